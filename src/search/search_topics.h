@@ -1,0 +1,32 @@
+#pragma once
+
+#include "index/structure_tree.h"
+#include "text/document_store.h"
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace cp {
+
+// Lets the window system process pending messages; called once per index line.
+using YieldToEvents = std::function<void()>;
+
+// The scan: every line (as read) whose own text, the document between its
+// anchor and the next line's anchor with tags removed, holds `find` (both
+// upper-cased, untrimmed), with the ancestors not yet collected, in
+// collection order. The views point into `lines`' storage.
+std::vector<std::string_view> CollectMatchingLines(std::string_view document,
+                                                   std::span<const std::string_view> lines,
+                                                   std::string_view find,
+                                                   const YieldToEvents& yield = {});
+
+// Empties `result`, reads the item's index file again (item 0 the Código
+// Penal, anything else the Código de Processo Penal), searches the current
+// document and builds the result tree. Returns whether anything was found.
+// Throws Failure "Cannot open file <path>".
+bool SearchTopics(const DocumentStore& store, int item, std::string_view find, StructureTree& result,
+                  const YieldToEvents& yield = {});
+
+}  // namespace cp

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cp {
+
+// Windows ANSI upper-casing for Windows-1252: byte for byte, length-preserving.
+unsigned char UpperCaseByte(unsigned char byte);
+std::string UpperCase(std::string_view text);
+void UpperCaseInPlace(std::string& text);
+
+// Equality ignoring letter case, accents significant.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
+// The one Windows-1252 to Unicode table. The five bytes that Windows-1252
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of
+// the same value, as Windows itself does.
+char32_t Cp1252ToCodePoint(unsigned char byte);
+
+std::string Cp1252ToUtf8(std::string_view bytes);
+// Characters that Windows-1252 cannot hold, and malformed UTF-8, become '?'.
+std::string Utf8ToCp1252(std::string_view utf8);
+// The Windows-1252 byte for a code point, or '?' when there is none.
+char CodePointToCp1252(char32_t codePoint);
+
+}  // namespace cp

@@ -1,0 +1,58 @@
+#include "document_store.h"
+
+#include "failure.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace cp {
+
+std::string DataDirectoryPath(std::string_view appPath) {
+    return std::string(appPath) + std::string(kDataDirectory);
+}
+
+std::string DataFilePath(std::string_view appPath, std::string_view fileName) {
+    std::string path = DataDirectoryPath(appPath);
+    path += static_cast<char>(std::filesystem::path::preferred_separator);
+    path += fileName;
+    return path;
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& cause) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        cause = std::make_error_code(std::errc::is_a_directory).message();
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        cause = std::error_code(errno, std::generic_category()).message();
+        return false;
+    }
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    file.seekg(0, std::ios::beg);
+    if (size < 0 || !file) {
+        cause = "cannot take the size of the file";
+        return false;
+    }
+    std::string buffer(static_cast<std::size_t>(size), '\0');
+    file.read(buffer.data(), size);
+    if (file.gcount() != size) {
+        cause = "the file could not be read to its end";
+        return false;
+    }
+    bytes = std::move(buffer);
+    return true;
+}
+
+void DocumentStore::LoadDocuments() {
+    for (auto [name, target] : {std::pair{kPenalDocument, &PenalHtml}, std::pair{kProcedureDocument, &ProcedureHtml}}) {
+        const std::string path = DataFilePath(AppPath, name);
+        std::string cause;
+        if (!ReadFileBytes(path, *target, cause)) throw Failure(path + ": " + cause);
+    }
+}
+
+}  // namespace cp

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cp {
+
+inline constexpr std::string_view kDataDirectory = "dados";
+inline constexpr std::string_view kPenalDocument = "cpenal.htm";
+inline constexpr std::string_view kProcedureDocument = "cpropenal.htm";
+inline constexpr std::string_view kPenalIndex = "cpenal.idx";
+inline constexpr std::string_view kProcedureIndex = "cpropenal.idx";
+
+// The directory of the running program file, ending with its separator.
+std::string ProgramDirectory();
+
+// appPath + "dados" + separator + fileName.
+std::string DataFilePath(std::string_view appPath, std::string_view fileName);
+std::string DataDirectoryPath(std::string_view appPath);
+
+// Reads a whole file as bytes, exactly as stored, without keeping other
+// programs from reading or writing it. On failure returns false and puts the
+// cause in `cause`.
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& cause);
+
+// The two code documents, read once and never changed, and the current one.
+class DocumentStore {
+public:
+    DocumentStore() = default;
+    explicit DocumentStore(std::string appPath) : AppPath(std::move(appPath)) {}
+    DocumentStore(const DocumentStore&) = delete;
+    DocumentStore& operator=(const DocumentStore&) = delete;
+
+    // Reads cpenal.htm, then cpropenal.htm. Throws Failure naming the file's
+    // full path and the cause; the second is not tried when the first fails.
+    void LoadDocuments();
+
+    std::string AppPath;
+    std::string PenalHtml;
+    std::string ProcedureHtml;
+    // Views PenalHtml or ProcedureHtml; empty until the first index load.
+    std::string_view CurrentHtml;
+};
+
+}  // namespace cp
