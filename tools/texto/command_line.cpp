@@ -1,0 +1,47 @@
+#include "command_line.h"
+
+#include "text/document_store.h"
+
+#include <filesystem>
+
+namespace cp::texto {
+
+CommandLine ParseCommandLine(std::span<const std::string> args) {
+    CommandLine line;
+    std::size_t i = 0;
+    for (; i < args.size() && args[i].starts_with("--"); ++i) {
+        const std::string& option = args[i];
+        if (option == "--bruto") {
+            line.raw = true;
+        } else if (option == "--help") {
+            line.help = true;
+        } else if (option == "--dados") {
+            if (++i == args.size()) throw UsageError("falta o diretório depois de --dados");
+            line.dataDirectory = args[i];
+        } else {
+            throw UsageError("opção desconhecida: " + option);
+        }
+    }
+    line.words.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+    return line;
+}
+
+std::string ProgramDirectoryFor(const CommandLine& line) {
+    if (!line.dataDirectory) return ProgramDirectory();
+    std::filesystem::path directory(*line.dataDirectory);
+    if (!directory.has_filename()) directory = directory.parent_path();  // a trailing separator
+    if (directory.filename() != kDataDirectory)
+        throw UsageError("--dados: o diretório de dados precisa se chamar \"" + std::string(kDataDirectory) + "\"");
+    std::string parent = directory.parent_path().string();
+    if (!parent.empty() && parent.back() != std::filesystem::path::preferred_separator)
+        parent += static_cast<char>(std::filesystem::path::preferred_separator);
+    return parent;
+}
+
+int CodeItem(std::string_view code) {
+    if (code == "0" || code == "penal") return 0;
+    if (code == "1" || code == "processo") return 1;
+    throw UsageError("código desconhecido: " + std::string(code) + " (use 0, penal, 1 ou processo)");
+}
+
+}  // namespace cp::texto

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cp::texto {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitNothingFound = 1;
+inline constexpr int kExitFailure = 2;  // bad usage, or a file that cannot be read
+
+inline constexpr std::string_view kProgramName = "codigo-penal-texto";
+
+// A command line that cannot be run; its message says why, in Portuguese.
+class UsageError : public std::runtime_error {
+public:
+    explicit UsageError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// Options stand before the command word; everything from the command word on
+// is taken as given, so a search text may begin with "--".
+struct CommandLine {
+    std::optional<std::string> dataDirectory;  // --dados DIR
+    bool raw = false;                           // --bruto
+    bool help = false;                          // --help
+    std::vector<std::string> words;             // the command word, then its operands
+};
+
+// Throws UsageError for an unknown option or a --dados without its directory.
+CommandLine ParseCommandLine(std::span<const std::string> args);
+
+// The program directory whose "dados" holds the data files: the one beside the
+// program, or the parent of the directory given with --dados, which must be
+// named "dados" (the core addresses every file as program directory + "dados").
+std::string ProgramDirectoryFor(const CommandLine& line);
+
+// "0" or "penal": the Código Penal, item 0; "1" or "processo": item 1.
+int CodeItem(std::string_view code);
+
+}  // namespace cp::texto

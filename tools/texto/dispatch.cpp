@@ -1,0 +1,67 @@
+#include "dispatch.h"
+
+#include "command_line.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace cp::texto {
+namespace {
+
+void PrintSynopses(std::ostream& stream, std::span<const Command> commands) {
+    std::string_view lead = "Uso: ";
+    for (const Command& command : commands) {
+        stream << lead << kProgramName << " [opções] " << command.name << ' ' << command.synopsis << '\n';
+        lead = "     ";
+    }
+}
+
+void PrintHelp(std::ostream& out, std::span<const Command> commands) {
+    PrintSynopses(out, commands);
+    out << "\nComandos:\n";
+    for (const Command& command : commands)
+        out << "  " << command.name << ' ' << command.synopsis << "\n      " << command.summary << '\n';
+    out << "\nCÓDIGO: 0 ou penal (Código Penal), 1 ou processo (Código de Processo Penal).\n"
+           "\nOpções:\n"
+           "  --dados DIR  lê os arquivos do diretório DIR, que se chama \"dados\"\n"
+           "               (padrão: o diretório \"dados\" ao lado do programa)\n"
+           "  --bruto      argumentos e saída em bytes Windows-1252, sem conversão\n"
+           "               (sem ela, em UTF-8, como no terminal)\n"
+           "  --help       mostra esta ajuda\n"
+           "\nStatus de saída: 0 sucesso, 1 busca sem resultado, 2 erro de uso ou de leitura.\n";
+}
+
+}  // namespace
+
+void PrintUsageError(std::ostream& err, std::string_view reason, std::span<const Command> commands) {
+    err << kProgramName << ": " << reason << '\n';
+    PrintSynopses(err, commands);
+    err << "Veja " << kProgramName << " --help.\n";
+}
+
+int RunCommand(std::span<const Command> commands, std::span<const std::string> args, std::ostream& out,
+               std::ostream& err) {
+    CommandLine line;
+    try {
+        line = ParseCommandLine(args);
+    } catch (const UsageError& error) {
+        PrintUsageError(err, error.what(), commands);
+        return kExitFailure;
+    }
+    if (line.help) {
+        PrintHelp(out, commands);
+        return kExitSuccess;
+    }
+    if (line.words.empty()) {
+        PrintUsageError(err, "falta o comando", commands);
+        return kExitFailure;
+    }
+    const auto command = std::ranges::find(commands, line.words.front(), &Command::name);
+    if (command == commands.end()) {
+        PrintUsageError(err, "comando desconhecido: " + line.words.front(), commands);
+        return kExitFailure;
+    }
+    return command->run(args, out, err);
+}
+
+}  // namespace cp::texto

@@ -1,0 +1,105 @@
+#include "texto_commands.h"
+
+#include "command_line.h"
+#include "index/load_index.h"
+#include "index/structure_tree.h"
+#include "search/search_topics.h"
+#include "text/cp1252.h"
+#include "text/document_store.h"
+#include "text/failure.h"
+#include "text/section_html.h"
+
+#include <array>
+#include <functional>
+#include <ostream>
+
+namespace cp::texto {
+namespace {
+
+constexpr std::array<Command, 3> kTextoCommands = {{
+    {"indice", "CÓDIGO", "mostra a árvore de títulos do código, dois espaços por nível", RunIndice},
+    {"secao", "CÓDIGO ENTRADA [TEXTO]", "mostra o HTML da seção da ENTRADA do índice, com TEXTO marcado", RunSecao},
+    {"busca", "CÓDIGO TEXTO", "mostra a árvore dos títulos cujo texto contém TEXTO (status 1 se nada for achado)",
+     RunBusca},
+}};
+
+// A code loaded as the program loads it at start-up and on a change of code.
+struct LoadedCode {
+    DocumentStore store;
+    StructureTree Indice;
+    int item = 0;
+    bool raw = false;
+    std::span<const std::string> operands;  // after CÓDIGO
+
+    explicit LoadedCode(std::string appPath) : store(std::move(appPath)) {}
+
+    // Between the terminal's UTF-8 and the codes' Windows-1252, unless --bruto.
+    std::string FromTerminal(const std::string& text) const { return raw ? text : Utf8ToCp1252(text); }
+    std::string ToTerminal(std::string_view bytes) const { return raw ? std::string(bytes) : Cp1252ToUtf8(bytes); }
+};
+
+using CommandBody = std::function<int(LoadedCode& code, std::ostream& out)>;
+
+// Parses the command line, loads both documents and the code's index, and runs
+// `body`. Bad usage and read failures end here with kExitFailure.
+int RunOnLoadedCode(std::span<const std::string> args, std::ostream& out, std::ostream& err, const Command& command,
+                    std::size_t minOperands, std::size_t maxOperands, const CommandBody& body) {
+    try {
+        const CommandLine line = ParseCommandLine(args);
+        if (line.words.empty() || line.words.size() - 1 < 1 + minOperands || line.words.size() - 1 > 1 + maxOperands)
+            throw UsageError("número errado de argumentos para " + std::string(command.name));
+        LoadedCode code(ProgramDirectoryFor(line));
+        code.item = CodeItem(line.words[1]);
+        code.raw = line.raw;
+        code.operands = std::span(line.words).subspan(2);
+        code.store.LoadDocuments();
+        LoadIndex(code.store, code.item, code.Indice);
+        return body(code, out);
+    } catch (const UsageError& error) {
+        PrintUsageError(err, error.what(), std::span(&command, 1));
+    } catch (const Failure& failure) {
+        err << failure.what() << '\n';
+    }
+    return kExitFailure;
+}
+
+void PrintTree(const StructureTree& tree, const LoadedCode& code, std::ostream& out) {
+    // Nodes are stored in creation order, which is pre-order.
+    for (StructureTree::NodeId id = 0; id < tree.Size(); ++id)
+        out << std::string(2 * (tree.Depth(id) - 1), ' ') << code.ToTerminal(tree.At(id).text) << '\n';
+}
+
+}  // namespace
+
+int RunIndice(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    return RunOnLoadedCode(args, out, err, kTextoCommands[0], 0, 0, [](LoadedCode& code, std::ostream& stream) {
+        PrintTree(code.Indice, code, stream);
+        return kExitSuccess;
+    });
+}
+
+int RunSecao(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    return RunOnLoadedCode(args, out, err, kTextoCommands[1], 1, 2, [](LoadedCode& code, std::ostream& stream) {
+        const std::string heading = code.FromTerminal(code.operands[0]);
+        const std::string find = code.operands.size() > 1 ? code.FromTerminal(code.operands[1]) : std::string();
+        stream << code.ToTerminal(SectionHtml(code.store.CurrentHtml, heading, find));
+        return kExitSuccess;
+    });
+}
+
+int RunBusca(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    return RunOnLoadedCode(args, out, err, kTextoCommands[2], 1, 1, [](LoadedCode& code, std::ostream& stream) {
+        StructureTree result;
+        const bool found = SearchTopics(code.store, code.item, code.FromTerminal(code.operands[0]), result);
+        PrintTree(result, code, stream);
+        return found ? kExitSuccess : kExitNothingFound;
+    });
+}
+
+std::span<const Command> TextoCommands() { return kTextoCommands; }
+
+int RunTexto(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    return RunCommand(TextoCommands(), args, out, err);
+}
+
+}  // namespace cp::texto
