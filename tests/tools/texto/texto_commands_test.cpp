@@ -1,0 +1,187 @@
+#include "texto_commands.h"
+
+#include "command_line.h"
+
+#include "texto_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace cp::texto {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class TextoCommandsTest : public ::testing::Test {
+protected:
+    // Runs the commands on the fixture's data directory.
+    Outcome Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--dados", data.DataDirectory()});
+        return RunWithoutData(args);
+    }
+    static Outcome RunWithoutData(const std::vector<std::string>& args) {
+        std::ostringstream out, err;
+        const int status = RunTexto(args, out, err);
+        return {status, out.str(), err.str()};
+    }
+
+    cp::testing::TextoDataDirectory data;
+};
+
+TEST_F(TextoCommandsTest, IndicePrintsOneHeadingPerLineIndentedTwoBlanksPerDepthInUtf8) {
+    const Outcome result = Run({"indice", "penal"});
+    EXPECT_EQ(result.status, kExitSuccess);
+    EXPECT_EQ(result.out, "PARTE GERAL\n  TÍTULO I\n    Art. 1º\n  TÍTULO II\n    Art. 2º\n");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(TextoCommandsTest, CodeIsNamedByItsNumberOrItsWord) {
+    const struct {
+        const char* code;
+        const char* firstLine;
+    } cases[] = {{"0", "PARTE GERAL\n"}, {"penal", "PARTE GERAL\n"}, {"1", "LIVRO I\n"}, {"processo", "LIVRO I\n"}};
+    for (const auto& c : cases) {
+        const Outcome result = Run({"indice", c.code});
+        EXPECT_EQ(result.status, kExitSuccess) << c.code;
+        EXPECT_TRUE(result.out.starts_with(c.firstLine)) << c.code << ": " << result.out;
+    }
+    EXPECT_EQ(Run({"indice", "processo"}).out, "LIVRO I\n  CAPÍTULO ÚNICO\n");
+}
+
+TEST_F(TextoCommandsTest, SecaoPrintsExactlyTheSectionHtmlMarkedOnlyForANonEmptyFindText) {
+    const struct {
+        std::vector<std::string> operands;
+        const char* expected;
+    } cases[] = {
+        {{"Art. 1º"}, "Art. 1º Não há crime sem lei anterior.</A><P>"},
+        {{"Art. 1º", ""}, "Art. 1º Não há crime sem lei anterior.</A><P>"},
+        {{"Art. 1º", "NÃO"}, "Art. 1º <font color=\"#ff0000\"><strong>Não</strong></font> há crime sem lei anterior.</A><P>"},
+        {{"Art. 2º", "punido."}, "Art. 2º Ninguém será <font color=\"#ff0000\"><strong>punido.</strong></font></A></html>"},
+        {{"TÍTULO I"}, "TÍTULO I</A><P><A NAME=\"Art. 1º\">Art. 1º Não há crime sem lei anterior.</A><P>"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"secao", "penal"};
+        args.insert(args.end(), c.operands.begin(), c.operands.end());
+        const Outcome result = Run(args);
+        EXPECT_EQ(result.status, kExitSuccess) << c.operands[0];
+        EXPECT_EQ(result.out, c.expected) << c.operands[0];
+    }
+}
+
+TEST_F(TextoCommandsTest, SecaoOfAHeadingWithoutAnchorIsNoFailureAndStartsBehindTheAnchorsLength) {
+    // "Art. 9º" is 7 bytes, so its anchor would be 18: the section begins at
+    // byte 18 of the document and, for a heading without keyword, ends at the
+    // next anchor.
+    const Outcome result = Run({"secao", "penal", "Art. 9º"});
+    EXPECT_EQ(result.status, kExitSuccess);
+    EXPECT_EQ(result.out, "\"PARTE GERAL\">PARTE GERAL</A><P>");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(TextoCommandsTest, RawModePassesArgumentsAndOutputAsWindows1252Bytes) {
+    const Outcome section = Run({"--bruto", "secao", "penal", "Art. 1\xBA", "N\xC3O"});
+    EXPECT_EQ(section.status, kExitSuccess);
+    EXPECT_EQ(section.out, "Art. 1\xBA <font color=\"#ff0000\"><strong>N\xE3o</strong></font> h\xE1 crime sem lei anterior.</A><P>");
+
+    const Outcome tree = Run({"--bruto", "busca", "penal", "NINGU\xC9M"});
+    EXPECT_EQ(tree.status, kExitSuccess);
+    EXPECT_EQ(tree.out, "PARTE GERAL\n  T\xCDTULO II\n    Art. 2\xBA\n");
+}
+
+TEST_F(TextoCommandsTest, BuscaPrintsTheMatchesUnderTheirAncestors) {
+    const struct {
+        const char* find;
+        const char* expected;
+    } cases[] = {
+        {"crime", "PARTE GERAL\n  TÍTULO I\n    Art. 1º\n"},
+        {"ninguém", "PARTE GERAL\n  TÍTULO II\n    Art. 2º\n"},
+        {"Art. ", "PARTE GERAL\n  TÍTULO I\n    Art. 1º\n  TÍTULO II\n    Art. 2º\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = Run({"busca", "penal", c.find});
+        EXPECT_EQ(result.status, kExitSuccess) << c.find;
+        EXPECT_EQ(result.out, c.expected) << c.find;
+    }
+}
+
+TEST_F(TextoCommandsTest, BuscaThatFindsNothingExitsWithOneAndPrintsNothing) {
+    for (const char* find : {"homicídio", ""}) {
+        const Outcome result = Run({"busca", "penal", find});
+        EXPECT_EQ(result.status, kExitNothingFound) << find;
+        EXPECT_EQ(result.out, "") << find;
+        EXPECT_EQ(result.err, "") << find;
+    }
+}
+
+TEST_F(TextoCommandsTest, TextsAfterTheCommandWordAreNeverOptions) {
+    const Outcome result = Run({"busca", "penal", "--bruto"});
+    EXPECT_EQ(result.status, kExitNothingFound) << result.err;
+}
+
+TEST_F(TextoCommandsTest, BadUsageExitsWithTwoAndPrintsTheUsageOnStderr) {
+    const std::string data = this->data.DataDirectory();
+    const std::vector<std::string> cases[] = {
+        {},
+        {"--dados", data},
+        {"--dados"},
+        {"--depressa", "indice", "penal"},
+        {"listar", "penal"},
+        {"--dados", data, "indice"},
+        {"--dados", data, "indice", "2"},
+        {"--dados", data, "indice", "penal", "demais"},
+        {"--dados", data, "secao", "penal"},
+        {"--dados", data, "secao", "penal", "Art. 1º", "crime", "demais"},
+        {"--dados", data, "busca", "penal"},
+        {"--dados", this->data.AppPath(), "indice", "penal"},  // not a directory named dados
+    };
+    for (const auto& args : cases) {
+        const Outcome result = RunWithoutData(args);
+        const std::string shown = ::testing::PrintToString(args);
+        EXPECT_EQ(result.status, kExitFailure) << shown;
+        EXPECT_EQ(result.out, "") << shown;
+        EXPECT_NE(result.err.find("Uso: codigo-penal-texto"), std::string::npos) << shown << result.err;
+    }
+}
+
+TEST_F(TextoCommandsTest, UnreadableDataFileExitsWithTwoAndNamesTheFile) {
+    const struct {
+        const char* missing;
+        std::vector<std::string> args;
+        const char* message;  // with the file's full path appended
+    } cases[] = {
+        {"cpenal.htm", {"indice", "penal"}, ""},
+        {"cpropenal.htm", {"indice", "penal"}, ""},  // both documents are read at start-up
+        {"cpenal.idx", {"secao", "penal", "Art. 1º"}, "Cannot open file "},
+        {"cpropenal.idx", {"indice", "processo"}, "Cannot open file "},
+    };
+    for (const auto& c : cases) {
+        cp::testing::TextoDataDirectory fresh;
+        std::filesystem::remove(fresh.PathOf(c.missing));
+        std::vector<std::string> args = {"--dados", fresh.DataDirectory()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome result = RunWithoutData(args);
+        EXPECT_EQ(result.status, kExitFailure) << c.missing;
+        EXPECT_EQ(result.out, "") << c.missing;
+        EXPECT_NE(result.err.find(c.message + fresh.PathOf(c.missing)), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(TextoCommandsTest, HelpPrintsThePortugueseUsageOnStdout) {
+    const Outcome result = RunWithoutData({"--help"});
+    EXPECT_EQ(result.status, kExitSuccess);
+    EXPECT_EQ(result.err, "");
+    for (const char* part : {"Uso: codigo-penal-texto", "indice CÓDIGO", "secao CÓDIGO ENTRADA [TEXTO]",
+                             "busca CÓDIGO TEXTO", "--dados DIR", "--bruto", "Código de Processo Penal"})
+        EXPECT_NE(result.out.find(part), std::string::npos) << part;
+}
+
+}  // namespace
+}  // namespace cp::texto
