@@ -1,0 +1,95 @@
+#include "index/load_index.h"
+
+#include "index/structure_tree.h"
+#include "text/document_store.h"
+#include "text/failure.h"
+
+#include "temp_data_directory.h"
+#include "tree_outline.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using cp::testing::Outline;
+using cp::testing::TempDataDirectory;
+
+class LoadIndexTest : public ::testing::Test {
+protected:
+    LoadIndexTest() : store(dir.AppPath()) {
+        store.PenalHtml = "penal";
+        store.ProcedureHtml = "processo";
+        Indice.AddTopLevel("stale");
+    }
+
+    TempDataDirectory dir;
+    cp::DocumentStore store;
+    cp::StructureTree Indice;
+};
+
+TEST_F(LoadIndexTest, FirstItemLoadsThePenalIndexAndMakesItsDocumentCurrent) {
+    dir.Write("cpenal.idx", "PARTE GERAL\r\n  Art. 1\t\r\n");
+    dir.Write("cpropenal.idx", "LIVRO I\r\n");
+    cp::LoadIndex(store, 0, Indice);
+    EXPECT_EQ(Outline(Indice), "PARTE GERAL(Art. 1)");
+    EXPECT_EQ(store.CurrentHtml, "penal");
+}
+
+TEST_F(LoadIndexTest, SecondItemLoadsTheProcedureIndexAndMakesItsDocumentCurrent) {
+    dir.Write("cpenal.idx", "PARTE GERAL\r\n");
+    dir.Write("cpropenal.idx", "LIVRO I\nArt. 1\rArt. 2");
+    cp::LoadIndex(store, 1, Indice);
+    EXPECT_EQ(Outline(Indice), "LIVRO I(Art. 1, Art. 2)");
+    EXPECT_EQ(store.CurrentHtml, "processo");
+}
+
+TEST_F(LoadIndexTest, MixedLineEndsAndANulGiveTheLinesBeforeTheNul) {
+    constexpr char kIndex[] = "LIVRO I\nArt. 1\n\rArt. 2\r\nArt.\0 3\r\nArt. 4";
+    dir.Write("cpenal.idx", std::string(kIndex, sizeof kIndex - 1));
+    cp::LoadIndex(store, 0, Indice);
+    EXPECT_EQ(Outline(Indice), "LIVRO I(Art. 1, , Art. 2, Art.)");
+}
+
+TEST_F(LoadIndexTest, EmptyFileGivesAnEmptyTreeAndStillSwitchesTheDocument) {
+    dir.Write("cpropenal.idx", "");
+    cp::LoadIndex(store, 1, Indice);
+    EXPECT_TRUE(Indice.Empty());
+    EXPECT_EQ(store.CurrentHtml, "processo");
+}
+
+TEST_F(LoadIndexTest, MissingFileFailsWithItsFullPathAfterEmptyingTheTreeAndSwitchingTheDocument) {
+    store.CurrentHtml = store.PenalHtml;
+    try {
+        cp::LoadIndex(store, 1, Indice);
+        FAIL() << "no failure";
+    } catch (const cp::Failure& failure) {
+        EXPECT_EQ(std::string(failure.what()), "Cannot open file " + dir.PathOf("cpropenal.idx"));
+    }
+    EXPECT_TRUE(Indice.Empty());
+    EXPECT_EQ(store.CurrentHtml, "processo");
+}
+
+class LoadIndexWithoutItemTest : public LoadIndexTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LoadIndexWithoutItemTest, ReadsNothingAndKeepsTheCurrentDocument) {
+    // No index files exist: reading one would fail.
+    store.CurrentHtml = store.ProcedureHtml;
+    cp::LoadIndex(store, GetParam(), Indice);
+    EXPECT_TRUE(Indice.Empty());
+    EXPECT_EQ(store.CurrentHtml.data(), store.ProcedureHtml.data());
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, LoadIndexWithoutItemTest, ::testing::Values(-1, 2));
+
+TEST_F(LoadIndexTest, EveryLoadRebuildsTheTreeFromNothing) {
+    dir.Write("cpenal.idx", "PARTE GERAL\r\nArt. 1\r\n");
+    dir.Write("cpropenal.idx", "LIVRO I\r\n");
+    cp::LoadIndex(store, 0, Indice);
+    cp::LoadIndex(store, 1, Indice);
+    EXPECT_EQ(Outline(Indice), "LIVRO I");
+    EXPECT_EQ(store.CurrentHtml, "processo");
+}
+
+}  // namespace
