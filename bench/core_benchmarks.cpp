@@ -1,0 +1,98 @@
+// The core's hot paths on synthetic codes of 1, 10 and 100 times the size of
+// the full Código de Processo Penal, with one plain case-insensitive scan of
+// the same document as the yardstick for the keyword search.
+#include "bench_data.h"
+
+#include "index/load_index.h"
+#include "index/structure_tree.h"
+#include "search/search_topics.h"
+#include "text/cp1252.h"
+#include "text/heading_level.h"
+#include "text/section_html.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using cp::bench::BenchData;
+using cp::bench::DataFor;
+using cp::synthetic::kAbsentWord;
+using cp::synthetic::kFrequentWord;
+
+BenchData& Data(const benchmark::State& state) { return DataFor(static_cast<int>(state.range(0))); }
+
+void CountDocumentBytes(benchmark::State& state, const BenchData& data) {
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(data.store.CurrentHtml.size()));
+}
+
+void BM_HeadingLevel(benchmark::State& state) {
+    const BenchData& data = Data(state);
+    for (auto _ : state) {
+        int sum = 0;
+        for (const std::string& heading : data.penal.headings) sum += cp::HeadingLevel(heading);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(data.penal.headings.size()));
+}
+
+void BM_SectionHtml(benchmark::State& state) {
+    const BenchData& data = Data(state);
+    std::size_t length = 0;
+    for (auto _ : state) {
+        const std::string section = cp::SectionHtml(data.store.CurrentHtml, data.penal.largestTitle, kFrequentWord);
+        length = section.size();
+        benchmark::DoNotOptimize(section.data());
+    }
+    state.counters["section_bytes"] = static_cast<double>(length);
+}
+
+void BM_LoadIndex(benchmark::State& state) {
+    BenchData& data = Data(state);
+    cp::StructureTree Indice;
+    for (auto _ : state) {
+        cp::LoadIndex(data.store, 0, Indice);
+        benchmark::DoNotOptimize(Indice.Size());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(data.penal.headings.size()));
+}
+
+void BM_SearchTopics(benchmark::State& state, std::string_view word) {
+    const BenchData& data = Data(state);
+    cp::StructureTree result;
+    for (auto _ : state) benchmark::DoNotOptimize(cp::SearchTopics(data.store, 0, word, result));
+    CountDocumentBytes(state, data);
+    state.counters["found_headings"] = static_cast<double>(result.Size());
+}
+
+// The yardstick: one plain case-insensitive scan of the whole document, that
+// is an upper-cased copy searched for every occurrence of the upper-cased word.
+void BM_PlainScan(benchmark::State& state, std::string_view word) {
+    const BenchData& data = Data(state);
+    const std::string key = cp::UpperCase(word);
+    std::size_t count = 0;
+    for (auto _ : state) {
+        const std::string upper = cp::UpperCase(data.store.CurrentHtml);
+        count = 0;
+        for (std::size_t at = upper.find(key); at != std::string::npos; at = upper.find(key, at + key.size())) ++count;
+        benchmark::DoNotOptimize(count);
+    }
+    CountDocumentBytes(state, data);
+    state.counters["occurrences"] = static_cast<double>(count);
+}
+
+// Sizes as multiples of the full Código de Processo Penal.
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1)->Arg(10)->Arg(100); }
+
+BENCHMARK(BM_HeadingLevel)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SectionHtml)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadIndex)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchTopics, frequent, kFrequentWord)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchTopics, absent, kAbsentWord)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlainScan, frequent, kFrequentWord)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlainScan, absent, kAbsentWord)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
