@@ -1,0 +1,60 @@
+#include "code_import.h"
+
+#include "anchor_insertion.h"
+#include "heading_texts.h"
+#include "link_rewriting.h"
+#include "page_edits.h"
+#include "text/cp1252.h"
+#include "text/failure.h"
+
+#include <algorithm>
+
+namespace cp {
+
+std::string IndexText(const std::vector<FoundHeading>& headings) {
+    std::string index;
+    for (const FoundHeading& heading : headings) {
+        index += heading.text;
+        index += "\r\n";
+    }
+    return index;
+}
+
+ImportedCode ImportCodePage(std::string_view bytes) {
+    ImportedCode imported;
+    DecodedSource decoded = DecodeSource(bytes);
+    imported.encoding = decoded.encoding;
+    imported.source = std::move(decoded.page);
+    const std::vector<TextLine> lines = ExtractTextLines(imported.source);
+    imported.code = IdentifyCode(lines);
+    if (!imported.code) {
+        throw Failure("não é a página compilada do Código Penal (Decreto-Lei nº 2.848) nem a do Código de Processo Penal (Decreto-Lei nº 3.689)");
+    }
+    imported.headings = RecognizeHeadings(lines);
+    const auto keyword = std::count_if(imported.headings.begin(), imported.headings.end(),
+                                       [](const FoundHeading& h) { return h.level < 7; });
+    if (imported.headings.empty() || keyword == 0) {
+        throw Failure(std::string(imported.code->name) + ": nenhum título ou capítulo encontrado na página");
+    }
+    const std::string& last = imported.headings.back().articleKey;
+    if (last != imported.code->lastArticle) {
+        throw Failure(std::string(imported.code->name) + ": página incompleta: termina " +
+                      (last.empty() ? std::string("sem artigos") : "no Art. " + last) + ", e o código termina no Art. " +
+                      std::string(imported.code->lastArticle));
+    }
+    if (UpperCase(imported.source.substr(imported.source.size() - std::min<std::size_t>(imported.source.size(), 4096)))
+            .find("</HTML>") == std::string::npos) {
+        throw Failure(std::string(imported.code->name) + ": página incompleta: falta o fim do HTML (</html>)");
+    }
+    AssignHeadingTexts(imported.headings);
+    std::vector<PageEdit> edits = NeutraliseAnchorEdits(imported.source);
+    for (const std::vector<PageEdit>& more : {CharsetEdits(imported.source), LinkEdits(imported.source, kPagesDirectory),
+                                         AnchorEdits(imported.headings)}) {
+        edits.insert(edits.end(), more.begin(), more.end());
+    }
+    imported.document = ApplyEdits(imported.source, std::move(edits));
+    imported.index = IndexText(imported.headings);
+    return imported;
+}
+
+}  // namespace cp

@@ -1,0 +1,138 @@
+#include "data_check.h"
+
+#include "index/index_lines.h"
+#include "page_text.h"
+#include "source_decoding.h"
+#include "text/cp1252.h"
+#include "text/document_store.h"
+#include "text/heading_level.h"
+#include "text/section_html.h"
+#include "text/trim.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+namespace cp {
+namespace {
+
+std::size_t LineOf(std::string_view text, std::size_t offset) {
+    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())), '\n'));
+}
+
+std::string Quoted(std::string_view cp1252) { return "\"" + Cp1252ToUtf8(cp1252) + "\""; }
+
+bool SectionIsEmpty(std::string_view document, std::size_t anchorAt, std::string_view heading) {
+    // Every cut lies at or behind the next anchor, whatever its name: text
+    // before it settles the question cheaply.
+    const std::size_t from = anchorAt + AnchorOf(heading).size();
+    const std::size_t next = document.find(kAnchorStart, from);
+    const std::string_view head = document.substr(from, next == std::string_view::npos ? std::string_view::npos : next - from);
+    if (!ExtractTextLines(head).empty()) return false;
+    return ExtractTextLines(SectionHtml(document, heading, {})).empty();
+}
+
+}  // namespace
+
+std::vector<DataProblem> CheckWindows1252(std::string_view fileName, std::string_view bytes, bool isPage) {
+    std::vector<DataProblem> problems;
+    const std::string file(fileName);
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") problems.push_back({file, 1, "começa com a marca de ordem de bytes do UTF-8"});
+    else if (LooksLikeUtf8(bytes)) problems.push_back({file, 0, "está em UTF-8, não em Windows-1252"});
+    if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
+        problems.push_back({file, LineOf(bytes, nul), "contém um byte nulo"});
+    }
+    if (const std::size_t odd = bytes.find_first_of(std::string_view("\x81\x8D\x8F\x90\x9D", 5)); odd != std::string_view::npos) {
+        problems.push_back({file, LineOf(bytes, odd), "contém um byte que o Windows-1252 não define"});
+    }
+    if (isPage) {
+        const std::string upper = UpperCase(bytes);
+        for (std::size_t at = upper.find("CHARSET="); at != std::string::npos; at = upper.find("CHARSET=", at + 8)) {
+            std::size_t from = at + 8;
+            if (from < upper.size() && (upper[from] == '"' || upper[from] == '\'')) ++from;
+            const std::string_view value = std::string_view(upper).substr(from, 12);
+            if (value != "WINDOWS-1252") {
+                problems.push_back({file, LineOf(bytes, at), "declara outro conjunto de caracteres que não windows-1252"});
+            }
+        }
+    }
+    return problems;
+}
+
+std::vector<DataProblem> CheckCodeFiles(std::string_view documentName, std::string_view document,
+                                        std::string_view indexName, std::string_view index) {
+    std::vector<DataProblem> problems;
+    const std::string idx(indexName);
+    const std::string htm(documentName);
+    std::map<std::string, std::size_t> firstLineOf;  // upper-cased text -> line
+    std::map<std::size_t, std::string> listedAnchors;  // offset -> text
+    std::size_t previousAt = 0;
+    std::size_t previousLine = 0;
+    const std::vector<std::string_view> lines = SplitIndexLines(index);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t n = i + 1;
+        const std::string_view heading = TrimControls(lines[i]);
+        if (heading.empty()) {
+            problems.push_back({idx, n, "linha vazia"});
+            continue;
+        }
+        if (heading.size() != lines[i].size()) problems.push_back({idx, n, "espaços ou controles antes ou depois do título " + Quoted(heading)});
+        if (heading.find('"') != std::string_view::npos) problems.push_back({idx, n, "aspas duplas no título " + Quoted(heading)});
+        const auto [seen, inserted] = firstLineOf.emplace(UpperCase(heading), n);
+        if (!inserted) {
+            problems.push_back({idx, n, "título repetido (linha " + std::to_string(seen->second) + ", sem distinguir maiúsculas): " + Quoted(heading)});
+        }
+        const int level = HeadingLevel(heading);
+        if (level < kLevelWithoutKeyword && heading.substr(0, HeadingKeywords[static_cast<std::size_t>(level)].size()) !=
+                                                HeadingKeywords[static_cast<std::size_t>(level)]) {
+            problems.push_back({idx, n, "a âncora não começa com a palavra-chave na forma guardada (" +
+                                            Quoted(HeadingKeywords[static_cast<std::size_t>(level)]) + "): " + Quoted(heading)});
+        }
+        const std::size_t at = document.find(AnchorOf(heading));
+        if (at == std::string_view::npos) {
+            problems.push_back({idx, n, "sem âncora no documento: " + Quoted(heading)});
+            continue;
+        }
+        listedAnchors.emplace(at, std::string(heading));
+        if (previousLine != 0 && at < previousAt) {
+            problems.push_back({idx, n, "âncora fora de ordem (antes da âncora da linha " + std::to_string(previousLine) + "): " + Quoted(heading)});
+        }
+        previousAt = at;
+        previousLine = n;
+        if (SectionIsEmpty(document, at, heading)) problems.push_back({idx, n, "seção vazia: " + Quoted(heading)});
+    }
+    for (std::size_t at = document.find(kAnchorStart); at != std::string_view::npos; at = document.find(kAnchorStart, at + 1)) {
+        if (!listedAnchors.contains(at)) {
+            const std::size_t end = document.find(kAnchorEnd, at);
+            const std::string_view name = document.substr(at + kAnchorStart.size(), end == std::string_view::npos ? 40 : end - at - kAnchorStart.size());
+            problems.push_back({htm, LineOf(document, at), "âncora que o índice não lista: " + Quoted(name)});
+        }
+    }
+    return problems;
+}
+
+std::vector<DataProblem> CheckDataDirectory(const std::string& directory) {
+    std::vector<DataProblem> problems;
+    const std::filesystem::path dir(directory);
+    const std::pair<std::string_view, std::string_view> codes[] = {{kPenalDocument, kPenalIndex},
+                                                                   {kProcedureDocument, kProcedureIndex}};
+    for (const auto& [documentName, indexName] : codes) {
+        std::string document, index, cause;
+        const bool haveDocument = ReadFileBytes((dir / documentName).string(), document, cause);
+        if (!haveDocument) problems.push_back({std::string(documentName), 0, "não pode ser lido: " + cause});
+        const bool haveIndex = ReadFileBytes((dir / indexName).string(), index, cause);
+        if (!haveIndex) problems.push_back({std::string(indexName), 0, "não pode ser lido: " + cause});
+        if (!haveDocument || !haveIndex) continue;
+        for (auto& problem : CheckWindows1252(documentName, document, true)) problems.push_back(std::move(problem));
+        for (auto& problem : CheckWindows1252(indexName, index, false)) problems.push_back(std::move(problem));
+        for (auto& problem : CheckCodeFiles(documentName, document, indexName, index)) problems.push_back(std::move(problem));
+    }
+    return problems;
+}
+
+std::string FormatProblem(const DataProblem& problem) {
+    return problem.line == 0 ? problem.file + ": " + problem.message
+                             : problem.file + ":" + std::to_string(problem.line) + ": " + problem.message;
+}
+
+}  // namespace cp

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cp {
+
+struct DataProblem {
+    std::string file;     // file name within the data directory
+    std::size_t line = 0;  // 1-based; 0 for the file as a whole
+    std::string message;  // UTF-8, for the terminal
+};
+
+// Bytes that Windows-1252 does not hold or that betray another encoding:
+// NUL, the five undefined bytes, UTF-8 (byte-order mark or multi-byte
+// sequences throughout), and for a page a charset declared otherwise.
+std::vector<DataProblem> CheckWindows1252(std::string_view fileName, std::string_view bytes, bool isPage);
+
+// One code's document and index against the data conventions: every index
+// line names an anchor that the document holds, in index order; no text twice
+// (letter case ignored); keyword headings spelt with the keyword as stored;
+// no empty section; no blanks around a line, no double quote; no anchor in the
+// document that the index does not list.
+std::vector<DataProblem> CheckCodeFiles(std::string_view documentName, std::string_view document,
+                                        std::string_view indexName, std::string_view index);
+
+// The whole data directory: both codes' four files.
+std::vector<DataProblem> CheckDataDirectory(const std::string& directory);
+
+std::string FormatProblem(const DataProblem& problem);
+
+}  // namespace cp

@@ -1,0 +1,74 @@
+#include "html_entities.h"
+
+#include "text/cp1252.h"
+
+#include <array>
+#include <utility>
+
+namespace cp {
+namespace {
+
+// The named references these pages use: markup, blanks and the letters of Portuguese.
+constexpr std::array<std::pair<std::string_view, char32_t>, 52> kNamed = {{
+    {"nbsp", 0xA0},   {"amp", '&'},      {"lt", '<'},       {"gt", '>'},       {"quot", '"'},
+    {"apos", '\''},   {"ordm", 0xBA},    {"ordf", 0xAA},    {"sect", 0xA7},    {"deg", 0xB0},
+    {"ndash", 0x2013}, {"mdash", 0x2014}, {"ldquo", 0x201C}, {"rdquo", 0x201D}, {"lsquo", 0x2018},
+    {"rsquo", 0x2019}, {"laquo", 0xAB},  {"raquo", 0xBB},   {"middot", 0xB7},  {"copy", 0xA9},
+    {"aacute", 0xE1}, {"Aacute", 0xC1},  {"eacute", 0xE9},  {"Eacute", 0xC9},  {"iacute", 0xED},
+    {"Iacute", 0xCD}, {"oacute", 0xF3},  {"Oacute", 0xD3},  {"uacute", 0xFA},  {"Uacute", 0xDA},
+    {"acirc", 0xE2},  {"Acirc", 0xC2},   {"ecirc", 0xEA},   {"Ecirc", 0xCA},   {"ocirc", 0xF4},
+    {"Ocirc", 0xD4},  {"atilde", 0xE3},  {"Atilde", 0xC3},  {"otilde", 0xF5},  {"Otilde", 0xD5},
+    {"ccedil", 0xE7}, {"Ccedil", 0xC7},  {"agrave", 0xE0},  {"Agrave", 0xC0},  {"uuml", 0xFC},
+    {"Uuml", 0xDC},   {"shy", 0xAD},     {"bull", 0x2022},  {"hellip", 0x2026}, {"ensp", ' '},
+    {"emsp", ' '},    {"thinsp", ' '},
+}};
+
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return c - 'A' + 10;
+}
+
+char ByteOf(char32_t codePoint) {
+    if (codePoint >= 0x80 && codePoint <= 0x9F) return static_cast<char>(codePoint);
+    return CodePointToCp1252(codePoint);
+}
+
+}  // namespace
+
+std::size_t DecodeCharacterReference(std::string_view text, char& decoded) {
+    if (text.size() < 3 || text[0] != '&') return 0;
+    std::size_t i = 1;
+    if (text[1] == '#') {
+        const bool hex = text.size() > 2 && (text[2] == 'x' || text[2] == 'X');
+        i = hex ? 3 : 2;
+        char32_t value = 0;
+        const std::size_t digitsFrom = i;
+        while (i < text.size() && i - digitsFrom < 8 &&
+               (hex ? IsHexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9'))) {
+            value = value * (hex ? 16 : 10) + static_cast<char32_t>(hex ? HexValue(text[i]) : text[i] - '0');
+            ++i;
+        }
+        if (i == digitsFrom) return 0;
+        decoded = ByteOf(value);
+        return i < text.size() && text[i] == ';' ? i + 1 : i;
+    }
+    while (i < text.size() && i < 10 &&
+           ((text[i] >= 'a' && text[i] <= 'z') || (text[i] >= 'A' && text[i] <= 'Z'))) {
+        ++i;
+    }
+    const std::string_view name = text.substr(1, i - 1);
+    for (const auto& [known, codePoint] : kNamed) {
+        if (known == name) {
+            decoded = ByteOf(codePoint);
+            return i < text.size() && text[i] == ';' ? i + 1 : i;
+        }
+    }
+    return 0;
+}
+
+}  // namespace cp

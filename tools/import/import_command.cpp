@@ -1,0 +1,134 @@
+#include "code_import.h"
+#include "data_directory_writing.h"
+#include "import_commands.h"
+#include "text/document_store.h"
+#include "text/failure.h"
+
+#include <array>
+#include <optional>
+
+namespace cp {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Uso: codigo-penal-texto importar [opções] PÁGINA PÁGINA --destino DIRETÓRIO\n"
+    "\n"
+    "Lê as duas páginas de texto compilado do governo, a do Código Penal\n"
+    "(del2848compilado.htm) e a do Código de Processo Penal (Del3689Compilado.htm),\n"
+    "em qualquer ordem, e grava no DIRETÓRIO de dados os arquivos cpenal.htm,\n"
+    "cpenal.idx, cpropenal.htm e cpropenal.idx. As páginas podem estar em\n"
+    "Windows-1252 ou UTF-8 (também cópias salvas pelo navegador). O resultado é\n"
+    "verificado antes de ir para o DIRETÓRIO; se algo falhar, o DIRETÓRIO fica\n"
+    "como estava.\n"
+    "\n"
+    "Opções:\n"
+    "  -d, --destino DIRETÓRIO  onde gravar os dados (obrigatório)\n"
+    "  -q, --silencioso         não mostra o andamento\n"
+    "  -h, --help, --ajuda      mostra esta ajuda\n"
+    "\n"
+    "Saída: 0 dados gravados; 1 página recusada ou verificação com problemas;\n"
+    "2 uso incorreto.\n";
+
+struct ImportOptions {
+    std::vector<std::string> pages;
+    std::string target;
+    bool quiet = false;
+    bool help = false;
+};
+
+std::optional<ImportOptions> ParseOptions(std::span<const std::string> args, std::ostream& err) {
+    ImportOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-h" || arg == "--help" || arg == "--ajuda") {
+            options.help = true;
+        } else if (arg == "-q" || arg == "--silencioso") {
+            options.quiet = true;
+        } else if (arg == "-d" || arg == "--destino") {
+            if (i + 1 == args.size()) {
+                err << "importar: falta o diretório depois de " << arg << "\n";
+                return std::nullopt;
+            }
+            options.target = args[++i];
+        } else if (arg.starts_with("--destino=")) {
+            options.target = arg.substr(10);
+        } else if (arg.starts_with("-") && arg != "-") {
+            err << "importar: opção desconhecida: " << arg << "\n";
+            return std::nullopt;
+        } else {
+            options.pages.push_back(arg);
+        }
+    }
+    if (options.help) return options;
+    if (options.pages.size() != 2 || options.target.empty()) {
+        err << "importar: indique as duas páginas e o diretório de destino (--destino).\n"
+               "Use \"codigo-penal-texto importar --help\" para ver como.\n";
+        return std::nullopt;
+    }
+    return options;
+}
+
+std::string Counts(const ImportedCode& code) {
+    static constexpr std::array<std::string_view, 7> kNames = {"partes",     "livros", "títulos", "subtítulos",
+                                                               "capítulos", "seções", "subseções"};
+    std::array<std::size_t, 8> perLevel{};
+    for (const FoundHeading& heading : code.headings) ++perLevel[static_cast<std::size_t>(heading.level)];
+    std::string text;
+    for (std::size_t level = 0; level < kNames.size(); ++level) {
+        if (perLevel[level] == 0) continue;
+        text += std::to_string(perLevel[level]) + " " + std::string(kNames[level]) + ", ";
+    }
+    return text + std::to_string(perLevel[7]) + " artigos";
+}
+
+}  // namespace
+
+int RunImportCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    const std::optional<ImportOptions> options = ParseOptions(args, err);
+    if (!options) return 2;
+    if (options->help) {
+        out << kUsage;
+        return 0;
+    }
+    std::vector<ImportedCode> codes;
+    for (const std::string& page : options->pages) {
+        if (!options->quiet) err << "Lendo " << page << "...\n";
+        std::string bytes, cause;
+        if (!ReadFileBytes(page, bytes, cause)) {
+            err << "importar: não foi possível ler " << page << ": " << cause << "\n";
+            return 1;
+        }
+        try {
+            codes.push_back(ImportCodePage(bytes));
+        } catch (const Failure& failure) {
+            err << "importar: " << page << " recusado: " << failure.what() << "\n";
+            return 1;
+        }
+        const ImportedCode& code = codes.back();
+        if (!options->quiet) {
+            err << "  " << code.code->name << (code.encoding == SourceEncoding::Utf8 ? " (convertido de UTF-8)" : "")
+                << ": " << Counts(code) << "\n";
+        }
+    }
+    if (codes[0].code == codes[1].code) {
+        err << "importar: as duas páginas são do " << codes[0].code->name << "; falta a do outro código\n";
+        return 1;
+    }
+    if (!options->quiet) err << "Verificando e gravando em " << options->target << "...\n";
+    try {
+        const std::vector<DataProblem> problems = WriteDataDirectory(options->target, codes);
+        if (!problems.empty()) {
+            for (const DataProblem& problem : problems) err << FormatProblem(problem) << "\n";
+            err << "importar: a verificação encontrou " << problems.size() << " problema(s); "
+                << options->target << " não foi alterado\n";
+            return 1;
+        }
+    } catch (const Failure& failure) {
+        err << "importar: " << failure.what() << "\n";
+        return 1;
+    }
+    if (!options->quiet) err << "Pronto: dados gravados em " << options->target << "\n";
+    return 0;
+}
+
+}  // namespace cp

@@ -1,0 +1,24 @@
+#include "page_edits.h"
+
+#include <algorithm>
+
+namespace cp {
+
+std::string ApplyEdits(std::string_view page, std::vector<PageEdit> edits) {
+    std::stable_sort(edits.begin(), edits.end(), [](const PageEdit& a, const PageEdit& b) { return a.at < b.at; });
+    std::string result;
+    std::size_t added = 0;
+    for (const PageEdit& edit : edits) added += edit.replacement.size();
+    result.reserve(page.size() + added);
+    std::size_t from = 0;
+    for (const PageEdit& edit : edits) {
+        const std::size_t at = std::max(edit.at, from);
+        result.append(page.substr(from, at - from));
+        result += edit.replacement;
+        from = std::min(page.size(), std::max(from, edit.at + edit.length));
+    }
+    result.append(page.substr(from));
+    return result;
+}
+
+}  // namespace cp

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cp {
+
+enum class SourceEncoding { Cp1252, Utf8 };
+
+struct DecodedSource {
+    std::string page;  // Windows-1252
+    SourceEncoding encoding = SourceEncoding::Cp1252;
+};
+
+// Whether `bytes` is well-formed UTF-8 holding at least one non-ASCII character.
+bool LooksLikeUtf8(std::string_view bytes);
+
+// The page in Windows-1252. Valid UTF-8 (with or without a byte-order mark)
+// is converted, repairing C1 controls left by a Latin-1 misreading (U+0096
+// for the en dash); anything else is taken as Windows-1252 already. Throws
+// Failure for an empty file or one that is not text (NUL bytes, UTF-16).
+DecodedSource DecodeSource(std::string_view bytes);
+
+}  // namespace cp

@@ -1,0 +1,52 @@
+#include "data_check.h"
+#include "import_commands.h"
+
+namespace cp {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Uso: codigo-penal-texto verificar DIRETÓRIO\n"
+    "\n"
+    "Verifica os arquivos de dados cpenal.htm, cpenal.idx, cpropenal.htm e\n"
+    "cpropenal.idx do DIRETÓRIO e lista cada problema com o arquivo e a linha:\n"
+    "linha do índice sem âncora no documento, âncora fora de ordem, título\n"
+    "repetido (sem distinguir maiúsculas), título com palavra-chave fora da forma\n"
+    "guardada (\"Seção\", não \"SEÇÃO\"), seção vazia, arquivo que não está em\n"
+    "Windows-1252.\n"
+    "\n"
+    "Opções:\n"
+    "  -h, --help, --ajuda  mostra esta ajuda\n"
+    "\n"
+    "Saída: 0 nenhum problema; 1 problemas encontrados; 2 uso incorreto.\n";
+
+}  // namespace
+
+int RunVerifyCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> directories;
+    for (const std::string& arg : args) {
+        if (arg == "-h" || arg == "--help" || arg == "--ajuda") {
+            out << kUsage;
+            return 0;
+        }
+        if (arg.starts_with("-")) {
+            err << "verificar: opção desconhecida: " << arg << "\n";
+            return 2;
+        }
+        directories.push_back(arg);
+    }
+    if (directories.size() != 1) {
+        err << "verificar: indique um diretório de dados.\n"
+               "Use \"codigo-penal-texto verificar --help\" para ver como.\n";
+        return 2;
+    }
+    const std::vector<DataProblem> problems = CheckDataDirectory(directories.front());
+    for (const DataProblem& problem : problems) out << FormatProblem(problem) << "\n";
+    if (problems.empty()) {
+        err << directories.front() << ": nenhum problema\n";
+        return 0;
+    }
+    err << directories.front() << ": " << problems.size() << " problema(s)\n";
+    return 1;
+}
+
+}  // namespace cp
