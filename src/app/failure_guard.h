@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/message_sink.h"
+#include "text/failure.h"
+
+#include <QString>
+
+namespace cp {
+
+// The boundary between an event handler and the event loop: a failure that
+// the handler did not catch ends the handler and goes to the default error
+// report; the program carries on.
+template <typename Handler>
+void ReportFailures(MessageSink& messages, QWidget* owner, Handler&& handler) {
+    try {
+        handler();
+    } catch (const Failure& failure) {
+        messages.ShowError(owner, QString::fromLocal8Bit(failure.what()));
+    }
+}
+
+}  // namespace cp

@@ -1,0 +1,193 @@
+#include "app/form_civil.h"
+
+#include "app/artwork.h"
+#include "app/html_viewer.h"
+#include "app/tree_copy.h"
+#include "app/tree_tool_tips.h"
+#include "index/load_index.h"
+#include "output/qt_text.h"
+#include "text/section_html.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+namespace cp {
+
+namespace {
+
+// The client area of the 640 x 420 window; the frame around it is the
+// window manager's.
+constexpr QSize kStartingSize{632, 393};
+constexpr int kRightMargin = 5;
+constexpr int kShortScreenHeight = 480;
+
+const QString kFindCaption = QStringLiteral("&Localizar");
+
+void AlignRight(QWidget& control, int clientWidth) {
+    control.move(clientWidth - control.width() - kRightMargin, control.y());
+}
+
+}  // namespace
+
+TformCivil::TformCivil(DocumentStore& store, MessageSink& messages, QWidget* parent)
+    : QWidget(parent), store_(store), messages_(messages) {
+    BuildLayout();
+    setMinimumSize(kStartingSize);
+    ConnectEvents();
+    FormCreate();
+}
+
+void TformCivil::ConnectEvents() {
+    connect(DisplayTree, &QTreeWidget::currentItemChanged, this, &TformCivil::DisplayTreeChange);
+    connect(cCodigo, &QComboBox::currentIndexChanged, this, &TformCivil::cCodigoChange);
+    connect(bExit, &QPushButton::clicked, this, &TformCivil::bExitClick);
+    connect(bFind, &QPushButton::clicked, this, &TformCivil::bFindClick);
+    connect(bCopy, &QPushButton::clicked, this, &TformCivil::bCopyClick);
+    connect(bPrint, &QPushButton::clicked, this, &TformCivil::bPrintClick);
+    connect(bFullText, &QPushButton::clicked, this, &TformCivil::bFullTextClick);
+}
+
+bool TformCivil::InSearchMode() const {
+    return !Finding->isHidden();
+}
+
+std::string TformCivil::FindText() const {
+    return ToCp1252(findText_);
+}
+
+void TformCivil::FormCreate() {
+    Finding->hide();
+    resize(kStartingSize);
+    UseHandCursor();
+    setWindowTitle(QGuiApplication::applicationDisplayName());
+    {
+        const QSignalBlocker quiet(cCodigo);
+        cCodigo->setCurrentIndex(0);
+    }
+    cCodigoChange();
+}
+
+void TformCivil::UseHandCursor() {
+    const QCursor hand = LoadHandCursor(devicePixelRatioF());
+    for (QWidget* control : {static_cast<QWidget*>(bFind), static_cast<QWidget*>(bCopy),
+                             static_cast<QWidget*>(bPrint), static_cast<QWidget*>(bFullText),
+                             static_cast<QWidget*>(bExit), static_cast<QWidget*>(cCodigo)})
+        control->setCursor(hand);
+    html->SetLinkCursor(hand);
+}
+
+void TformCivil::FormActivate() {
+    if (const QScreen* shown = screen()) KeepOnShortScreen(shown->geometry().height());
+}
+
+void TformCivil::KeepOnShortScreen(int screenHeight) {
+    if (screenHeight == kShortScreenHeight) move(x(), 0);
+}
+
+void TformCivil::FormResize() {
+    const int clientWidth = width();
+    AlignRight(*bExit, clientWidth);
+    AlignRight(*iLogos, clientWidth);
+    AlignRight(*cCodigo, clientWidth);
+}
+
+void TformCivil::WMMouseWheel(int distance) {
+    html->SetVerticalPosition(html->VerticalPosition() - distance);
+}
+
+void TformCivil::bExitClick() {
+    close();
+}
+
+void TformCivil::cCodigoChange() {
+    Guarded([this] {
+        LoadIndex();
+        FillDisplayTree(*DisplayTree, Indice);
+        SetTreeToolTips(DisplayTree, false);
+        HideTreeAndViewer();
+        QCoreApplication::processEvents();
+        LeaveSearchMode();
+        // The yield may have run another change of code; this copies what
+        // the master tree holds now.
+        FillDisplayTree(*DisplayTree, Indice);
+        SelectFirstTopic();
+        ShowTreeAndViewer();
+    });
+}
+
+void TformCivil::LoadIndex() {
+    cp::LoadIndex(store_, cCodigo->currentIndex(), Indice);
+}
+
+void TformCivil::SetTreeToolTips(QTreeView* tree, bool on) {
+    cp::SetTreeToolTips(*tree, on);
+}
+
+void TformCivil::HideTreeAndViewer() {
+    DisplayTree->hide();
+    html->hide();
+}
+
+void TformCivil::ShowTreeAndViewer() {
+    DisplayTree->show();
+    html->show();
+}
+
+void TformCivil::LeaveSearchMode() {
+    Finding->hide();
+    bFind->setText(kFindCaption);
+}
+
+void TformCivil::SelectFirstTopic() {
+    QTreeWidgetItem* first = DisplayTree->topLevelItem(0);
+    if (!first) {
+        html->clear();
+        return;
+    }
+    // Taken before anything is expanded: the second top-level heading.
+    if (QTreeWidgetItem* next = DisplayTree->itemBelow(first)) next->setExpanded(true);
+    first->setExpanded(true);
+    DisplayTree->setCurrentItem(first);
+}
+
+void TformCivil::DisplayTreeChange(QTreeWidgetItem* node) {
+    if (!node) return;
+    Guarded([this, node] {
+        const std::string find = InSearchMode() ? FindText() : std::string();
+        html->LoadHtml(SectionHtml(store_.CurrentHtml, HeadingOf(*node), find));
+    });
+}
+
+void TformCivil::FindDlgFind() {}
+
+void TformCivil::bFindClick() {}
+
+void TformCivil::bCopyClick() {}
+
+void TformCivil::bPrintClick() {}
+
+void TformCivil::bFullTextClick() {}
+
+void TformCivil::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TformCivil::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TformCivil::wheelEvent(QWheelEvent* event) {
+    WMMouseWheel(event->angleDelta().y());
+    event->accept();
+}
+
+}  // namespace cp

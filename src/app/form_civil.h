@@ -1,0 +1,111 @@
+#pragma once
+
+#include "app/failure_guard.h"
+#include "app/message_sink.h"
+#include "index/structure_tree.h"
+#include "text/document_store.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSplitter;
+class QTreeView;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace cp {
+
+class HtmlViewer;
+class TformStatus;
+
+// The main window. What the program knows lives in its controls (the trees,
+// the banner's visibility, bFind's caption) and in the document store.
+class TformCivil : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the controls and runs FormCreate, so the first code's first
+    // heading is shown before the window is first drawn.
+    TformCivil(DocumentStore& store, MessageSink& messages, QWidget* parent = nullptr);
+
+    QWidget* pTexto;
+    QSplitter* rxSplitter;
+    HtmlViewer* html;
+    QTreeWidget* DisplayTree;
+    QWidget* pTopo;
+    QLabel* iTopo;
+    StructureTree Indice;
+    QWidget* pFundo;
+    QLabel* iFundo;
+    QPushButton* bExit;
+    QPushButton* bFind;
+    QPushButton* bCopy;
+    QPushButton* bPrint;
+    QPushButton* bFullText;
+    HtmlViewer* htmlPrint;
+    QLabel* Finding;
+    QLabel* iLogos;
+    QComboBox* cCodigo;
+
+    // Created after this window; the search shows it while it runs.
+    TformStatus* formStatus = nullptr;
+
+    DocumentStore& Store() { return store_; }
+    MessageSink& Messages() { return messages_; }
+
+    // Search mode is on exactly while the banner is shown.
+    bool InSearchMode() const;
+    // The find dialog's text, as typed, in the codes' bytes.
+    std::string FindText() const;
+
+    void LoadIndex();
+    void SelectFirstTopic();
+    void SetTreeToolTips(QTreeView* tree, bool on);
+
+    // The top edge goes to 0 on a screen exactly 480 pixels high.
+    void KeepOnShortScreen(int screenHeight);
+    // Scrolls the text view by a wheel distance (120 per notch, positive away
+    // from the user, which moves towards the top).
+    void WMMouseWheel(int distance);
+
+public slots:
+    void FormCreate();
+    void FormActivate();
+    void DisplayTreeChange(QTreeWidgetItem* node);
+    void FormResize();
+    void bExitClick();
+    void FindDlgFind();
+    void bFindClick();
+    void bCopyClick();
+    void bPrintClick();
+    void bFullTextClick();
+    void cCodigoChange();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void BuildLayout();
+    void ConnectEvents();
+    void UseHandCursor();
+    void HideTreeAndViewer();
+    void ShowTreeAndViewer();
+    void LeaveSearchMode();
+
+    template <typename Handler>
+    void Guarded(Handler&& handler) {
+        ReportFailures(messages_, this, std::forward<Handler>(handler));
+    }
+
+    DocumentStore& store_;
+    MessageSink& messages_;
+    QString findText_;
+};
+
+}  // namespace cp

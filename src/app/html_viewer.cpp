@@ -1,0 +1,156 @@
+#include "app/html_viewer.h"
+
+#include "output/qt_text.h"
+
+#include <QDesktopServices>
+#include <QFont>
+#include <QImage>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextFrameFormat>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace cp {
+
+namespace {
+
+constexpr int kHorizontalMargin = 10;
+constexpr int kVerticalMargin = 5;
+
+const QString kPreformattedStyle =
+    QStringLiteral("pre, tt, code, kbd, samp { font-family: 'Courier New'; }");
+
+bool IsAnchorInShownSection(const QUrl& link) {
+    return link.hasFragment() && link.scheme().isEmpty() && link.host().isEmpty() && link.path().isEmpty();
+}
+
+bool IsWebLink(const QUrl& link) {
+    const QString scheme = link.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+QFont FontOfPoints(const QString& family, int points) {
+    QFont font(family);
+    font.setPointSize(points);
+    return font;
+}
+
+}  // namespace
+
+HtmlViewer::HtmlViewer(QWidget* parent)
+    : QTextBrowser(parent), openLink_([](const QUrl& link) { QDesktopServices::openUrl(link); }) {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &HtmlViewer::FollowLink);
+    connect(this, qOverload<const QUrl&>(&QTextBrowser::highlighted), this, &HtmlViewer::ShowPointerFor);
+    // The scroll bars would otherwise take the wheel for themselves.
+    verticalScrollBar()->installEventFilter(this);
+    horizontalScrollBar()->installEventFilter(this);
+}
+
+void HtmlViewer::LoadHtml(std::string_view cp1252) {
+    setHtml(FromCp1252(cp1252));
+    ApplyMargins();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
+void HtmlViewer::ApplyMargins() {
+    QTextFrame* root = document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    format.setLeftMargin(kHorizontalMargin);
+    format.setRightMargin(kHorizontalMargin);
+    format.setTopMargin(kVerticalMargin);
+    format.setBottomMargin(kVerticalMargin);
+    root->setFrameFormat(format);
+}
+
+int HtmlViewer::VerticalPosition() const {
+    return verticalScrollBar()->value();
+}
+
+int HtmlViewer::MaximumVerticalPosition() const {
+    // size() lays out the whole document; the scroll bar's range may still
+    // reflect a partial layout.
+    const qreal documentHeight = document()->size().height();
+    return std::max(0, static_cast<int>(documentHeight - viewport()->height()));
+}
+
+void HtmlViewer::SetVerticalPosition(int position) {
+    const int bounded = std::clamp(position, 0, MaximumVerticalPosition());
+    QScrollBar* bar = verticalScrollBar();
+    if (bar->maximum() < bounded) bar->setMaximum(bounded);
+    bar->setValue(bounded);
+}
+
+void HtmlViewer::SetLinkOpener(LinkOpener opener) {
+    openLink_ = std::move(opener);
+}
+
+void HtmlViewer::SetLinkCursor(const QCursor& cursor) {
+    linkCursor_ = cursor;
+}
+
+void HtmlViewer::FollowLink(const QUrl& link) {
+    if (IsAnchorInShownSection(link))
+        scrollToAnchor(link.fragment(QUrl::FullyDecoded));
+    else if (IsWebLink(link))
+        openLink_(link);
+}
+
+void HtmlViewer::ShowPointerFor(const QUrl& hoveredLink) {
+    viewport()->setCursor(hoveredLink.isEmpty() ? QCursor(Qt::IBeamCursor) : linkCursor_);
+}
+
+QVariant HtmlViewer::loadResource(int type, const QUrl&) {
+    // A null answer would make the document try the file system itself, so
+    // answer with something empty instead.
+    if (type == QTextDocument::ImageResource) {
+        QImage blank(1, 1, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
+    return QByteArray("");
+}
+
+void HtmlViewer::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
+
+bool HtmlViewer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        event->ignore();
+        return true;
+    }
+    return QTextBrowser::eventFilter(watched, event);
+}
+
+void ApplyTextViewSettings(HtmlViewer& viewer) {
+    viewer.document()->setDefaultFont(FontOfPoints(QStringLiteral("Arial"), 9));
+    viewer.document()->setDefaultStyleSheet(kPreformattedStyle + QStringLiteral(" a { text-decoration: none; }"));
+    QPalette palette = viewer.palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
+    palette.setColor(QPalette::Link, Qt::blue);
+    viewer.setPalette(palette);
+    viewer.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    viewer.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    viewer.viewport()->setCursor(Qt::IBeamCursor);
+}
+
+void ApplyPrintViewSettings(HtmlViewer& viewer) {
+    viewer.document()->setDefaultFont(FontOfPoints(QStringLiteral("Times New Roman"), 6));
+    viewer.document()->setDefaultStyleSheet(kPreformattedStyle);
+    QPalette palette = viewer.palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    viewer.setPalette(palette);
+    viewer.setFrameStyle(QFrame::NoFrame);
+    viewer.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewer.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewer.setTextInteractionFlags(Qt::TextBrowserInteraction);
+}
+
+}  // namespace cp

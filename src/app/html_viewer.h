@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QCursor>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include <functional>
+#include <string_view>
+
+namespace cp {
+
+// The text view: shows one section at a time, loaded from the code's
+// Windows-1252 bytes. It never fetches anything (no image, style sheet or
+// page, from disk or network) and never replaces its section by following a
+// link. The wheel is left to the main window, which scrolls it by pixels.
+class HtmlViewer : public QTextBrowser {
+    Q_OBJECT
+public:
+    using LinkOpener = std::function<void(const QUrl&)>;
+
+    explicit HtmlViewer(QWidget* parent = nullptr);
+
+    // Replaces the shown document and shows it from its top-left corner.
+    void LoadHtml(std::string_view cp1252);
+
+    // Pixel offset of the view into the laid-out document.
+    int VerticalPosition() const;
+    // Clamps to 0 .. document height - visible height.
+    void SetVerticalPosition(int position);
+    int MaximumVerticalPosition() const;
+
+    // Where web links go; the desktop's browser unless replaced.
+    void SetLinkOpener(LinkOpener opener);
+    void SetLinkCursor(const QCursor& cursor);
+
+    // A link inside the shown section scrolls to its anchor; a web link opens
+    // in the browser; any other link does nothing.
+    void FollowLink(const QUrl& link);
+
+    QVariant loadResource(int type, const QUrl& name) override;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowPointerFor(const QUrl& hoveredLink);
+    void ApplyMargins();
+
+    LinkOpener openLink_;
+    QCursor linkCursor_{Qt::PointingHandCursor};
+};
+
+// The settings of the text view `html` and of the hidden `htmlPrint`.
+void ApplyTextViewSettings(HtmlViewer& viewer);
+void ApplyPrintViewSettings(HtmlViewer& viewer);
+
+}  // namespace cp
