@@ -2,6 +2,7 @@
 
 #include "failure.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -25,9 +26,12 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& cau
         cause = std::make_error_code(std::errc::is_a_directory).message();
         return false;
     }
+    // The stream reports no cause of its own; the failed open leaves it in errno.
+    errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        cause = std::error_code(errno, std::generic_category()).message();
+        const int error = errno;
+        cause = error != 0 ? std::error_code(error, std::generic_category()).message() : "cannot open the file";
         return false;
     }
     file.seekg(0, std::ios::end);

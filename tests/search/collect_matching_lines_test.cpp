@@ -53,6 +53,7 @@ std::vector<SearchCase> CodeCases() {
         {"WordsSeparatedOnlyByATagRunTogether", kCodeLines, kCodeDocument, "aintegridade", {kTit1, kCap2, "Art. 3"}},
         {"TagLeavesNoBlankBehind", kCodeLines, kCodeDocument, "a integridade", {}},
         {"KeySpanningTheAnchorBetweenTwoLinesMatchesNeither", kCodeLines, kCodeDocument, "alguemfur", {}},
+        {"OwnTextEndsRightBeforeTheNextAnchor", kCodeLines, kCodeDocument, "alguem<", {}},
         {"LeadingBlankOfTheKeyCounts", kCodeLines, kCodeDocument, " alheia", {kTit2, "Art. 4"}},
         {"LeadingBlankOfTheKeyNeedsABlankInTheText", kCodeLines, kCodeDocument, " matar", {}},
         {"TrailingBlankOfTheKeyNeedsABlankInTheText", kCodeLines, kCodeDocument, "alheia ", {}},
