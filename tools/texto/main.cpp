@@ -1,4 +1,6 @@
 #include "dispatch.h"
+#include "import_commands.h"
+#include "command_line.h"
 #include "texto_commands.h"
 
 #include <iostream>
@@ -12,6 +14,16 @@ int main(int argc, char** argv) {
     // libraries are appended here, e.g.
     //   commands.push_back({"importar", "...", "...", cp::import::RunImportCommand});
     std::vector<cp::texto::Command> commands(cp::texto::TextoCommands().begin(), cp::texto::TextoCommands().end());
+    commands.push_back({"importar", "PÁGINA PÁGINA --destino DIR", "importa as páginas compiladas do governo para DIR",
+                        [](std::span<const std::string> a, std::ostream& o, std::ostream& e) {
+                            const std::vector<std::string> words = cp::texto::ParseCommandLine(a).words;
+                            return cp::RunImportCommand(std::span(words).subspan(1), o, e);
+                        }});
+    commands.push_back({"verificar", "DIR", "verifica os arquivos de dados de DIR",
+                        [](std::span<const std::string> a, std::ostream& o, std::ostream& e) {
+                            const std::vector<std::string> words = cp::texto::ParseCommandLine(a).words;
+                            return cp::RunVerifyCommand(std::span(words).subspan(1), o, e);
+                        }});
 
     return cp::texto::RunCommand(commands, args, std::cout, std::cerr);
 }
