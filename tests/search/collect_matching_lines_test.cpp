@@ -92,6 +92,8 @@ std::vector<SearchCase> IndexLineCases() {
     return {
         {"LineEqualIgnoringCaseToACollectedOneIsNotCollected", {kCap1, "Art. 1", "ART. 1"},
          Anchor(kCap1) + "c" + Anchor("Art. 1") + "furto" + Anchor("ART. 1") + "furto", "furto", {kCap1, "Art. 1"}},
+        {"LineEqualIgnoringCaseToAnUncollectedOneIsCollected", {"Art. 1", "ART. 1"},
+         Anchor("Art. 1") + "roubo" + Anchor("ART. 1") + "furto", "furto", {"ART. 1"}},
         {"WalkStopsAtALineEqualToACollectedOne", {kCap1, "x", "Cap\xEDtulo i", "y"},
          Anchor(kCap1) + "a" + Anchor("x") + "furto" + Anchor("Cap\xEDtulo i") + "b" + Anchor("y") + "furto", "furto",
          {kCap1, "x", "y"}},
