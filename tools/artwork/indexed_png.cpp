@@ -77,6 +77,9 @@ QList<QRgb> MedianCutPalette(const QHash<QRgb, qint64>& histogram)
     colours.reserve(std::size_t(histogram.size()));
     for (auto it = histogram.cbegin(); it != histogram.cend(); ++it)
         colours.push_back({it.key(), it.value()});
+    // QHash order changes from run to run; the files must not.
+    std::sort(colours.begin(), colours.end(),
+              [](const ColourCount& a, const ColourCount& b) { return a.colour < b.colour; });
 
     std::vector<Box> boxes{{0, colours.size()}};
     Measure(boxes.front(), colours);
@@ -137,7 +140,9 @@ void SaveIndexedPng(const QImage& image, const QString& path)
     }
     // Our own palette rather than Qt's fallback, a fixed colour cube that bands
     // navy gradients and drops partial alpha; few colours are kept exactly.
-    const QList<QRgb> palette = histogram.size() <= kMaxColours ? histogram.keys() : MedianCutPalette(histogram);
+    QList<QRgb> exact = histogram.keys();
+    std::sort(exact.begin(), exact.end());
+    const QList<QRgb> palette = exact.size() <= kMaxColours ? exact : MedianCutPalette(histogram);
     Write(argb.convertToFormat(QImage::Format_Indexed8, palette), path);
 }
 
