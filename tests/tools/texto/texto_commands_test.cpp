@@ -43,6 +43,12 @@ TEST_F(TextoCommandsTest, IndicePrintsOneHeadingPerLineIndentedTwoBlanksPerDepth
     EXPECT_EQ(result.err, "");
 }
 
+TEST_F(TextoCommandsTest, DataDirectoryMayBeGivenWithATrailingSeparator) {
+    const Outcome result = RunWithoutData({"--dados", data.DataDirectory() + "/", "indice", "processo"});
+    EXPECT_EQ(result.status, kExitSuccess) << result.err;
+    EXPECT_EQ(result.out, "LIVRO I\n  CAPÍTULO ÚNICO\n");
+}
+
 TEST_F(TextoCommandsTest, CodeIsNamedByItsNumberOrItsWord) {
     const struct {
         const char* code;
