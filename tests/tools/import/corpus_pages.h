@@ -1,0 +1,16 @@
+#pragma once
+
+#include "text/document_store.h"
+
+#include <string>
+
+// The government's compiled pages, read from the shared corpus at run time.
+inline const std::string kPenalPage = std::string(CORPUS_DIR) + "/codigo-penal/del2848compilado.htm";
+inline const std::string kProcedurePage = std::string(CORPUS_DIR) + "/codigo-processo-penal/del3689compilado.htm";
+
+// The file's bytes, or an empty string when the corpus is not there.
+inline std::string ReadCorpusFile(const std::string& path) {
+    std::string bytes, cause;
+    if (!cp::ReadFileBytes(path, bytes, cause)) return {};
+    return bytes;
+}

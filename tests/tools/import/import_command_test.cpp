@@ -1,0 +1,118 @@
+#include "corpus_pages.h"
+#include "import_commands.h"
+#include "temp_directory.h"
+#include "text/cp1252.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace cp {
+namespace {
+
+struct ImportRun {
+    int status;
+    std::string err;
+};
+
+ImportRun Import(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = RunImportCommand(args, out, err);
+    return {status, err.str()};
+}
+
+class ImportCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        penal_ = ReadCorpusFile(kPenalPage);
+        procedure_ = ReadCorpusFile(kProcedurePage);
+        if (penal_.empty() || procedure_.empty()) GTEST_SKIP() << "corpus not found in " << CORPUS_DIR;
+        // The target holds the sample data; a refused import must leave it so.
+        dir_.Write("dados/cpenal.htm", "amostra");
+        dir_.Write("dados/.amostra", "");
+    }
+
+    std::string Target() const { return (dir_.Path() / "dados").string(); }
+
+    void ExpectTargetUntouched() const {
+        EXPECT_EQ(dir_.Read("dados/cpenal.htm"), "amostra");
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.Path())) ++entries;
+        EXPECT_EQ(entries, 1u + pages_) << "a staging directory was left behind";
+        std::size_t inTarget = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Target())) ++inTarget;
+        EXPECT_EQ(inTarget, 2u);
+    }
+
+    std::string Page(std::string_view name, std::string_view bytes) {
+        ++pages_;
+        return dir_.Write(name, bytes);
+    }
+
+    TempDirectory dir_;
+    std::string penal_, procedure_;
+    std::size_t pages_ = 0;
+};
+
+TEST_F(ImportCommandTest, RefusesBadSourcesWithAReasonAndLeavesTheTargetAlone) {
+    struct Case {
+        std::string name, bytes, reason;
+    };
+    const Case cases[] = {
+        {"vazia.htm", "", "vazio"},
+        {"truncada.htm", penal_.substr(0, penal_.size() / 2), "incompleta"},
+        {"sem-fim.htm", penal_.substr(0, penal_.rfind("</html>")), "incompleta"},
+        {"binaria.htm", std::string("GIF89a\0\0\x01\x02", 10) + penal_, "bytes nulos"},
+        {"utf16.htm", std::string("\xFF\xFE<\0h\0t\0m\0l\0>\0", 14), "bytes nulos"},
+        {"outra.htm", "<html><head><title>Lei 8.069</title></head><body><p>Art. 1\xBA Texto.</p></body></html>",
+         "nem a do C\xC3\xB3""digo de Processo Penal"},
+        {"utf8-truncada.htm", Cp1252ToUtf8(penal_.substr(0, penal_.size() / 3)), "incompleta"},
+        {"sem-titulos.htm", "<html><title>DEL2848compilado</title><p>Art. 361 - Texto.</p></html>", "nenhum t\xC3\xADtulo"},
+    };
+    const std::string procedurePage = Page("del3689.htm", procedure_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportRun run = Import({Page(c.name, c.bytes), procedurePage, "--destino", Target()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.name + " recusado"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        ExpectTargetUntouched();
+    }
+}
+
+TEST_F(ImportCommandTest, RefusesTheSameCodeTwice) {
+    const std::string page = Page("del3689.htm", procedure_);
+    const ImportRun run = Import({page, page, "--destino", Target()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("as duas p\xC3\xA1ginas s\xC3\xA3o do C\xC3\xB3""digo de Processo Penal"), std::string::npos) << run.err;
+    ExpectTargetUntouched();
+}
+
+TEST_F(ImportCommandTest, WrongUsageExitsTwo) {
+    EXPECT_EQ(Import({}).status, 2);
+    EXPECT_EQ(Import({kPenalPage, kProcedurePage}).status, 2);
+    EXPECT_EQ(Import({kPenalPage, kProcedurePage, "--destino"}).status, 2);
+    EXPECT_EQ(Import({kPenalPage, kProcedurePage, "--sem-isso", "-d", Target()}).status, 2);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunImportCommand(std::vector<std::string>{"--help"}, out, err), 0);
+    EXPECT_NE(out.str().find("Uso: codigo-penal-texto importar"), std::string::npos);
+}
+
+TEST_F(ImportCommandTest, AUtf8CopyInEitherOrderGivesTheSameDataAsTheOriginal) {
+    TempDirectory other;
+    const ImportRun original = Import({kPenalPage, kProcedurePage, "-q", "--destino", (other.Path() / "dados").string()});
+    ASSERT_EQ(original.status, 0) << original.err;
+    EXPECT_EQ(original.err, "");
+
+    const std::string utf8 = Page("cp-utf8.htm", "\xEF\xBB\xBF" + Cp1252ToUtf8(penal_));
+    const ImportRun converted = Import({Page("cpp.htm", procedure_), utf8, "--destino", Target()});
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    EXPECT_NE(converted.err.find("convertido de UTF-8"), std::string::npos) << converted.err;
+    for (std::string_view name : {"dados/cpenal.htm", "dados/cpenal.idx", "dados/cpropenal.htm", "dados/cpropenal.idx"}) {
+        EXPECT_EQ(dir_.Read(name), other.Read(name)) << name;
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir_.Path() / "dados/.amostra")) << "the marker belongs to the build script";
+}
+
+}  // namespace
+}  // namespace cp
