@@ -69,13 +69,17 @@ void BM_SearchTopics(benchmark::State& state, std::string_view word) {
 }
 
 // The yardstick: one plain case-insensitive scan of the whole document, that
-// is an upper-cased copy searched for every occurrence of the upper-cased word.
+// is an upper-cased copy searched for every occurrence of the upper-cased
+// word. The copy's buffer is reused, so that allocating and faulting in a
+// fresh one does not flatter the search.
 void BM_PlainScan(benchmark::State& state, std::string_view word) {
     const BenchData& data = Data(state);
     const std::string key = cp::UpperCase(word);
+    std::string upper;
     std::size_t count = 0;
     for (auto _ : state) {
-        const std::string upper = cp::UpperCase(data.store.CurrentHtml);
+        upper.assign(data.store.CurrentHtml);
+        cp::UpperCaseInPlace(upper);
         count = 0;
         for (std::size_t at = upper.find(key); at != std::string::npos; at = upper.find(key, at + key.size())) ++count;
         benchmark::DoNotOptimize(count);
