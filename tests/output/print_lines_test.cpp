@@ -1,6 +1,7 @@
 #include "output/print_canvas.h"
 
 #include "fake_canvas.h"
+#include "qstring_printer.h"
 
 #include <gtest/gtest.h>
 

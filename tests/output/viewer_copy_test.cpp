@@ -2,6 +2,7 @@
 
 #include "output/clipboard.h"
 #include "output/plain_text.h"
+#include "qstring_printer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
