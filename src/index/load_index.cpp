@@ -7,7 +7,7 @@
 namespace cp {
 
 std::string IndexFilePath(const DocumentStore& store, int item) {
-    return DataFilePath(store.AppPath, item == 0 ? kPenalIndex : kProcedureIndex);
+    return store.DataFilePath(item == 0 ? kPenalIndex : kProcedureIndex);
 }
 
 std::string ReadIndexFile(const std::string& path) {

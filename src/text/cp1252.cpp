@@ -104,6 +104,9 @@ std::string Utf8ToCp1252(std::string_view utf8) {
             if ((next & 0xC0) != 0x80) ok = false;
             else cp = (cp << 6) | (next & 0x3F);
         }
+        // Overlong forms, surrogates and values past U+10FFFF are malformed too.
+        static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        if (ok && (cp < kSmallest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)) ok = false;
         if (!ok) { out += '?'; ++i; continue; }
         out += CodePointToCp1252(cp);
         i += 1 + extra;

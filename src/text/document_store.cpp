@@ -8,16 +8,32 @@
 #include <system_error>
 
 namespace cp {
+namespace {
+
+constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+
+std::string InDirectory(std::string directory, std::string_view fileName) {
+    if (directory.empty() || directory.back() != kSeparator) directory += kSeparator;
+    directory += fileName;
+    return directory;
+}
+
+}  // namespace
 
 std::string DataDirectoryPath(std::string_view appPath) {
     return std::string(appPath) + std::string(kDataDirectory);
 }
 
 std::string DataFilePath(std::string_view appPath, std::string_view fileName) {
-    std::string path = DataDirectoryPath(appPath);
-    path += static_cast<char>(std::filesystem::path::preferred_separator);
-    path += fileName;
-    return path;
+    return InDirectory(DataDirectoryPath(appPath), fileName);
+}
+
+std::string DocumentStore::DataDirectoryPath() const {
+    return DataDirectory.empty() ? cp::DataDirectoryPath(AppPath) : DataDirectory;
+}
+
+std::string DocumentStore::DataFilePath(std::string_view fileName) const {
+    return InDirectory(DataDirectoryPath(), fileName);
 }
 
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& cause) {
@@ -53,7 +69,7 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& cau
 
 void DocumentStore::LoadDocuments() {
     for (auto [name, target] : {std::pair{kPenalDocument, &PenalHtml}, std::pair{kProcedureDocument, &ProcedureHtml}}) {
-        const std::string path = DataFilePath(AppPath, name);
+        const std::string path = DataFilePath(name);
         std::string cause;
         if (!ReadFileBytes(path, *target, cause)) throw Failure(path + ": " + cause);
     }

@@ -35,7 +35,13 @@ public:
     // full path and the cause; the second is not tried when the first fails.
     void LoadDocuments();
 
+    // The data directory: `DataDirectory` when set (the companion's --dados),
+    // otherwise AppPath + "dados".
+    std::string DataDirectoryPath() const;
+    std::string DataFilePath(std::string_view fileName) const;
+
     std::string AppPath;
+    std::string DataDirectory;
     std::string PenalHtml;
     std::string ProcedureHtml;
     // Views PenalHtml or ProcedureHtml; empty until the first index load.

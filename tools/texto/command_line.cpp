@@ -1,8 +1,5 @@
 #include "command_line.h"
 
-#include "text/document_store.h"
-
-#include <filesystem>
 
 namespace cp::texto {
 
@@ -24,18 +21,6 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
     }
     line.words.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
     return line;
-}
-
-std::string ProgramDirectoryFor(const CommandLine& line) {
-    if (!line.dataDirectory) return ProgramDirectory();
-    std::filesystem::path directory(*line.dataDirectory);
-    if (!directory.has_filename()) directory = directory.parent_path();  // a trailing separator
-    if (directory.filename() != kDataDirectory)
-        throw UsageError("--dados: o diretório de dados precisa se chamar \"" + std::string(kDataDirectory) + "\"");
-    std::string parent = directory.parent_path().string();
-    if (!parent.empty() && parent.back() != std::filesystem::path::preferred_separator)
-        parent += static_cast<char>(std::filesystem::path::preferred_separator);
-    return parent;
 }
 
 int CodeItem(std::string_view code) {

@@ -33,11 +33,6 @@ struct CommandLine {
 // Throws UsageError for an unknown option or a --dados without its directory.
 CommandLine ParseCommandLine(std::span<const std::string> args);
 
-// The program directory whose "dados" holds the data files: the one beside the
-// program, or the parent of the directory given with --dados, which must be
-// named "dados" (the core addresses every file as program directory + "dados").
-std::string ProgramDirectoryFor(const CommandLine& line);
-
 // "0" or "penal": the Código Penal, item 0; "1" or "processo": item 1.
 int CodeItem(std::string_view code);
 

@@ -23,7 +23,7 @@ void PrintHelp(std::ostream& out, std::span<const Command> commands) {
         out << "  " << command.name << ' ' << command.synopsis << "\n      " << command.summary << '\n';
     out << "\nCÓDIGO: 0 ou penal (Código Penal), 1 ou processo (Código de Processo Penal).\n"
            "\nOpções:\n"
-           "  --dados DIR  lê os arquivos do diretório DIR, que se chama \"dados\"\n"
+           "  --dados DIR  lê os arquivos de dados do diretório DIR\n"
            "               (padrão: o diretório \"dados\" ao lado do programa)\n"
            "  --bruto      argumentos e saída em bytes Windows-1252, sem conversão\n"
            "               (sem ela, em UTF-8, como no terminal)\n"

@@ -48,7 +48,8 @@ int RunOnLoadedCode(std::span<const std::string> args, std::ostream& out, std::o
         const CommandLine line = ParseCommandLine(args);
         if (line.words.empty() || line.words.size() - 1 < 1 + minOperands || line.words.size() - 1 > 1 + maxOperands)
             throw UsageError("número errado de argumentos para " + std::string(command.name));
-        LoadedCode code(ProgramDirectoryFor(line));
+        LoadedCode code(ProgramDirectory());
+        if (line.dataDirectory) code.store.DataDirectory = *line.dataDirectory;
         code.item = CodeItem(line.words[1]);
         code.raw = line.raw;
         code.operands = std::span(line.words).subspan(2);

@@ -49,6 +49,15 @@ TEST_F(TextoCommandsTest, DataDirectoryMayBeGivenWithATrailingSeparator) {
     EXPECT_EQ(result.out, "LIVRO I\n  CAPÍTULO ÚNICO\n");
 }
 
+TEST_F(TextoCommandsTest, DataDirectoryMayHaveAnyName) {
+    const std::filesystem::path renamed = std::filesystem::path(data.AppPath()) / "outros-dados";
+    std::filesystem::rename(data.DataDirectory(), renamed);
+    const Outcome result = RunWithoutData({"--dados", renamed.string(), "indice", "processo"});
+    std::filesystem::rename(renamed, data.DataDirectory());
+    EXPECT_EQ(result.status, kExitSuccess) << result.err;
+    EXPECT_EQ(result.out, "LIVRO I\n  CAPÍTULO ÚNICO\n");
+}
+
 TEST_F(TextoCommandsTest, CodeIsNamedByItsNumberOrItsWord) {
     const struct {
         const char* code;
@@ -146,7 +155,6 @@ TEST_F(TextoCommandsTest, BadUsageExitsWithTwoAndPrintsTheUsageOnStderr) {
         {"--dados", data, "secao", "penal"},
         {"--dados", data, "secao", "penal", "Art. 1º", "crime", "demais"},
         {"--dados", data, "busca", "penal"},
-        {"--dados", this->data.AppPath(), "indice", "penal"},  // not a directory named dados
     };
     for (const auto& args : cases) {
         const Outcome result = RunWithoutData(args);
