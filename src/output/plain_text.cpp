@@ -23,7 +23,9 @@ const QString kParagraphRules = QStringLiteral(
 const QString kLineEnd = QStringLiteral("\r\n");
 const QString kIndentGroup = QStringLiteral("   ");
 
-bool EndsBlankLineRun(const QTextBlock& block) {
+// Paragraphs, headings and rules: where one starts or ends, an empty line
+// stands between the lines on either side.
+bool EdgesAreBoundaries(const QTextBlock& block) {
     const QTextBlockFormat format = block.blockFormat();
     return block.userState() == kParagraphState || format.headingLevel() > 0 ||
            format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
@@ -81,14 +83,14 @@ QString SelectionPlainText(const QTextDocument& document, int from, int to) {
     const qreal leftEdge = LeftTextEdge(document);
     QString text;
     bool blankLinePending = false;
-    bool previousEndsRun = false;
+    bool previousEdges = false;
     int previousEnd = -1;  // end of the block that gave the last shown line
 
     for (QTextBlock block = document.begin(); block.isValid() && block.position() < to;
          block = block.next()) {
-        const bool endsRun = EndsBlankLineRun(block);
-        if (block != document.begin() && (endsRun || previousEndsRun)) blankLinePending = true;
-        previousEndsRun = endsRun;
+        const bool edges = EdgesAreBoundaries(block);
+        if (block != document.begin() && (edges || previousEdges)) blankLinePending = true;
+        previousEdges = edges;
 
         // Asking for the block's rectangle also lays it out.
         const qreal blockLeft = layout->blockBoundingRect(block).x();
