@@ -13,19 +13,19 @@
 namespace cp {
 namespace {
 
-// Appends `own` to `out` with tags removed, upper-cased. Tags go from the
-// first '<' to the first '>' after it; the removal stops for good when a '>'
-// comes before the next '<' or either is missing, keeping the rest as it is.
-void AppendStrippedUpper(std::string_view own, std::string& out) {
+// Appends `own` to `out` with tags removed. Tags go from the first '<' to the
+// first '>' after it; the removal stops for good when a '>' comes before the
+// next '<' or either is missing, keeping the rest as it is.
+void AppendWithoutTags(std::string_view own, std::string& out) {
     std::size_t pos = 0;
     while (true) {
         const std::size_t lt = own.find('<', pos);
         const std::size_t gt = lt == std::string_view::npos ? lt : own.find('>', pos);
         if (lt == std::string_view::npos || gt == std::string_view::npos || gt < lt) break;
-        for (std::size_t i = pos; i < lt; ++i) out += static_cast<char>(UpperCaseByte(static_cast<unsigned char>(own[i])));
+        out.append(own, pos, lt - pos);
         pos = gt + 1;
     }
-    for (std::size_t i = pos; i < own.size(); ++i) out += static_cast<char>(UpperCaseByte(static_cast<unsigned char>(own[i])));
+    out.append(own, pos);
 }
 
 // The parent of each line: the nearest preceding line of strictly lower level,
@@ -84,7 +84,8 @@ std::vector<std::string_view> CollectMatchingLines(std::string_view document,
         }
         if (key.empty() || ownText.size() < key.size()) continue;
         own.clear();
-        AppendStrippedUpper(ownText, own);
+        AppendWithoutTags(ownText, own);
+        UpperCaseInPlace(own);
         if (own.find(key) == std::string::npos) continue;
 
         walk.clear();
