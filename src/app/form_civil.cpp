@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -29,6 +30,11 @@ constexpr int kRightMargin = 5;
 constexpr int kShortScreenHeight = 480;
 
 const QString kFindCaption = QStringLiteral("&Localizar");
+
+// Expanding a node without children changes nothing.
+void ExpandOneLevel(QTreeWidgetItem& node) {
+    if (node.childCount() > 0) node.setExpanded(true);
+}
 
 void AlignRight(QWidget& control, int clientWidth) {
     control.move(clientWidth - control.width() - kRightMargin, control.y());
@@ -131,6 +137,11 @@ void TformCivil::SetTreeToolTips(QTreeView* tree, bool on) {
 }
 
 void TformCivil::HideTreeAndViewer() {
+    // The splitter forgets the widths of hidden controls, so they are kept
+    // here while it is on screen; a nested hide (from a handler run by a
+    // yield) finds them hidden already.
+    if (rxSplitter->isVisible() && !DisplayTree->isHidden() && !html->isHidden())
+        splitterSizes_ = rxSplitter->sizes();
     DisplayTree->hide();
     html->hide();
 }
@@ -138,6 +149,7 @@ void TformCivil::HideTreeAndViewer() {
 void TformCivil::ShowTreeAndViewer() {
     DisplayTree->show();
     html->show();
+    if (!splitterSizes_.isEmpty()) rxSplitter->setSizes(splitterSizes_);
 }
 
 void TformCivil::LeaveSearchMode() {
@@ -152,8 +164,8 @@ void TformCivil::SelectFirstTopic() {
         return;
     }
     // Taken before anything is expanded: the second top-level heading.
-    if (QTreeWidgetItem* next = DisplayTree->itemBelow(first)) next->setExpanded(true);
-    first->setExpanded(true);
+    if (QTreeWidgetItem* next = DisplayTree->itemBelow(first)) ExpandOneLevel(*next);
+    ExpandOneLevel(*first);
     DisplayTree->setCurrentItem(first);
 }
 

@@ -5,6 +5,7 @@
 #include "index/structure_tree.h"
 #include "text/document_store.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -90,13 +91,17 @@ protected:
     void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
+    // Bulk changes of DisplayTree happen between these two, so that neither
+    // the tree nor the viewer is drawn half-built.
+    void HideTreeAndViewer();
+    void ShowTreeAndViewer();
+    // Banner hidden, bFind captioned "&Localizar".
+    void LeaveSearchMode();
+
 private:
     void BuildLayout();
     void ConnectEvents();
     void UseHandCursor();
-    void HideTreeAndViewer();
-    void ShowTreeAndViewer();
-    void LeaveSearchMode();
 
     template <typename Handler>
     void Guarded(Handler&& handler) {
@@ -106,6 +111,7 @@ private:
     DocumentStore& store_;
     MessageSink& messages_;
     QString findText_;
+    QList<int> splitterSizes_;
 };
 
 }  // namespace cp

@@ -1,0 +1,107 @@
+#include "app/html_viewer.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace cp {
+namespace {
+
+class HtmlViewerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ApplyTextViewSettings(viewer);
+        viewer.SetLinkOpener([this](const QUrl& link) { opened.append(link); });
+        viewer.resize(300, 200);
+        viewer.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    }
+
+    HtmlViewer viewer;
+    QList<QUrl> opened;
+};
+
+TEST_F(HtmlViewerTest, ShowsTheCodesBytesAsWindows1252) {
+    viewer.LoadHtml("<p>Se\xE7\xE3o \x96 \x93" "aspas\x94</p>");
+    EXPECT_EQ(viewer.toPlainText(), "Seção – “aspas”");
+}
+
+TEST_F(HtmlViewerTest, NeverLoadsAPictureOrStyleSheetFromDisk) {
+    QTemporaryDir directory;
+    const QString picture = directory.filePath("vermelho.png");
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(picture));
+    const QString styleSheet = directory.filePath("estilo.css");
+    QFile css(styleSheet);
+    ASSERT_TRUE(css.open(QFile::WriteOnly));
+    css.write("p { background-color: #ff0000; }");
+    css.close();
+
+    const std::string html = "<html><head><link rel=\"stylesheet\" href=\"" + styleSheet.toStdString() +
+                             "\"></head><body><p>texto</p><img src=\"" + picture.toStdString() + "\"><img src=\"file://" +
+                             picture.toStdString() + "\"></body></html>";
+    viewer.LoadHtml(html);
+
+    const QImage shown = viewer.grab().toImage();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) ASSERT_NE(shown.pixelColor(x, y), QColor(Qt::red)) << x << "," << y;
+}
+
+TEST_F(HtmlViewerTest, ALinkNeverReplacesTheShownSection) {
+    std::string html = "<p><a href=\"#fim\">ir</a></p>";
+    for (int i = 0; i < 100; ++i) html += "<p>linha</p>";
+    html += "<p><a name=\"fim\">fim</a></p>";
+    for (int i = 0; i < 100; ++i) html += "<p>linha</p>";
+
+    struct Case {
+        const char* link;
+        bool opensInBrowser;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"#fim", false, true},
+        {"http://portal.stf.jus.br/processos/detalhe.asp?incidente=5840274", true, false},
+        {"https://www.planalto.gov.br/", true, false},
+        {"../LEIS/1930-1949/L263.htm#art8", false, false},
+        {"file:///etc/passwd", false, false},
+        {"mailto:alguem@exemplo.br", false, false},
+        {"#inexistente", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        viewer.LoadHtml(html);
+        const QString before = viewer.toHtml();
+        opened.clear();
+
+        emit viewer.anchorClicked(QUrl(QString::fromLatin1(c.link)));
+
+        EXPECT_EQ(viewer.toHtml(), before);
+        EXPECT_EQ(opened.size(), c.opensInBrowser ? 1 : 0);
+        if (c.opensInBrowser && !opened.isEmpty()) {
+            EXPECT_EQ(opened[0], QUrl(QString::fromLatin1(c.link)));
+        }
+        EXPECT_EQ(viewer.VerticalPosition() > 0, c.scrolls);
+    }
+}
+
+TEST_F(HtmlViewerTest, ClampsTheVerticalPositionToTheDocument) {
+    std::string html;
+    for (int i = 0; i < 100; ++i) html += "<p>linha</p>";
+    viewer.LoadHtml(html);
+    const int bottom = viewer.MaximumVerticalPosition();
+    ASSERT_GT(bottom, 0);
+    viewer.SetVerticalPosition(-5);
+    EXPECT_EQ(viewer.VerticalPosition(), 0);
+    viewer.SetVerticalPosition(bottom + 1000);
+    EXPECT_EQ(viewer.VerticalPosition(), bottom);
+    viewer.LoadHtml("<p>curto</p>");
+    EXPECT_EQ(viewer.MaximumVerticalPosition(), 0);
+}
+
+}  // namespace
+}  // namespace cp

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/form_civil.h"
+#include "app/html_viewer.h"
+#include "app_test_support.h"
+#include "output/qt_text.h"
+#include "text/document_store.h"
+
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace cp::test {
+
+// A main window over the two small codes, created as at start-up and shown.
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override { WriteCodes(directory, PenalSample(), ProcedureSample()); }
+
+    TformCivil& Open() {
+        store.AppPath = directory.AppPath();
+        store.LoadDocuments();
+        window = std::make_unique<TformCivil>(store, messages);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return *window;
+    }
+
+    QString Shown() const { return window->html->toPlainText(); }
+    static QString WordsOf(std::string_view heading) { return FromCp1252(SmallCode::WordsOf(heading)); }
+    QTreeWidgetItem* TopLevel(int index) const { return window->DisplayTree->topLevelItem(index); }
+
+    ProgramDirectoryFixture directory;
+    RecordingMessages messages;
+    DocumentStore store;
+    std::unique_ptr<TformCivil> window;
+};
+
+}  // namespace cp::test

@@ -1,0 +1,157 @@
+#include "main_window_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+
+namespace cp::test {
+namespace {
+
+// A wheel turn as the window system delivers it, so that it travels up from
+// a child that does not use it.
+void TurnWheel(QWidget& target, int distance) {
+    const QPointF inside(target.width() / 2.0, target.height() / 2.0);
+    QWheelEvent wheel(inside, target.mapToGlobal(inside), QPoint(), QPoint(0, distance), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    // sendEvent() would mark it as sent by the program, which stops it at the target.
+    QCoreApplication::instance()->notify(&target, &wheel);
+}
+
+std::string TallSection() {
+    std::string html = "<p><A NAME=\"PARTE GERAL\">PARTE GERAL</A></p>";
+    for (int i = 0; i < 300; ++i) html += "<p>linha " + std::to_string(i) + "</p>";
+    return html;
+}
+
+TEST_F(MainWindowTest, StartsAtItsMinimumSizeWithTheRightAlignedControlsFiveFromTheEdge) {
+    TformCivil& form = Open();
+    EXPECT_EQ(form.size(), QSize(632, 393));
+    EXPECT_EQ(form.minimumSize(), QSize(632, 393));
+    const int width = form.width();
+    EXPECT_EQ(form.bExit->x(), width - 108);
+    EXPECT_EQ(form.iLogos->x(), width - 99);
+    EXPECT_EQ(form.cCodigo->x(), width - 187);
+    EXPECT_EQ(form.pTopo->geometry(), QRect(0, 0, 632, 100));
+    EXPECT_EQ(form.pTexto->geometry(), QRect(0, 100, 632, 258));
+    EXPECT_EQ(form.pFundo->geometry(), QRect(0, 358, 632, 35));
+    EXPECT_EQ(form.DisplayTree->geometry(), QRect(0, 0, 201, 258));
+    EXPECT_EQ(form.html->geometry(), QRect(204, 0, 428, 258));
+}
+
+TEST_F(MainWindowTest, WideningMovesExactlyTheThreeRightAlignedControls) {
+    TformCivil& form = Open();
+    const auto positions = [&] {
+        std::vector<QPoint> at;
+        for (QWidget* control : std::initializer_list<QWidget*>{form.bExit, form.iLogos, form.cCodigo, form.bFind,
+                                                                form.bCopy, form.bPrint, form.bFullText})
+            at.push_back(control->pos());
+        return at;
+    };
+    const std::vector<QPoint> before = positions();
+    form.resize(form.width() + 100, form.height() + 40);
+    const std::vector<QPoint> after = positions();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(after[i], before[i] + QPoint(100, 0)) << i;
+    for (int i = 3; i < 7; ++i) EXPECT_EQ(after[i], before[i]) << i;
+    EXPECT_EQ(form.DisplayTree->width(), 201);
+}
+
+TEST_F(MainWindowTest, CannotBeMadeSmallerThanItsStartingSizeButMaximisesFreely) {
+    TformCivil& form = Open();
+    form.resize(400, 300);
+    EXPECT_EQ(form.size(), QSize(632, 393));
+    EXPECT_EQ(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+TEST_F(MainWindowTest, TheSplitterKeepsTwentyPixelsFromEitherEdgeAndItsPlaceOverACodeChange) {
+    TformCivil& form = Open();
+    form.rxSplitter->setSizes({0, 632});
+    EXPECT_EQ(form.DisplayTree->width(), 20);
+    form.rxSplitter->setSizes({632, 0});
+    EXPECT_EQ(form.DisplayTree->width(), 632 - 20);
+    form.rxSplitter->setSizes({150, 479});
+    ASSERT_EQ(form.DisplayTree->width(), 150);
+    form.cCodigo->setCurrentIndex(1);
+    EXPECT_EQ(form.DisplayTree->width(), 150);
+}
+
+TEST_F(MainWindowTest, WheelScrollsTheViewerByItsDistanceWithinTheDocument) {
+    TformCivil& form = Open();
+    form.html->LoadHtml(TallSection());
+    const int bottom = form.html->MaximumVerticalPosition();
+    ASSERT_GT(bottom, 480);
+
+    struct Case {
+        int from;
+        int distance;
+        int to;
+    };
+    const Case cases[] = {
+        {0, 120, 0},                // at the top, away from the user
+        {0, -120, 120},             // one notch towards the user
+        {0, -240, 240},             // two notches in one event
+        {360, 120, 240},            // one notch back up
+        {bottom, -120, bottom},     // at the bottom, towards the user
+        {bottom - 50, -120, bottom},
+    };
+    for (const Case& c : cases) {
+        form.html->SetVerticalPosition(c.from);
+        TurnWheel(*form.html->viewport(), c.distance);
+        EXPECT_EQ(form.html->VerticalPosition(), c.to) << c.from << " " << c.distance;
+    }
+}
+
+TEST_F(MainWindowTest, WheelOverAChildThatDoesNotUseItOrOverTheScrollBarMovesTheViewerOnce) {
+    TformCivil& form = Open();
+    form.html->LoadHtml(TallSection());
+    for (QWidget* child : std::initializer_list<QWidget*>{form.bFind, form.pFundo, form.html->verticalScrollBar()}) {
+        form.html->SetVerticalPosition(0);
+        TurnWheel(*child, -120);
+        EXPECT_EQ(form.html->VerticalPosition(), 120) << child->metaObject()->className();
+    }
+}
+
+TEST_F(MainWindowTest, ASectionShorterThanTheViewDoesNotMove) {
+    TformCivil& form = Open();
+    form.html->LoadHtml("<p>curto</p>");
+    TurnWheel(*form.html->viewport(), -120);
+    EXPECT_EQ(form.html->VerticalPosition(), 0);
+}
+
+TEST_F(MainWindowTest, OnlyAScreenExactly480PixelsHighPutsTheTopEdgeAtZero) {
+    TformCivil& form = Open();
+    form.move(40, 70);
+    form.KeepOnShortScreen(600);
+    EXPECT_EQ(form.pos(), QPoint(40, 70));
+    form.KeepOnShortScreen(480);
+    EXPECT_EQ(form.pos(), QPoint(40, 0));
+}
+
+TEST_F(MainWindowTest, ButtonsCarryTheirCaptionsAndTheHandCursor) {
+    TformCivil& form = Open();
+    const std::pair<QPushButton*, const char*> buttons[] = {
+        {form.bFind, "&Localizar"}, {form.bCopy, "&Copiar"},        {form.bPrint, "&Imprimir"},
+        {form.bFullText, "&Texto Completo"}, {form.bExit, "Sai&r"},
+    };
+    const Qt::CursorShape hand = form.cCodigo->cursor().shape();
+    EXPECT_TRUE(hand == Qt::BitmapCursor || hand == Qt::PointingHandCursor);
+    for (const auto& [button, caption] : buttons) {
+        EXPECT_EQ(button->text(), QString::fromUtf8(caption));
+        EXPECT_EQ(button->cursor().shape(), hand);
+    }
+    EXPECT_EQ(form.cCodigo->count(), 2);
+    EXPECT_EQ(form.cCodigo->itemText(1), "Código de Processo Penal");
+}
+
+TEST_F(MainWindowTest, ExitClosesTheWindow) {
+    TformCivil& form = Open();
+    form.bExit->click();
+    EXPECT_FALSE(form.isVisible());
+}
+
+}  // namespace
+}  // namespace cp::test
