@@ -2,6 +2,18 @@
 
 #include <QFile>
 
+// The resources live in a static library, whose registration the linker
+// would drop unless something calls it.
+static void RegisterResources() {
+#ifdef CODIGO_PENAL_RESOURCES
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(resources);
+        return true;
+    }();
+    (void)registered;
+#endif
+}
+
 namespace cp {
 
 namespace {
@@ -14,6 +26,7 @@ constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 }  // namespace
 
 QPixmap LoadPicture(const QString& path, QSize size, qreal devicePixelRatio) {
+    RegisterResources();
     if (!QFile::exists(path)) return {};
     // QIcon picks the @2x file for a high-density screen.
     return QIcon(path).pixmap(size, devicePixelRatio);
@@ -26,6 +39,7 @@ QCursor LoadHandCursor(qreal devicePixelRatio) {
 }
 
 QIcon ProgramIcon() {
+    RegisterResources();
     QIcon icon;
     const QString scalable = QStringLiteral(":/icons/codigo-penal.svg");
     if (QFile::exists(scalable)) icon.addFile(scalable);
