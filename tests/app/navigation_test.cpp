@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 
 #include <functional>
@@ -82,6 +83,23 @@ TEST_F(MainWindowTest, ChangingTheCodeEndsSearchMode) {
     EXPECT_TRUE(form.Finding->isHidden());
     EXPECT_EQ(form.bFind->text(), "&Localizar");
     EXPECT_EQ(form.DisplayTree->topLevelItemCount(), 2);
+}
+
+TEST_F(MainWindowTest, AChangeOfCodeDuringTheYieldOfAnotherEndsWithTheCodeTheListShows) {
+    TformCivil& form = Open();
+    bool hiddenDuringYield = false;
+    QTimer::singleShot(0, &form, [&] {
+        hiddenDuringYield = form.DisplayTree->isHidden() && form.html->isHidden();
+        form.cCodigo->setCurrentIndex(0);
+    });
+    form.cCodigo->setCurrentIndex(1);
+    EXPECT_TRUE(hiddenDuringYield);
+    EXPECT_EQ(form.cCodigo->currentIndex(), 0);
+    EXPECT_EQ(TopLevel(0)->text(0), "PARTE GERAL");
+    EXPECT_TRUE(Shown().contains(WordsOf("PARTE GERAL")));
+    EXPECT_EQ(store.CurrentHtml.data(), store.PenalHtml.data());
+    EXPECT_TRUE(form.DisplayTree->isVisible());
+    EXPECT_TRUE(form.html->isVisible());
 }
 
 TEST_F(MainWindowTest, EachSelectionReloadsTheViewerFromTheTop) {

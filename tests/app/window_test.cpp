@@ -1,6 +1,9 @@
 #include "main_window_fixture.h"
 
+#include "app/artwork.h"
+
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -145,6 +148,22 @@ TEST_F(MainWindowTest, ButtonsCarryTheirCaptionsAndTheHandCursor) {
     }
     EXPECT_EQ(form.cCodigo->count(), 2);
     EXPECT_EQ(form.cCodigo->itemText(1), "Código de Processo Penal");
+}
+
+TEST_F(MainWindowTest, PicturesAndTheHandComeFromTheResources) {
+    TformCivil& form = Open();
+    if (!QFile::exists(kBannerPicture)) GTEST_SKIP() << "the program was built without its artwork";
+    const auto logicalSize = [](const QLabel* picture) {
+        const QPixmap pixmap = picture->pixmap();
+        return pixmap.deviceIndependentSize().toSize();
+    };
+    EXPECT_EQ(logicalSize(form.iTopo), QSize(2000, 100));
+    EXPECT_EQ(logicalSize(form.iLogos), QSize(94, 53));
+    EXPECT_EQ(logicalSize(form.iFundo), QSize(2000, 35));
+    EXPECT_EQ(form.bFind->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(form.bFind->cursor().hotSpot(), QPoint(6, 0));
+    // The banner is cut off at the right instead of widening the window.
+    EXPECT_EQ(form.iTopo->width(), form.width());
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {
