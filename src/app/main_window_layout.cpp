@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -84,6 +86,12 @@ void ConfigureDisplayTree(QTreeWidget& tree) {
     tree.setHeaderHidden(true);
     tree.setIndentation(kTreeIndent);
     tree.setRootIsDecorated(true);
+    // The classic style is the one that draws the dotted lines joining a
+    // heading to its children, with the +/- boxes on them.
+    if (QStyle* lines = QStyleFactory::create(QStringLiteral("Windows"))) {
+        lines->setParent(&tree);
+        tree.setStyle(lines);
+    }
     tree.setUniformRowHeights(true);
     tree.setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree.setSelectionMode(QAbstractItemView::SingleSelection);
