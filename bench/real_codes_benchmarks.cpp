@@ -1,0 +1,227 @@
+// The two real codes, imported once per run from the government's compiled
+// pages in the shared corpus: the import itself, start-up to the first
+// section shown, a change of code each way, the keyword search for a frequent,
+// a rare and an absent word, and the longest title's section with marks.
+// Without the pages the program says so and measures nothing.
+#include "app/form_civil.h"
+#include "app/html_viewer.h"
+#include "app/message_sink.h"
+#include "app/start_up.h"
+#include "import_commands.h"
+#include "index/load_index.h"
+#include "index/structure_tree.h"
+#include "output/qt_text.h"
+#include "search/search_topics.h"
+#include "text/document_store.h"
+#include "text/failure.h"
+#include "text/heading_level.h"
+#include "text/section_html.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+namespace cp {
+namespace {
+
+const std::string kPenalPage = std::string(CORPUS_DIR) + "/codigo-penal/del2848compilado.htm";
+const std::string kProcedurePage = std::string(CORPUS_DIR) + "/codigo-processo-penal/del3689compilado.htm";
+
+constexpr int kPenal = 0;
+constexpr int kProcedure = 1;
+
+// "pena" stands in most articles; "bullying" only in the heading and text of
+// one article of the Código Penal; the third word stands nowhere.
+constexpr std::string_view kFrequentWord = "pena";
+constexpr std::string_view kRareWord = "bullying";
+constexpr std::string_view kAbsentWord = "astronauta";
+
+bool PagesPresent() {
+    return std::filesystem::is_regular_file(kPenalPage) && std::filesystem::is_regular_file(kProcedurePage);
+}
+
+std::filesystem::path ScratchPath(std::string_view name) {
+    return std::filesystem::temp_directory_path() /
+           ("codigo-penal-real-bench-" + std::to_string(getpid()) + "-" + std::string(name));
+}
+
+void RemoveDirectory(const std::filesystem::path& directory) {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+}
+
+// Both pages into `target` through the importer's own command, quietly.
+void ImportBothPages(const std::filesystem::path& target) {
+    const std::vector<std::string> args = {kPenalPage, kProcedurePage, "-q", "--destino", target.string()};
+    std::ostringstream out, err;
+    if (RunImportCommand(args, out, err) != 0) throw Failure("the import failed: " + err.str());
+}
+
+// A program directory holding the imported codes, made once for the run and
+// removed at its end, and a store that has read them.
+struct RealCodes {
+    RealCodes() : directory(ScratchPath("data")), store(directory.string() + "/") {
+        ImportBothPages(directory / kDataDirectory);
+        store.LoadDocuments();
+        for (int item : {kPenal, kProcedure}) longestTitle[item] = LongestTitle(item);
+    }
+    ~RealCodes() { RemoveDirectory(directory); }
+    RealCodes(const RealCodes&) = delete;
+    RealCodes& operator=(const RealCodes&) = delete;
+
+    // Makes the item's document current, as a change of code does.
+    void Select(int item) {
+        StructureTree Indice;
+        LoadIndex(store, item, Indice);
+    }
+
+    std::filesystem::path directory;
+    DocumentStore store;
+    std::array<std::string, 2> longestTitle;  // the "TÍTULO" heading with the longest section, per code
+
+private:
+    std::string LongestTitle(int item) {
+        StructureTree Indice;
+        LoadIndex(store, item, Indice);
+        std::string longest;
+        std::size_t longestSize = 0;
+        for (const StructureTree::Node& node : Indice.Nodes()) {
+            if (HeadingLevel(node.text) != 2) continue;
+            const std::size_t size = SectionHtml(store.CurrentHtml, node.text, {}).size();
+            if (size > longestSize) {
+                longest = node.text;
+                longestSize = size;
+            }
+        }
+        if (longest.empty()) throw Failure("no title in the imported code");
+        return longest;
+    }
+};
+
+RealCodes& Codes() {
+    static RealCodes codes;
+    return codes;
+}
+
+class QuietMessages : public MessageSink {
+public:
+    void ShowError(QWidget*, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    void ShowStartupError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+};
+
+void BM_Import(benchmark::State& state) {
+    const std::filesystem::path scratch = ScratchPath("import");
+    for (auto _ : state) {
+        state.PauseTiming();
+        RemoveDirectory(scratch);
+        state.ResumeTiming();
+        ImportBothPages(scratch / kDataDirectory);
+    }
+    RemoveDirectory(scratch);
+    const auto pageBytes = std::filesystem::file_size(kPenalPage) + std::filesystem::file_size(kProcedurePage);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(pageBytes));
+}
+
+void BM_StartUpToFirstSectionShown(benchmark::State& state) {
+    QuietMessages messages;
+    const std::string& appPath = Codes().store.AppPath;
+    for (auto _ : state) {
+        DocumentStore store(appPath);
+        store.LoadDocuments();
+        TformCivil form(store, messages);
+        form.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(form.html->document()->characterCount());
+    }
+    DocumentStore store(appPath);
+    store.LoadDocuments();
+    TformCivil form(store, messages);
+    state.counters["headings"] = static_cast<double>(form.Indice.Size());
+}
+
+// From the other code to the item's, the way back untimed.
+void BM_CodeChange(benchmark::State& state) {
+    const int item = static_cast<int>(state.range(0));
+    QuietMessages messages;
+    DocumentStore store(Codes().store.AppPath);
+    store.LoadDocuments();
+    TformCivil form(store, messages);
+    form.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.cCodigo->setCurrentIndex(1 - item);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        form.cCodigo->setCurrentIndex(item);
+        QCoreApplication::processEvents();
+    }
+    state.counters["headings"] = static_cast<double>(form.Indice.Size());
+}
+
+void BM_SearchTopics(benchmark::State& state, std::string_view word) {
+    const int item = static_cast<int>(state.range(0));
+    RealCodes& codes = Codes();
+    codes.Select(item);
+    StructureTree result;
+    for (auto _ : state) benchmark::DoNotOptimize(SearchTopics(codes.store, item, word, result));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(codes.store.CurrentHtml.size()));
+    state.counters["found_headings"] = static_cast<double>(result.Size());
+    state.SetLabel(std::string(word));
+}
+
+void BM_SectionHtml(benchmark::State& state) {
+    const int item = static_cast<int>(state.range(0));
+    RealCodes& codes = Codes();
+    codes.Select(item);
+    const std::string& title = codes.longestTitle[item];
+    std::size_t length = 0;
+    for (auto _ : state) {
+        const std::string section = SectionHtml(codes.store.CurrentHtml, title, kFrequentWord);
+        length = section.size();
+        benchmark::DoNotOptimize(section.data());
+    }
+    state.counters["section_bytes"] = static_cast<double>(length);
+    state.SetLabel(FromCp1252(title).toStdString());
+}
+
+// The argument is the code: 0 the Código Penal, 1 the Código de Processo Penal.
+void BothCodes(benchmark::internal::Benchmark* b) { b->Arg(kPenal)->Arg(kProcedure); }
+
+BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartUpToFirstSectionShown)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CodeChange)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SearchTopics, frequent, kFrequentWord)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchTopics, rare, kRareWord)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchTopics, absent, kAbsentWord)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SectionHtml)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace cp
+
+int main(int argc, char** argv) {
+    if (!cp::PagesPresent()) {
+        std::fprintf(stderr, "real_codes_benchmarks: the compiled pages are not in %s; nothing measured\n", CORPUS_DIR);
+        return 0;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QGuiApplication::setApplicationDisplayName(cp::kApplicationTitle);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
