@@ -1,6 +1,7 @@
 #include "app/form_civil.h"
 
 #include "app/artwork.h"
+#include "app/find_dialog.h"
 #include "app/html_viewer.h"
 #include "app/tree_copy.h"
 #include "app/tree_tool_tips.h"
@@ -45,6 +46,7 @@ void AlignRight(QWidget& control, int clientWidth) {
 TformCivil::TformCivil(DocumentStore& store, MessageSink& messages, QWidget* parent)
     : QWidget(parent), store_(store), messages_(messages) {
     BuildLayout();
+    FindDlg = new FindDialog(this);
     setMinimumSize(kStartingSize);
     ConnectEvents();
     FormCreate();
@@ -55,6 +57,7 @@ void TformCivil::ConnectEvents() {
     connect(cCodigo, &QComboBox::currentIndexChanged, this, &TformCivil::cCodigoChange);
     connect(bExit, &QPushButton::clicked, this, &TformCivil::bExitClick);
     connect(bFind, &QPushButton::clicked, this, &TformCivil::bFindClick);
+    connect(FindDlg, &FindDialog::find, this, &TformCivil::FindDlgFind);
     connect(bCopy, &QPushButton::clicked, this, &TformCivil::bCopyClick);
     connect(bPrint, &QPushButton::clicked, this, &TformCivil::bPrintClick);
     connect(bFullText, &QPushButton::clicked, this, &TformCivil::bFullTextClick);
@@ -65,7 +68,7 @@ bool TformCivil::InSearchMode() const {
 }
 
 std::string TformCivil::FindText() const {
-    return ToCp1252(findText_);
+    return ToCp1252(FindDlg->Text());
 }
 
 void TformCivil::FormCreate() {
@@ -147,9 +150,12 @@ void TformCivil::HideTreeAndViewer() {
 }
 
 void TformCivil::ShowTreeAndViewer() {
+    // Widths kept by an earlier hide are stale once the user has moved the
+    // splitter; they only stand in for those of controls hidden now.
+    const bool wereHidden = DisplayTree->isHidden() || html->isHidden();
     DisplayTree->show();
     html->show();
-    if (!splitterSizes_.isEmpty()) rxSplitter->setSizes(splitterSizes_);
+    if (wereHidden && !splitterSizes_.isEmpty()) rxSplitter->setSizes(splitterSizes_);
 }
 
 void TformCivil::LeaveSearchMode() {
@@ -176,10 +182,6 @@ void TformCivil::DisplayTreeChange(QTreeWidgetItem* node) {
         html->LoadHtml(SectionHtml(store_.CurrentHtml, HeadingOf(*node), find));
     });
 }
-
-void TformCivil::FindDlgFind() {}
-
-void TformCivil::bFindClick() {}
 
 void TformCivil::bCopyClick() {}
 

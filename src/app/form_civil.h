@@ -21,6 +21,7 @@ class QTreeWidgetItem;
 
 namespace cp {
 
+class FindDialog;
 class HtmlViewer;
 class TformStatus;
 
@@ -47,6 +48,7 @@ public:
     QPushButton* bCopy;
     QPushButton* bPrint;
     QPushButton* bFullText;
+    FindDialog* FindDlg;
     HtmlViewer* htmlPrint;
     QLabel* Finding;
     QLabel* iLogos;
@@ -64,6 +66,9 @@ public:
     std::string FindText() const;
 
     void LoadIndex();
+    // Fills DisplayTree with the headings whose own text holds the find text,
+    // with their ancestors; true when there is at least one.
+    bool SearchTopics();
     void SelectFirstTopic();
     void SetTreeToolTips(QTreeView* tree, bool on);
 
@@ -110,7 +115,6 @@ private:
 
     DocumentStore& store_;
     MessageSink& messages_;
-    QString findText_;
     QList<int> splitterSizes_;
 };
 

@@ -1,0 +1,110 @@
+// Search mode: the find dialog's search with the window locked, the banner,
+// and the return to the full index.
+#include "app/find_dialog.h"
+#include "app/form_civil.h"
+#include "app/form_status.h"
+#include "app/html_viewer.h"
+#include "app/tree_copy.h"
+#include "search/search_topics.h"
+#include "text/trim.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <utility>
+
+namespace cp {
+
+namespace {
+
+const QString kWaitText = QStringLiteral("Aguarde. Localizando...");
+const QString kBannerText = QStringLiteral(" Exibindo os tópicos que contém a expressão: ");
+const QString kEndSearchCaption = QStringLiteral("&Finalizar Busca");
+const QString kNothingFoundText = QStringLiteral("Palavra chave não encontrada");
+
+void Yield() {
+    QCoreApplication::processEvents();
+}
+
+// Runs its action when the scope ends, a failure included.
+template <typename Action>
+class OnScopeExit {
+public:
+    explicit OnScopeExit(Action action) : action_(std::move(action)) {}
+    OnScopeExit(const OnScopeExit&) = delete;
+    OnScopeExit& operator=(const OnScopeExit&) = delete;
+    ~OnScopeExit() { action_(); }
+
+private:
+    Action action_;
+};
+
+}  // namespace
+
+void TformCivil::bFindClick() {
+    if (!InSearchMode()) {
+        FindDlg->Open();
+        return;
+    }
+    HideTreeAndViewer();
+    Yield();
+    LeaveSearchMode();
+    // The master tree still holds the whole index of the current code.
+    FillDisplayTree(*DisplayTree, Indice);
+    SelectFirstTopic();
+    ShowTreeAndViewer();
+}
+
+void TformCivil::FindDlgFind() {
+    FindDlg->close();
+    bool nothingFound = false;
+    Guarded([&] {
+        // The lock comes off before a failure is reported.
+        const OnScopeExit unlock([this] {
+            ShowTreeAndViewer();
+            setEnabled(true);
+            if (formStatus) formStatus->hide();
+        });
+        // Disabled, the window and its controls drop all input that the
+        // yields deliver, so nothing can start another search or touch the
+        // trees meanwhile.
+        setEnabled(false);
+        if (formStatus) {
+            formStatus->lStatus->setText(kWaitText);
+            formStatus->show();
+        }
+        Yield();
+        if (TrimControls(FindText()).empty()) return;
+        HideTreeAndViewer();
+        Yield();
+        const bool found = SearchTopics();
+        // Search mode goes on before the first result is shown, so that its
+        // section comes with the expression marked.
+        Finding->setTextFormat(Qt::PlainText);
+        Finding->setText(kBannerText + QLatin1Char('"') + FindDlg->Text() + QLatin1Char('"'));
+        Finding->show();
+        if (found)
+            SelectFirstTopic();
+        else
+            html->clear();
+        bFind->setText(kEndSearchCaption);
+        nothingFound = !found;
+    });
+    if (!nothingFound) return;
+    Messages().ShowError(this, kNothingFoundText);
+    bFind->click();
+}
+
+bool TformCivil::SearchTopics() {
+    // Emptied first: a failure to read the index leaves the tree empty.
+    DisplayTree->clear();
+    StructureTree result;
+    const bool found = cp::SearchTopics(store_, cCodigo->currentIndex(), FindText(), result, Yield);
+    FillDisplayTree(*DisplayTree, result);
+    return found;
+}
+
+}  // namespace cp
