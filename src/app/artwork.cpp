@@ -1,17 +1,13 @@
 #include "app/artwork.h"
 
-#include <QFile>
-
 // The resources live in a static library, whose registration the linker
 // would drop unless something calls it.
 static void RegisterResources() {
-#ifdef CODIGO_PENAL_RESOURCES
     static const bool registered = [] {
         Q_INIT_RESOURCE(resources);
         return true;
     }();
     (void)registered;
-#endif
 }
 
 namespace cp {
@@ -21,32 +17,26 @@ namespace {
 constexpr QSize kHandCursorSize{32, 32};
 constexpr int kHandHotSpotX = 6;
 constexpr int kHandHotSpotY = 0;
-constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 }  // namespace
 
 QPixmap LoadPicture(const QString& path, QSize size, qreal devicePixelRatio) {
     RegisterResources();
-    if (!QFile::exists(path)) return {};
-    // QIcon picks the @2x file for a high-density screen.
+    // QIcon picks the @2x file for a high-density screen; QPixmap alone would not.
     return QIcon(path).pixmap(size, devicePixelRatio);
 }
 
 QCursor LoadHandCursor(qreal devicePixelRatio) {
-    const QPixmap hand = LoadPicture(kHandCursorPicture, kHandCursorSize, devicePixelRatio);
-    if (hand.isNull()) return QCursor(Qt::PointingHandCursor);
-    return QCursor(hand, kHandHotSpotX, kHandHotSpotY);
+    // The hot spot is in logical pixels, whatever the picture's ratio.
+    return QCursor(LoadPicture(kHandCursorPicture, kHandCursorSize, devicePixelRatio), kHandHotSpotX, kHandHotSpotY);
 }
 
 QIcon ProgramIcon() {
     RegisterResources();
-    QIcon icon;
-    const QString scalable = QStringLiteral(":/icons/codigo-penal.svg");
-    if (QFile::exists(scalable)) icon.addFile(scalable);
-    for (const int size : kIconSizes) {
-        const QString path = QStringLiteral(":/icons/codigo-penal-%1.png").arg(size);
-        if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
-    }
+    QIcon icon(QStringLiteral(":/icons/codigo-penal.svg"));
+    for (const int size : kIconSizes)
+        icon.addFile(QStringLiteral(":/icons/codigo-penal-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 

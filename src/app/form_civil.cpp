@@ -44,7 +44,20 @@ void AlignRight(QWidget& control, int clientWidth) {
 }  // namespace
 
 TformCivil::TformCivil(DocumentStore& store, MessageSink& messages, QWidget* parent)
-    : QWidget(parent), store_(store), messages_(messages) {
+    : QWidget(parent),
+      store_(store),
+      messages_(messages),
+      systemOutput_(std::make_unique<SystemOutput>(this)),
+      output_(systemOutput_->Seams()) {
+    Create();
+}
+
+TformCivil::TformCivil(DocumentStore& store, MessageSink& messages, OutputSeams output, QWidget* parent)
+    : QWidget(parent), store_(store), messages_(messages), output_(output) {
+    Create();
+}
+
+void TformCivil::Create() {
     BuildLayout();
     FindDlg = new FindDialog(this);
     setMinimumSize(kStartingSize);
@@ -182,12 +195,6 @@ void TformCivil::DisplayTreeChange(QTreeWidgetItem* node) {
         html->LoadHtml(SectionHtml(store_.CurrentHtml, HeadingOf(*node), find));
     });
 }
-
-void TformCivil::bCopyClick() {}
-
-void TformCivil::bPrintClick() {}
-
-void TformCivil::bFullTextClick() {}
 
 void TformCivil::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

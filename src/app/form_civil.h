@@ -2,6 +2,7 @@
 
 #include "app/failure_guard.h"
 #include "app/message_sink.h"
+#include "app/output_seams.h"
 #include "index/structure_tree.h"
 #include "text/document_store.h"
 
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 class QComboBox;
@@ -31,8 +33,10 @@ class TformCivil : public QWidget {
     Q_OBJECT
 public:
     // Builds the controls and runs FormCreate, so the first code's first
-    // heading is shown before the window is first drawn.
+    // heading is shown before the window is first drawn. Without seams the
+    // output buttons use the system's clipboard, opener and printer.
     TformCivil(DocumentStore& store, MessageSink& messages, QWidget* parent = nullptr);
+    TformCivil(DocumentStore& store, MessageSink& messages, OutputSeams output, QWidget* parent = nullptr);
 
     QWidget* pTexto;
     QSplitter* rxSplitter;
@@ -104,6 +108,7 @@ protected:
     void LeaveSearchMode();
 
 private:
+    void Create();
     void BuildLayout();
     void ConnectEvents();
     void UseHandCursor();
@@ -115,6 +120,9 @@ private:
 
     DocumentStore& store_;
     MessageSink& messages_;
+    // Only when no seams were given; declared before output_, which refers to it.
+    std::unique_ptr<SystemOutput> systemOutput_;
+    OutputSeams output_;
     QList<int> splitterSizes_;
 };
 

@@ -1,10 +1,13 @@
 #include "app/html_viewer.h"
 
+#include "output/plain_text.h"
+#include "output/print_section.h"
 #include "output/qt_text.h"
 
 #include <QDesktopServices>
 #include <QFont>
 #include <QImage>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -116,6 +119,23 @@ QVariant HtmlViewer::loadResource(int type, const QUrl&) {
     return QByteArray("");
 }
 
+bool HtmlViewer::event(QEvent* event) {
+    // Not claiming the key lets the main window's shortcut have it.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return true;
+    }
+    return QTextBrowser::event(event);
+}
+
+void HtmlViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
+}
+
 void HtmlViewer::wheelEvent(QWheelEvent* event) {
     event->ignore();
 }
@@ -131,19 +151,27 @@ bool HtmlViewer::eventFilter(QObject* watched, QEvent* event) {
 void ApplyTextViewSettings(HtmlViewer& viewer) {
     viewer.document()->setDefaultFont(FontOfPoints(QStringLiteral("Arial"), 9));
     viewer.document()->setDefaultStyleSheet(kPreformattedStyle + QStringLiteral(" a { text-decoration: none; }"));
+    ConfigureForPlainText(*viewer.document());
     QPalette palette = viewer.palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
     palette.setColor(QPalette::Link, Qt::blue);
     viewer.setPalette(palette);
     viewer.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    viewer.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    // Links by keyboard would make every focus change (a hide or a Tab)
+    // select the next link, losing the user's selection.
+    viewer.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     viewer.viewport()->setCursor(Qt::IBeamCursor);
+    // Its menu would offer a rich-text copy beside the program's own.
+    viewer.setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 void ApplyPrintViewSettings(HtmlViewer& viewer) {
-    viewer.document()->setDefaultFont(FontOfPoints(QStringLiteral("Times New Roman"), 6));
-    viewer.document()->setDefaultStyleSheet(kPreformattedStyle);
+    ConfigurePrintDocument(*viewer.document());
+    // Laid out at the control's width when set up; a later resize must not
+    // change it.
+    viewer.setLineWrapMode(QTextEdit::FixedPixelWidth);
+    viewer.setLineWrapColumnOrWidth(viewer.width());
     QPalette palette = viewer.palette();
     palette.setColor(QPalette::Base, Qt::white);
     viewer.setPalette(palette);

@@ -12,7 +12,8 @@ namespace cp {
 // The text view: shows one section at a time, loaded from the code's
 // Windows-1252 bytes. It never fetches anything (no image, style sheet or
 // page, from disk or network) and never replaces its section by following a
-// link. The wheel is left to the main window, which scrolls it by pixels.
+// link. The wheel is left to the main window, which scrolls it by pixels, and
+// so is the copy key: the program's plain-text copy, never a rich-text one.
 class HtmlViewer : public QTextBrowser {
     Q_OBJECT
 public:
@@ -40,6 +41,8 @@ public:
     QVariant loadResource(int type, const QUrl& name) override;
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -51,7 +54,8 @@ private:
     QCursor linkCursor_{Qt::PointingHandCursor};
 };
 
-// The settings of the text view `html` and of the hidden `htmlPrint`.
+// The settings of the text view `html` and of the hidden `htmlPrint`; the
+// latter keeps laying sections out at the width it has when set up.
 void ApplyTextViewSettings(HtmlViewer& viewer);
 void ApplyPrintViewSettings(HtmlViewer& viewer);
 

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleFactory>
@@ -106,6 +107,13 @@ void ConfigureDisplayTree(QTreeWidget& tree) {
     InstallTreeToolTips(tree);
 }
 
+// A key of the whole window that presses `button`, doing exactly what its click does.
+void PressWith(const QList<QKeySequence>& keys, QPushButton* button, QWidget* window) {
+    auto* shortcut = new QShortcut(window);
+    shortcut->setKeys(keys);
+    QObject::connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+}
+
 void ConfigureBanner(QLabel& banner) {
     banner.setObjectName(QStringLiteral("Finding"));
     QFont font = ArialFont(11);
@@ -168,8 +176,8 @@ void TformCivil::BuildLayout() {
 
     htmlPrint = new HtmlViewer(html);
     htmlPrint->setObjectName(QStringLiteral("htmlPrint"));
-    ApplyPrintViewSettings(*htmlPrint);
     htmlPrint->setGeometry(20, 24, 640, 49);
+    ApplyPrintViewSettings(*htmlPrint);
     htmlPrint->hide();
 
     pFundo = Panel(this, "pFundo");
@@ -200,6 +208,13 @@ void TformCivil::BuildLayout() {
     setTabOrder(bCopy, bPrint);
     setTabOrder(bPrint, bFullText);
     setTabOrder(bFullText, bExit);
+
+    // The usual desktop keys beside the buttons' Alt letters. Copy takes every
+    // key of the platform's copy, the ones the text view leaves to the window.
+    PressWith({QKeySequence(Qt::CTRL | Qt::Key_F)}, bFind, this);
+    PressWith(QKeySequence::keyBindings(QKeySequence::Copy), bCopy, this);
+    PressWith({QKeySequence(Qt::CTRL | Qt::Key_P)}, bPrint, this);
+    PressWith({QKeySequence(Qt::CTRL | Qt::Key_Q)}, bExit, this);
 }
 
 }  // namespace cp

@@ -1,0 +1,42 @@
+// The output buttons: copy to the clipboard, the whole document in the
+// browser, and printing of the selected heading.
+#include "app/form_civil.h"
+
+#include "app/html_viewer.h"
+#include "app/tree_copy.h"
+#include "output/print_section.h"
+#include "output/viewer_copy.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QTreeWidget>
+
+#include <optional>
+#include <string>
+
+namespace cp {
+
+void TformCivil::bCopyClick() {
+    Guarded([this] { CopyViewerText(*html, output_.clipboard); });
+}
+
+void TformCivil::bFullTextClick() {
+    Guarded([this] {
+        if (OpenFullText(cCodigo->currentIndex(), store_.AppPath, output_.opener) == FullTextResult::Failed)
+            messages_.ShowError(this, NoBrowserMessage());
+    });
+}
+
+void TformCivil::bPrintClick() {
+    Guarded([this] {
+        const QTreeWidgetItem* node = DisplayTree->currentItem();
+        const std::optional<std::string> heading = node ? std::optional(HeadingOf(*node)) : std::nullopt;
+        // The hidden viewer lays the section out at its own fixed width, so the
+        // printout depends neither on the window's size nor on search mode.
+        if (PrintSection(output_.printer, *htmlPrint->document(), store_.CurrentHtml, heading,
+                         QGuiApplication::applicationDisplayName()) == PrintOutcome::Failed)
+            messages_.ShowError(this, PrintFailureMessage());
+    });
+}
+
+}  // namespace cp

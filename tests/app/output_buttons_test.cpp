@@ -1,0 +1,203 @@
+#include "output_fakes.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <string>
+
+namespace cp::test {
+namespace {
+
+const QString kNoBrowser = QStringLiteral("Para ver o texto completo é preciso ter um navegador de internet instalado");
+const QString kPrintFailure = QStringLiteral("Erro de impressão");
+
+// The sample code with a paragraph in the first section long enough to wrap
+// over many lines and to make the section taller than the view.
+std::string PenalWithALongParagraph() {
+    std::string words;
+    for (int i = 0; i < 600; ++i) words += "palavra" + std::to_string(i) + " ";
+    std::string document = PenalSample().Document();
+    const std::string after = "texto de PARTE GERAL</p>";
+    document.insert(document.find(after) + after.size(), "<p>" + words + "</p><ul><li>inciso</li></ul>");
+    return document;
+}
+
+class OutputButtonsTest : public OutputWindowTest {
+protected:
+    void SetUp() override {
+        OutputWindowTest::SetUp();
+        directory.Write("cpenal.htm", PenalWithALongParagraph());
+    }
+
+    QString CopyWithTheButton() {
+        window->bCopy->click();
+        return clipboard.texts.isEmpty() ? QString() : clipboard.texts.back();
+    }
+
+    QStringList PrintWithTheButton() {
+        window->bPrint->click();
+        return printer.canvas.drawn;
+    }
+};
+
+TEST_F(OutputButtonsTest, CopyWithoutSelectionTakesTheWholeSectionAndLeavesTheViewAsItWas) {
+    TformCivil& form = OpenWithFakes();
+    QTextCursor caret = form.html->textCursor();
+    caret.setPosition(40);
+    form.html->setTextCursor(caret);
+    form.html->setFocus();
+    form.html->SetVerticalPosition(300);
+    const QList<int> widths = form.rxSplitter->sizes();
+    bool hiddenWhileCopying = false;
+    clipboard.onSet = [&] { hiddenWhileCopying = form.html->isHidden(); };
+
+    const QString text = CopyWithTheButton();
+
+    EXPECT_TRUE(text.startsWith("PARTE GERAL\r\n"));
+    EXPECT_TRUE(text.contains("\r\ntexto de PARTE GERAL\r\n"));
+    EXPECT_TRUE(text.contains("palavra599"));
+    EXPECT_TRUE(text.endsWith("\r\n"));
+    EXPECT_EQ(text.count('\n'), text.count("\r\n"));
+    EXPECT_TRUE(hiddenWhileCopying);
+    EXPECT_TRUE(form.html->isVisible());
+    EXPECT_FALSE(form.html->textCursor().hasSelection());
+    EXPECT_EQ(form.html->textCursor().position(), 40);
+    EXPECT_EQ(form.html->VerticalPosition(), 300);
+    EXPECT_EQ(form.rxSplitter->sizes(), widths);
+    EXPECT_EQ(CopyWithTheButton(), text);
+    EXPECT_EQ(clipboard.texts.size(), 2);
+}
+
+TEST_F(OutputButtonsTest, CopyTakesASelectionOfEitherDirectionAndKeepsIt) {
+    TformCivil& form = OpenWithFakes();
+    const QTextCursor found = form.html->document()->find("texto de PARTE GERAL");
+    ASSERT_FALSE(found.isNull());
+    for (const bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards);
+        QTextCursor selection(form.html->document());
+        selection.setPosition(backwards ? found.selectionEnd() : found.selectionStart());
+        selection.setPosition(backwards ? found.selectionStart() : found.selectionEnd(), QTextCursor::KeepAnchor);
+        form.html->setTextCursor(selection);
+        form.html->setFocus();
+
+        // A real click, which takes the focus away from the viewer.
+        QTest::mouseClick(form.bCopy, Qt::LeftButton);
+        ASSERT_EQ(clipboard.texts.size(), backwards ? 2 : 1);
+        EXPECT_EQ(clipboard.texts.back(), "texto de PARTE GERAL\r\n");
+        EXPECT_EQ(form.html->textCursor().anchor(), selection.anchor());
+        EXPECT_EQ(form.html->textCursor().position(), selection.position());
+    }
+}
+
+TEST_F(OutputButtonsTest, CopyOfAnEmptyViewerPutsAnEmptyText) {
+    TformCivil& form = OpenWithFakes();
+    form.html->clear();
+    EXPECT_EQ(CopyWithTheButton(), "");
+    EXPECT_EQ(clipboard.texts.size(), 1);
+}
+
+TEST_F(OutputButtonsTest, FullTextOpensTheSelectedCodesDocumentOrSaysABrowserIsNeeded) {
+    struct Case {
+        int item;
+        bool opens;
+        const char* document;  // none when nothing is to be opened
+        bool message;
+    };
+    const Case cases[] = {
+        {0, true, "cpenal.htm", false},
+        {1, true, "cpropenal.htm", false},
+        {0, false, "cpenal.htm", true},
+        {1, false, "cpropenal.htm", true},
+        {-1, true, nullptr, false},
+        {-1, false, nullptr, false},
+    };
+    TformCivil& form = OpenWithFakes();
+    const QString dados = QString::fromStdString(directory.AppPath()) + "dados";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.item << " " << c.opens);
+        {
+            const QSignalBlocker quiet(form.cCodigo);
+            form.cCodigo->setCurrentIndex(c.item);
+        }
+        form.Finding->setVisible(c.item == 1);
+        const QString shown = Shown();
+        QTreeWidgetItem* selected = form.DisplayTree->currentItem();
+        opener.succeeds = c.opens;
+        opener.opened.clear();
+        messages.errors.clear();
+
+        form.bFullText->click();
+
+        const QStringList expected =
+            c.document ? QStringList{dados + "/" + c.document + " in " + dados} : QStringList{};
+        EXPECT_EQ(opener.opened, expected);
+        EXPECT_EQ(messages.errors, c.message ? QStringList{kNoBrowser} : QStringList{});
+        EXPECT_EQ(Shown(), shown);
+        EXPECT_EQ(form.DisplayTree->currentItem(), selected);
+        EXPECT_EQ(form.InSearchMode(), c.item == 1);
+    }
+}
+
+TEST_F(OutputButtonsTest, PrintsTheSelectedSectionAsOneJobNamedAfterTheProgram) {
+    OpenWithFakes();
+    const QStringList printed = PrintWithTheButton();
+    EXPECT_EQ(printer.steps, QStringList({"dialog", "begin Código Penal", "end"}));
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(printed.front(), "PARTE GERAL");
+    EXPECT_TRUE(printed.contains("texto de PARTE GERAL"));
+    // The list item keeps its indentation as leading blanks.
+    const QStringList item = printed.filter("inciso");
+    ASSERT_EQ(item.size(), 1);
+    EXPECT_TRUE(item[0].startsWith("   inciso"));
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(OutputButtonsTest, ACancelledDialogPrintsNothingAndSaysNothing) {
+    OpenWithFakes();
+    printer.confirms = false;
+    EXPECT_TRUE(PrintWithTheButton().isEmpty());
+    EXPECT_EQ(printer.steps, QStringList{"dialog"});
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(OutputButtonsTest, WithoutASelectedHeadingTheFailureComesAfterTheDialog) {
+    TformCivil& form = OpenWithFakes();
+    form.DisplayTree->clear();
+    EXPECT_TRUE(PrintWithTheButton().isEmpty());
+    EXPECT_EQ(printer.steps, QStringList{"dialog"});
+    EXPECT_EQ(messages.errors, QStringList{kPrintFailure});
+}
+
+TEST_F(OutputButtonsTest, WithoutAPrinterTheFailureComesAtOnce) {
+    OpenWithFakes();
+    printer.hasPrinter = false;
+    EXPECT_TRUE(PrintWithTheButton().isEmpty());
+    EXPECT_TRUE(printer.steps.isEmpty());
+    EXPECT_EQ(messages.errors, QStringList{kPrintFailure});
+}
+
+TEST_F(OutputButtonsTest, ThePrintoutIsTheSameFromANarrowAndAWideWindowAndInSearchMode) {
+    TformCivil& form = OpenWithFakes();
+    const QString narrowCopy = CopyWithTheButton();
+    const QStringList narrow = PrintWithTheButton();
+    // The long paragraph wraps over several printed lines.
+    EXPECT_GT(narrow.filter("palavra").size(), 3);
+
+    form.resize(1400, 700);
+    // The text view follows the window; the printout must not.
+    ASSERT_NE(CopyWithTheButton(), narrowCopy);
+    EXPECT_EQ(PrintWithTheButton(), narrow);
+
+    form.Finding->show();
+    form.htmlPrint->resize(200, 49);
+    EXPECT_EQ(PrintWithTheButton(), narrow);
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+}  // namespace
+}  // namespace cp::test

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/output_seams.h"
+#include "main_window_fixture.h"
+#include "output/print_canvas.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace cp::test {
+
+class FakeClipboard : public Clipboard {
+public:
+    void SetText(const QString& text) override {
+        if (onSet) onSet();
+        texts.append(text);
+    }
+    QStringList texts;
+    std::function<void()> onSet;
+};
+
+class StubOpener : public DocumentOpener {
+public:
+    bool Open(const QString& path, const QString& workingDirectory) override {
+        opened.append(path + " in " + workingDirectory);
+        return succeeds;
+    }
+    bool succeeds = true;
+    QStringList opened;
+};
+
+// Records every line drawn; a page is tall enough for any test section.
+class RecordingCanvas : public PrintCanvas {
+public:
+    int WrappedHeight(const QString&, int) override { return 10; }
+    void Draw(const QString& text, const QRect&) override { drawn.append(text); }
+    bool NewPage() override { return true; }
+    QStringList drawn;
+};
+
+class FakePrinter : public PrinterSession {
+public:
+    bool HasPrinter() override { return hasPrinter; }
+    bool RunDialog() override {
+        steps.append("dialog");
+        return confirms;
+    }
+    bool BeginJob(const QString& name) override {
+        steps.append("begin " + name);
+        canvas.drawn.clear();
+        return true;
+    }
+    PrintCanvas& Canvas() override { return canvas; }
+    QSize PageSize() override { return {5000, 1000000}; }
+    bool EndJob() override {
+        steps.append("end");
+        return true;
+    }
+    void AbortJob() override { steps.append("abort"); }
+
+    bool hasPrinter = true;
+    bool confirms = true;
+    QStringList steps;
+    RecordingCanvas canvas;
+};
+
+// The main window over the small codes with fakes behind its output buttons.
+class OutputWindowTest : public MainWindowTest {
+protected:
+    TformCivil& OpenWithFakes() {
+        store.AppPath = directory.AppPath();
+        store.LoadDocuments();
+        window = std::make_unique<TformCivil>(store, messages, OutputSeams{clipboard, opener, printer});
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return *window;
+    }
+
+    FakeClipboard clipboard;
+    StubOpener opener;
+    FakePrinter printer;
+};
+
+}  // namespace cp::test
