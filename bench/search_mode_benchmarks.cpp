@@ -1,0 +1,121 @@
+// A search from the find dialog's button to its outcome on screen, with both
+// codes the size of the full Código de Processo Penal: for a frequent word
+// up to the first result shown with the expression marked; for a word found
+// nowhere up to the full index back after the not-found message.
+#include "app/find_dialog.h"
+#include "app/form_civil.h"
+#include "app/form_status.h"
+#include "app/html_viewer.h"
+#include "app/message_sink.h"
+#include "app/start_up.h"
+#include "synthetic/synthetic_code.h"
+#include "text/document_store.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string_view>
+
+namespace cp {
+namespace {
+
+// Answers every message box at once, counting them.
+class CountingMessages : public MessageSink {
+public:
+    void ShowError(QWidget*, const QString& text) override {
+        if (text != QStringLiteral("Palavra chave não encontrada")) std::fprintf(stderr, "%s\n", qPrintable(text));
+        ++errors;
+    }
+    void ShowStartupError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+
+    int errors = 0;
+};
+
+// Adds up how long a window is on screen.
+class ShownTime : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) shownSince_.start();
+        if (event->type() == QEvent::Hide && shownSince_.isValid()) {
+            nanoseconds += shownSince_.nsecsElapsed();
+            shownSince_.invalidate();
+        }
+        return false;
+    }
+
+    qint64 nanoseconds = 0;
+
+private:
+    QElapsedTimer shownSince_;
+};
+
+const std::string& AppPath() {
+    static QTemporaryDir directory;
+    static const std::string appPath = [] {
+        synthetic::WriteDataDirectory(directory.path().toStdString(), synthetic::FullProcedureCodeSize());
+        return directory.path().toStdString() + "/";
+    }();
+    return appPath;
+}
+
+void BM_FindToOutcomeShown(benchmark::State& state, std::string_view word) {
+    CountingMessages messages;
+    DocumentStore store(AppPath());
+    store.LoadDocuments();
+    TformCivil form(store, messages);
+    TformStatus status;
+    form.formStatus = &status;
+    ShownTime statusShown;
+    status.installEventFilter(&statusShown);
+    form.show();
+    QCoreApplication::processEvents();
+    const QString find = QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (form.InSearchMode()) form.bFind->click();
+        form.bFind->click();
+        form.FindDlg->textField->setText(find);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        form.FindDlg->findButton->click();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(form.html->document()->characterCount());
+    }
+
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["status_shown_ms"] = static_cast<double>(statusShown.nanoseconds) / 1e6 / iterations;
+    state.counters["messages"] = messages.errors / iterations;
+    state.counters["headings"] = static_cast<double>(form.Indice.Size());
+    int results = 0;
+    for (QTreeWidgetItemIterator it(form.DisplayTree); *it; ++it) ++results;
+    state.counters["shown_headings"] = results;
+}
+BENCHMARK_CAPTURE(BM_FindToOutcomeShown, frequent, synthetic::kFrequentWord)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_FindToOutcomeShown, absent, synthetic::kAbsentWord)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace cp
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QGuiApplication::setApplicationDisplayName(cp::kApplicationTitle);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
