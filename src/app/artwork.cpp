@@ -23,13 +23,23 @@ constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 QPixmap LoadPicture(const QString& path, QSize size, qreal devicePixelRatio) {
     RegisterResources();
-    // QIcon picks the @2x file for a high-density screen; QPixmap alone would not.
-    return QIcon(path).pixmap(size, devicePixelRatio);
+    // Both files named, since QIcon on its own looks for the @2x one only when
+    // the application's ratio is above 1 at the time of loading; it then picks
+    // the file that suits the ratio and scales smoothly between them.
+    QIcon picture;
+    picture.addFile(path, size);
+    QString doubleSize = path;
+    doubleSize.insert(doubleSize.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+    picture.addFile(doubleSize, size * 2);
+    return picture.pixmap(size, devicePixelRatio);
 }
 
 QCursor LoadHandCursor(qreal devicePixelRatio) {
-    // The hot spot is in logical pixels, whatever the picture's ratio.
-    return QCursor(LoadPicture(kHandCursorPicture, kHandCursorSize, devicePixelRatio), kHandHotSpotX, kHandHotSpotY);
+    const QPixmap hand = LoadPicture(kHandCursorPicture, kHandCursorSize, devicePixelRatio);
+    // Qt's X11 cursor places the hot spot in the picture's own pixels, so on
+    // the double-size hand the fingertip lies twice as far in.
+    const qreal ratio = hand.devicePixelRatio();
+    return QCursor(hand, qRound(kHandHotSpotX * ratio), qRound(kHandHotSpotY * ratio));
 }
 
 QIcon ProgramIcon() {
