@@ -383,7 +383,11 @@ void TryToInterfere(TformCivil& form) {
     TurnWheel(*form.cCodigo, -120);
     QTest::keyClick(form.cCodigo, Qt::Key_Down);
     QTest::keyClick(form.DisplayTree, Qt::Key_Down);
+    // Key presses go to the active window; make it the main one.
+    form.activateWindow();
     QTest::keyClick(&form, Qt::Key_L, Qt::AltModifier);
+    QTest::keyClick(&form, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
     QTest::mouseClick(form.bFind, Qt::LeftButton);
     QTest::keyClick(form.bFind, Qt::Key_Space);
     QTest::mouseClick(form.cCodigo, Qt::LeftButton);
@@ -434,6 +438,7 @@ TEST_F(SearchModeTest, InputDuringARunningSearchChangesNothing) {
         interfere.stop();
 
         EXPECT_GE(interferences, c.yields);
+        EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(form->cCodigo->currentIndex(), 0);
         EXPECT_TRUE(form->FindDlg->isHidden());
         if (c.find == "furto") {
