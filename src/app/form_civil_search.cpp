@@ -83,6 +83,7 @@ void TformCivil::FindDlgFind() {
         const bool found = SearchTopics();
         // Search mode goes on before the first result is shown, so that its
         // section comes with the expression marked.
+        // The expression is shown as typed, never read as mark-up.
         Finding->setTextFormat(Qt::PlainText);
         Finding->setText(kBannerText + QLatin1Char('"') + FindDlg->Text() + QLatin1Char('"'));
         Finding->show();
