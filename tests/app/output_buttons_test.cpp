@@ -1,7 +1,10 @@
 #include "output_fakes.h"
 
+#include "app/find_dialog.h"
+
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -61,6 +64,7 @@ TEST_F(OutputButtonsTest, CopyWithoutSelectionTakesTheWholeSectionAndLeavesTheVi
     EXPECT_TRUE(text.startsWith("PARTE GERAL\r\n"));
     EXPECT_TRUE(text.contains("\r\ntexto de PARTE GERAL\r\n"));
     EXPECT_TRUE(text.contains("palavra599"));
+    EXPECT_TRUE(text.contains("\r\n   inciso"));
     EXPECT_TRUE(text.endsWith("\r\n"));
     EXPECT_EQ(text.count('\n'), text.count("\r\n"));
     EXPECT_TRUE(hiddenWhileCopying);
@@ -193,7 +197,12 @@ TEST_F(OutputButtonsTest, ThePrintoutIsTheSameFromANarrowAndAWideWindowAndInSear
     ASSERT_NE(CopyWithTheButton(), narrowCopy);
     EXPECT_EQ(PrintWithTheButton(), narrow);
 
+    // In search mode the text view marks the find text; the printout never does.
+    form.FindDlg->textField->setText("palavra1");
     form.Finding->show();
+    form.DisplayTree->setCurrentItem(TopLevel(1));
+    form.DisplayTree->setCurrentItem(TopLevel(0));
+    ASSERT_TRUE(form.html->toHtml().contains("color:#ff0000"));
     form.htmlPrint->resize(200, 49);
     EXPECT_EQ(PrintWithTheButton(), narrow);
     EXPECT_TRUE(messages.errors.isEmpty());
