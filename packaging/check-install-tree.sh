@@ -8,6 +8,9 @@
 set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
+for program in codigo-penal codigo-penal-texto; do
+  [ -x "$build/bin/$program" ] || { echo "$program is not built in $build; skipped"; exit 77; }
+done
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
