@@ -1,0 +1,515 @@
+#include "output/html_nesting.h"
+
+#include "text/cp1252.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace cp {
+namespace {
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// Deeper nesting comes only from mark-up that never closes what it opens;
+// from there on the input is copied as it stands, which keeps the work linear.
+constexpr std::size_t kMaxOpenElements = 256;
+// Formatting elements remembered for opening again; past this the oldest is
+// forgotten. Browsers forget the oldest of four identical ones.
+constexpr std::size_t kMaxRememberedFormatting = 48;
+constexpr std::size_t kMaxIdenticalFormatting = 3;
+
+enum class Kind {
+    Formatting,  // carried into the blocks that start inside it
+    Block,
+    Void,      // has neither content nor an end tag
+    RawText,   // its content is not mark-up
+    Document,  // html, head, body: left to Qt
+    Other,     // a, and elements not listed
+};
+
+// What a block's start tag ends first, as HTML's parser does.
+enum class Ends { Nothing, ListItem, Definition, Cell, Row };
+
+enum class TablePart { None, Table, Inner, Cell };
+
+struct Element {
+    std::string_view name;
+    Kind kind;
+    bool endsParagraph = false;
+    Ends ends = Ends::Nothing;
+    TablePart tablePart = TablePart::None;
+    bool empty = false;
+};
+
+constexpr Element kElements[] = {
+    {"font", Kind::Formatting}, {"b", Kind::Formatting}, {"i", Kind::Formatting}, {"u", Kind::Formatting},
+    {"s", Kind::Formatting}, {"strike", Kind::Formatting}, {"strong", Kind::Formatting}, {"em", Kind::Formatting},
+    {"small", Kind::Formatting}, {"big", Kind::Formatting}, {"sup", Kind::Formatting}, {"sub", Kind::Formatting},
+    {"span", Kind::Formatting}, {"tt", Kind::Formatting}, {"code", Kind::Formatting}, {"nobr", Kind::Formatting},
+
+    {"p", Kind::Block, true}, {"div", Kind::Block, true}, {"center", Kind::Block, true},
+    {"blockquote", Kind::Block, true}, {"h1", Kind::Block, true}, {"h2", Kind::Block, true},
+    {"h3", Kind::Block, true}, {"h4", Kind::Block, true}, {"h5", Kind::Block, true}, {"h6", Kind::Block, true},
+    {"ul", Kind::Block, true}, {"ol", Kind::Block, true}, {"dl", Kind::Block, true}, {"pre", Kind::Block, true},
+    {"form", Kind::Block, true}, {"address", Kind::Block, true},
+    {"li", Kind::Block, true, Ends::ListItem}, {"dt", Kind::Block, true, Ends::Definition},
+    {"dd", Kind::Block, true, Ends::Definition}, {"hr", Kind::Block, true, Ends::Nothing, TablePart::None, true},
+    // A table does not end a paragraph: the codes' pages are read in quirks mode.
+    {"table", Kind::Block, false, Ends::Nothing, TablePart::Table},
+    {"caption", Kind::Block, false, Ends::Nothing, TablePart::Cell},
+    {"thead", Kind::Block, false, Ends::Nothing, TablePart::Inner},
+    {"tbody", Kind::Block, false, Ends::Nothing, TablePart::Inner},
+    {"tfoot", Kind::Block, false, Ends::Nothing, TablePart::Inner},
+    {"tr", Kind::Block, false, Ends::Row, TablePart::Inner},
+    {"td", Kind::Block, false, Ends::Cell, TablePart::Cell},
+    {"th", Kind::Block, false, Ends::Cell, TablePart::Cell},
+
+    {"br", Kind::Void}, {"img", Kind::Void}, {"meta", Kind::Void}, {"link", Kind::Void}, {"input", Kind::Void},
+    {"area", Kind::Void}, {"base", Kind::Void}, {"basefont", Kind::Void}, {"bgsound", Kind::Void},
+    {"col", Kind::Void}, {"embed", Kind::Void}, {"frame", Kind::Void}, {"param", Kind::Void},
+    {"source", Kind::Void}, {"track", Kind::Void}, {"wbr", Kind::Void},
+
+    {"script", Kind::RawText}, {"style", Kind::RawText}, {"title", Kind::RawText}, {"textarea", Kind::RawText},
+    {"xmp", Kind::RawText},
+
+    {"html", Kind::Document}, {"head", Kind::Document}, {"body", Kind::Document},
+};
+
+constexpr Element kOtherElement{"", Kind::Other};
+
+const Element& ElementNamed(std::string_view name) {
+    for (const Element& element : kElements) {
+        if (EqualIgnoringCase(element.name, name)) return element;
+    }
+    return kOtherElement;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool IsBlank(std::string_view text) {
+    for (char c : text) {
+        if (!IsSpace(c)) return false;
+    }
+    return true;
+}
+
+struct Token {
+    enum class Type { Text, StartTag, EndTag, Verbatim } type = Type::Text;
+    std::string_view bytes;
+    std::string_view name;  // of a tag, as written
+    bool selfClosing = false;
+};
+
+// Tags, end tags, comments, declarations and runs of text, left to right.
+class Scanner {
+public:
+    explicit Scanner(std::string_view html) : html_(html) {}
+
+    bool AtEnd() const { return at_ >= html_.size(); }
+    std::size_t Position() const { return at_; }
+
+    Token Next() {
+        const std::size_t start = at_;
+        if (html_[start] == '<') {
+            const std::string_view rest = html_.substr(start);
+            if (rest.starts_with("<!--")) return Take(Token::Type::Verbatim, Behind(html_.find("-->", start + 4), 3));
+            if (rest.starts_with("<!") || rest.starts_with("<?"))
+                return Take(Token::Type::Verbatim, Behind(html_.find('>', start + 2), 1));
+            const bool endTag = rest.starts_with("</");
+            const std::size_t nameStart = start + (endTag ? 2 : 1);
+            if (nameStart < html_.size() && IsAsciiLetter(html_[nameStart])) {
+                std::size_t nameEnd = nameStart;
+                while (nameEnd < html_.size() && !IsSpace(html_[nameEnd]) && html_[nameEnd] != '/' &&
+                       html_[nameEnd] != '>')
+                    ++nameEnd;
+                const std::size_t tagEnd = TagEnd(nameEnd);
+                // A tag cut off by the end of the input stays as it is.
+                if (tagEnd == kNone) return Take(Token::Type::Text, html_.size());
+                Token token = Take(endTag ? Token::Type::EndTag : Token::Type::StartTag, tagEnd);
+                token.name = html_.substr(nameStart, nameEnd - nameStart);
+                token.selfClosing = !endTag && tagEnd - 2 >= nameEnd && html_[tagEnd - 2] == '/';
+                return token;
+            }
+        }
+        // A '<' that opens no tag is text.
+        return Take(Token::Type::Text, Behind(html_.find('<', start + 1), 0));
+    }
+
+    // The content of the raw-text element just started, through its end tag.
+    std::string_view RawTextThrough(std::string_view name) {
+        for (std::size_t at = html_.find("</", at_); at != std::string_view::npos; at = html_.find("</", at + 2)) {
+            const std::size_t nameEnd = at + 2 + name.size();
+            if (!EqualIgnoringCase(html_.substr(at + 2, name.size()), name)) continue;
+            if (nameEnd < html_.size() && !IsSpace(html_[nameEnd]) && html_[nameEnd] != '/' && html_[nameEnd] != '>')
+                continue;
+            const std::size_t tagEnd = TagEnd(nameEnd);
+            return Take(Token::Type::Verbatim, tagEnd == kNone ? html_.size() : tagEnd).bytes;
+        }
+        return Take(Token::Type::Verbatim, html_.size()).bytes;
+    }
+
+private:
+    // The offset `length` bytes behind `found`, or the end for npos.
+    std::size_t Behind(std::size_t found, std::size_t length) const {
+        return found == std::string_view::npos ? html_.size() : found + length;
+    }
+
+    // The offset behind the '>' that ends a tag whose attributes start at
+    // `from`; a quoted value may hold '>'. kNone when the input ends first.
+    std::size_t TagEnd(std::size_t from) const {
+        const std::size_t size = html_.size();
+        std::size_t i = from;
+        while (i < size) {
+            while (i < size && (IsSpace(html_[i]) || html_[i] == '/')) ++i;
+            if (i >= size) break;
+            if (html_[i] == '>') return i + 1;
+            ++i;  // the name's first character may be anything, a quote or '=' included
+            while (i < size && !IsSpace(html_[i]) && html_[i] != '/' && html_[i] != '>' && html_[i] != '=') ++i;
+            while (i < size && IsSpace(html_[i])) ++i;
+            if (i >= size || html_[i] != '=') continue;
+            ++i;
+            while (i < size && IsSpace(html_[i])) ++i;
+            if (i < size && (html_[i] == '"' || html_[i] == '\'')) {
+                const std::size_t close = html_.find(html_[i], i + 1);
+                if (close == std::string_view::npos) return kNone;
+                i = close + 1;
+            } else {
+                while (i < size && !IsSpace(html_[i]) && html_[i] != '>') ++i;
+            }
+        }
+        return kNone;
+    }
+
+    Token Take(Token::Type type, std::size_t end) {
+        Token token;
+        token.type = type;
+        token.bytes = html_.substr(at_, end - at_);
+        at_ = end;
+        return token;
+    }
+
+    std::string_view html_;
+    std::size_t at_ = 0;
+};
+
+struct OpenElement {
+    std::string_view startTag;
+    std::size_t nameLength;
+    const Element* element;
+
+    std::string_view Name() const { return startTag.substr(1, nameLength); }
+};
+
+// The formatting in effect, as browsers keep it: an element that is open
+// (`open` is its place among the open elements) or waits to be opened again
+// before the next text (`open` is kNone), even one left open when its block
+// ended; and the start of each open table cell, as formatting from outside is
+// not carried into a cell and what is opened inside ends with it.
+struct Remembered {
+    enum class What { Formatting, CellStart } what;
+    OpenElement element;
+    std::size_t open = kNone;
+};
+
+class NestingRepair {
+public:
+    explicit NestingRepair(std::string_view html) : html_(html), scanner_(html) {}
+
+    std::string Run() {
+        out_.reserve(html_.size() + html_.size() / 8);
+        while (!scanner_.AtEnd()) {
+            const std::size_t at = scanner_.Position();
+            const Token token = scanner_.Next();
+            switch (token.type) {
+                case Token::Type::Text: Text(token.bytes); break;
+                case Token::Type::Verbatim: out_ += token.bytes; break;
+                case Token::Type::EndTag: EndTag(token); break;
+                case Token::Type::StartTag:
+                    if (open_.size() >= kMaxOpenElements) {
+                        out_ += html_.substr(at);
+                        return std::move(out_);
+                    }
+                    StartTag(token);
+                    break;
+            }
+        }
+        return std::move(out_);
+    }
+
+private:
+    void Text(std::string_view text) {
+        const bool tableStructure = !open_.empty() && (open_.back().element->tablePart == TablePart::Table ||
+                                                       open_.back().element->tablePart == TablePart::Inner);
+        if (!(tableStructure && IsBlank(text))) Reopen();
+        out_ += text;
+    }
+
+    void StartTag(const Token& token) {
+        const Element& element = ElementNamed(token.name);
+        switch (element.kind) {
+            case Kind::Document: out_ += token.bytes; return;
+            case Kind::RawText:
+                out_ += token.bytes;
+                if (!token.selfClosing) out_ += scanner_.RawTextThrough(token.name);
+                return;
+            case Kind::Block: StartBlock(token, element); return;
+            case Kind::Void:
+            case Kind::Formatting:
+            case Kind::Other:
+                Reopen();
+                out_ += token.bytes;
+                if (element.kind == Kind::Void || token.selfClosing) return;
+                Push(token, element);
+                if (element.kind == Kind::Formatting) Remember(Remembered::What::Formatting, open_.back(), open_.size() - 1);
+                return;
+        }
+    }
+
+    void StartBlock(const Token& token, const Element& element) {
+        EndImplicitly(token.name, element);
+        // Closed here and opened again inside the block, so that their end
+        // tags inside it end them there instead of ending the block.
+        while (!open_.empty() && open_.back().element->kind == Kind::Formatting) PopTop(true);
+        out_ += token.bytes;
+        if (element.empty || token.selfClosing) return;
+        Push(token, element);
+        if (element.tablePart == TablePart::Cell) Remember(Remembered::What::CellStart, open_.back(), kNone);
+    }
+
+    void EndImplicitly(std::string_view name, const Element& element) {
+        if (element.endsParagraph) {
+            const std::size_t paragraph = FindBlock("p", ElementNamed("p"));
+            if (paragraph != kNone) {
+                CloseAbove(paragraph, false);
+                // Qt itself ends a paragraph at the next one, but would put
+                // any other block inside it.
+                PopTop(!EqualIgnoringCase(name, "p"));
+            }
+        }
+        switch (element.ends) {
+            case Ends::Nothing: break;
+            case Ends::ListItem: EndItem("li", "li", true, false); break;
+            // Qt would put a definition inside the term before it.
+            case Ends::Definition: EndItem("dt", "dd", true, true); break;
+            case Ends::Row:
+                EndTableItem("td", "th");
+                EndTableItem("tr", "tr");
+                break;
+            case Ends::Cell: EndTableItem("td", "th"); break;
+        }
+    }
+
+    // Ends the nearest open `a` or `b` that no block but a paragraph or a
+    // division separates from the current element.
+    void EndItem(std::string_view a, std::string_view b, bool closeBlocksAbove, bool writeEndTag) {
+        for (std::size_t at = open_.size(); at-- > 0;) {
+            const OpenElement& open = open_[at];
+            if (EqualIgnoringCase(open.Name(), a) || EqualIgnoringCase(open.Name(), b)) {
+                CloseAbove(at, closeBlocksAbove);
+                PopTop(writeEndTag);
+                return;
+            }
+            if (open.element->kind == Kind::Block && open.element->name != "p" && open.element->name != "div" &&
+                open.element->name != "address")
+                return;
+        }
+    }
+
+    void EndTableItem(std::string_view a, std::string_view b) {
+        for (std::size_t at = open_.size(); at-- > 0;) {
+            const OpenElement& open = open_[at];
+            if (EqualIgnoringCase(open.Name(), a) || EqualIgnoringCase(open.Name(), b)) {
+                CloseAbove(at, false);
+                PopTop(false);
+                return;
+            }
+            if (open.element->tablePart == TablePart::Table) return;
+        }
+    }
+
+    void EndTag(const Token& token) {
+        const Element& element = ElementNamed(token.name);
+        switch (element.kind) {
+            case Kind::Document: out_ += token.bytes; return;
+            case Kind::Void:
+            case Kind::RawText: return;
+            case Kind::Block: EndBlock(token, element); return;
+            case Kind::Formatting:
+                if (EndFormatting(token)) return;
+                EndInline(token);
+                return;
+            case Kind::Other: EndInline(token); return;
+        }
+    }
+
+    void EndBlock(const Token& token, const Element& element) {
+        const std::size_t at = FindBlock(token.name, element);
+        if (at == kNone) return;
+        CloseAbove(at, false);
+        out_ += token.bytes;
+        PopTop(false);
+    }
+
+    // False when the element is not among the formatting in effect.
+    bool EndFormatting(const Token& token) {
+        for (std::size_t at = remembered_.size(); at-- > 0;) {
+            const Remembered& entry = remembered_[at];
+            if (entry.what == Remembered::What::CellStart) return false;
+            if (entry.what != Remembered::What::Formatting || !EqualIgnoringCase(entry.element.Name(), token.name))
+                continue;
+            const std::size_t open = entry.open;
+            // Opened outside the current block and still open around it: its
+            // end tag would end the block.
+            if (open != kNone && !blocks_.empty() && open < blocks_.back()) return true;
+            if (open != kNone) CloseAbove(open, false);
+            Forget(at);
+            if (open == kNone) return true;
+            out_ += token.bytes;
+            PopTop(false);
+            return true;
+        }
+        return false;
+    }
+
+    void EndInline(const Token& token) {
+        for (std::size_t at = open_.size(); at-- > 0;) {
+            const OpenElement& open = open_[at];
+            if (open.element->kind == Kind::Block) return;
+            if (EqualIgnoringCase(open.Name(), token.name)) {
+                CloseAbove(at, false);
+                out_ += token.bytes;
+                PopTop(false);
+                return;
+            }
+        }
+    }
+
+    // The open block `name` nearest the current element, not looking past the
+    // table or cell that holds the current element unless `element` is a part
+    // of that table.
+    std::size_t FindBlock(std::string_view name, const Element& element) const {
+        for (std::size_t at = open_.size(); at-- > 0;) {
+            const OpenElement& open = open_[at];
+            if (EqualIgnoringCase(open.Name(), name)) return at;
+            const TablePart part = open.element->tablePart;
+            if (element.tablePart == TablePart::Table) continue;
+            if (part == TablePart::Table || (element.tablePart == TablePart::None && part == TablePart::Cell))
+                return kNone;
+        }
+        return kNone;
+    }
+
+    // Opens again, in order, the formatting that waits since the last open
+    // one, as browsers do before text.
+    void Reopen() {
+        if (waiting_ == 0) return;
+        std::size_t first = remembered_.size();
+        while (first > 0 && remembered_[first - 1].what == Remembered::What::Formatting &&
+               remembered_[first - 1].open == kNone)
+            --first;
+        for (std::size_t at = first; at < remembered_.size(); ++at) {
+            Remembered& entry = remembered_[at];
+            out_ += entry.element.startTag;
+            open_.push_back(entry.element);
+            entry.open = open_.size() - 1;
+            --waiting_;
+        }
+    }
+
+    void Push(const Token& token, const Element& element) {
+        open_.push_back({token.bytes, token.name.size(), &element});
+        if (element.kind == Kind::Block) blocks_.push_back(open_.size() - 1);
+    }
+
+    void Remember(Remembered::What what, const OpenElement& element, std::size_t open) {
+        if (what == Remembered::What::Formatting) {
+            ForgetOldestIdentical(element.startTag);
+            if (rememberedFormatting_ == kMaxRememberedFormatting) ForgetOldest();
+            ++rememberedFormatting_;
+        }
+        remembered_.push_back({what, element, open});
+    }
+
+    void ForgetOldestIdentical(std::string_view startTag) {
+        std::size_t identical = 0, oldest = kNone;
+        for (std::size_t at = remembered_.size(); at-- > 0;) {
+            const Remembered& entry = remembered_[at];
+            if (entry.what == Remembered::What::CellStart) break;
+            if (entry.element.startTag == startTag) {
+                ++identical;
+                oldest = at;
+            }
+        }
+        if (identical >= kMaxIdenticalFormatting) Forget(oldest);
+    }
+
+    void ForgetOldest() {
+        for (std::size_t at = 0; at < remembered_.size(); ++at) {
+            if (remembered_[at].what == Remembered::What::Formatting) {
+                Forget(at);
+                return;
+            }
+        }
+    }
+
+    void Forget(std::size_t at) {
+        if (remembered_[at].what == Remembered::What::Formatting) {
+            --rememberedFormatting_;
+            if (remembered_[at].open == kNone) --waiting_;
+        }
+        remembered_.erase(remembered_.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+
+    // Closes the elements above open element `at`, writing the end tags of
+    // inline elements, and of blocks when `blocksToo`.
+    void CloseAbove(std::size_t at, bool blocksToo) {
+        while (open_.size() > at + 1) PopTop(blocksToo || open_.back().element->kind != Kind::Block);
+    }
+
+    void PopTop(bool writeEndTag) {
+        const OpenElement top = open_.back();
+        open_.pop_back();
+        if (writeEndTag) {
+            out_ += "</";
+            out_ += top.Name();
+            out_ += '>';
+        }
+        const std::size_t at = open_.size();
+        if (top.element->kind == Kind::Block) {
+            blocks_.pop_back();
+            if (top.element->tablePart != TablePart::Cell) return;
+            while (!remembered_.empty()) {
+                const Remembered::What what = remembered_.back().what;
+                Forget(remembered_.size() - 1);
+                if (what == Remembered::What::CellStart) break;
+            }
+        } else if (top.element->kind == Kind::Formatting) {
+            for (std::size_t entry = remembered_.size(); entry-- > 0;) {
+                if (remembered_[entry].what == Remembered::What::Formatting && remembered_[entry].open == at) {
+                    remembered_[entry].open = kNone;
+                    ++waiting_;
+                    break;
+                }
+            }
+        }
+    }
+
+    std::string_view html_;
+    Scanner scanner_;
+    std::string out_;
+    std::vector<OpenElement> open_;
+    std::vector<std::size_t> blocks_;  // places of the open blocks among open_
+    std::vector<Remembered> remembered_;
+    std::size_t rememberedFormatting_ = 0;
+    std::size_t waiting_ = 0;
+};
+
+}  // namespace
+
+std::string RepairNestingForViewer(std::string_view html) {
+    return NestingRepair(html).Run();
+}
+
+}  // namespace cp

@@ -1,0 +1,106 @@
+#include "output/html_nesting.h"
+
+#include "code_import.h"
+#include "corpus_pages.h"
+#include "output/qt_text.h"
+#include "page_text.h"
+#include "text/cp1252.h"
+#include "text/section_html.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cp {
+namespace {
+
+// Both codes imported once for the whole suite.
+class RealCodesNestingTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const std::string penal = ReadCorpusFile(kPenalPage);
+        const std::string procedure = ReadCorpusFile(kProcedurePage);
+        if (penal.empty() || procedure.empty()) return;
+        codes_ = std::make_unique<std::vector<ImportedCode>>();
+        codes_->push_back(ImportCodePage(penal));
+        codes_->push_back(ImportCodePage(procedure));
+    }
+    static void TearDownTestSuite() { codes_.reset(); }
+    void SetUp() override {
+        if (!codes_) GTEST_SKIP() << "corpus not found in " << CORPUS_DIR;
+    }
+
+    static std::unique_ptr<std::vector<ImportedCode>> codes_;
+};
+
+std::unique_ptr<std::vector<ImportedCode>> RealCodesNestingTest::codes_;
+
+QString Simplified(QString text) { return text.replace(QChar(0xA0), u' ').simplified(); }
+
+// The article's label and first words as a browser shows them on one line:
+// "Art. 1º - Não", "Art. 1o O processo".
+std::optional<QString> LabelAndFirstWords(std::string_view section) {
+    for (const TextLine& line : ExtractTextLines(section)) {
+        if (!line.text.starts_with("Art")) continue;
+        const QStringList words = Simplified(FromCp1252(line.text)).split(u' ');
+        return words.mid(0, 4).join(u' ');
+    }
+    return std::nullopt;
+}
+
+bool InOneBlock(const std::string& html, const QString& text) {
+    QTextDocument document;
+    document.setHtml(FromCp1252(html));
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (Simplified(block.text()).contains(text)) return true;
+    }
+    return false;
+}
+
+TEST_F(RealCodesNestingTest, EveryArticleStartsWithItsLabelAndFirstWordsInOneBlock) {
+    int articles = 0, splitAsGiven = 0;
+    std::vector<std::string> splitRepaired;
+    for (const ImportedCode& code : *codes_) {
+        for (const FoundHeading& heading : code.headings) {
+            if (heading.articleKey.empty()) continue;
+            const std::string section = SectionHtml(code.document, heading.text, {});
+            const std::optional<QString> start = LabelAndFirstWords(section);
+            if (!start) continue;
+            ++articles;
+            splitAsGiven += !InOneBlock(section, *start);
+            if (!InOneBlock(RepairNestingForViewer(section), *start)) splitRepaired.push_back(heading.text);
+        }
+    }
+    RecordProperty("articles", articles);
+    RecordProperty("split_as_given", splitAsGiven);
+    EXPECT_GT(articles, 1200);
+    EXPECT_TRUE(splitRepaired.empty()) << splitRepaired.size() << " split, the first " << splitRepaired.front();
+}
+
+// The anchors that the program looks sections up by, in order.
+std::vector<std::string_view> Anchors(std::string_view document) {
+    std::vector<std::string_view> anchors;
+    for (std::size_t at = document.find(kAnchorStart); at != std::string_view::npos;
+         at = document.find(kAnchorStart, at + 1)) {
+        anchors.push_back(document.substr(at, document.find(kAnchorEnd, at) - at));
+    }
+    return anchors;
+}
+
+TEST_F(RealCodesNestingTest, TheRepairKeepsTheTextAndTheAnchorsOfBothCodes) {
+    for (const ImportedCode& code : *codes_) {
+        const std::string repaired = RepairNestingForViewer(code.document);
+        EXPECT_EQ(PlainText(repaired), PlainText(code.document));
+        EXPECT_EQ(Anchors(repaired), Anchors(code.document));
+        EXPECT_EQ(RepairNestingForViewer(repaired), repaired);
+    }
+}
+
+}  // namespace
+}  // namespace cp
