@@ -1,5 +1,6 @@
 #include "app/html_viewer.h"
 
+#include "output/html_nesting.h"
 #include "output/plain_text.h"
 #include "output/print_section.h"
 #include "output/qt_text.h"
@@ -55,7 +56,7 @@ HtmlViewer::HtmlViewer(QWidget* parent)
 }
 
 void HtmlViewer::LoadHtml(std::string_view cp1252) {
-    setHtml(FromCp1252(cp1252));
+    setHtml(FromCp1252(RepairNestingForViewer(cp1252)));
     ApplyMargins();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
