@@ -1,5 +1,6 @@
 #include "output/print_section.h"
 
+#include "output/html_nesting.h"
 #include "output/plain_text.h"
 #include "output/print_canvas.h"
 #include "output/printer_session.h"
@@ -33,7 +34,7 @@ void ConfigurePrintDocument(QTextDocument& printDocument) {
 }
 
 QString PrintText(QTextDocument& printDocument, std::string_view currentHtml, std::string_view heading) {
-    printDocument.setHtml(FromCp1252(SectionHtml(currentHtml, heading, {})));
+    printDocument.setHtml(FromCp1252(RepairNestingForViewer(SectionHtml(currentHtml, heading, {}))));
     return DocumentPlainText(printDocument);
 }
 
