@@ -69,6 +69,8 @@ int RunProgram(int argc, char** argv) {
     const auto setUpApplication = [&] {
         application = std::make_unique<QApplication>(argc, argv);
         QGuiApplication::setWindowIcon(ProgramIcon());
+        // Ties the window to the desktop's menu entry (Wayland uses it for the icon).
+        QGuiApplication::setDesktopFileName(QStringLiteral("codigo-penal"));
     };
     return StartUp(store, messages, setUpApplication, [] { return QApplication::exec(); });
 }
