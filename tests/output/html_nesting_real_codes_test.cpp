@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,44 @@ TEST_F(RealCodesNestingTest, EveryArticleStartsWithItsLabelAndFirstWordsInOneBlo
     RecordProperty("split_as_given", splitAsGiven);
     EXPECT_GT(articles, 1200);
     EXPECT_TRUE(splitRepaired.empty()) << splitRepaired.size() << " split, the first " << splitRepaired.front();
+}
+
+// The lines of the viewer: its blocks, cut at line breaks.
+std::multiset<QString> ViewerLines(const std::string& html) {
+    QTextDocument document;
+    document.setHtml(FromCp1252(html));
+    std::multiset<QString> lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (const QString& line : block.text().split(QChar::LineSeparator)) lines.insert(Simplified(line));
+    }
+    return lines;
+}
+
+// How many of the lines a browser shows in the body of `document` the viewer
+// does not show as one of its lines. Lines with characters that Windows-1252
+// cannot hold ('?' in the extracted text) are left out.
+int LinesNotShownAsOne(const std::string& document, const std::string& html) {
+    std::multiset<QString> shown = ViewerLines(html);
+    int missing = 0;
+    for (const TextLine& line : ExtractTextLines(document)) {
+        if (line.start < document.find("<body") || line.text.find('?') != std::string::npos) continue;
+        const auto found = shown.find(Simplified(FromCp1252(line.text)));
+        if (found == shown.end()) {
+            ++missing;
+        } else {
+            shown.erase(found);
+        }
+    }
+    return missing;
+}
+
+TEST_F(RealCodesNestingTest, TheViewerShowsEveryLineOfBothWholeCodesAsABrowserDoes) {
+    int asGiven = 0;
+    for (const ImportedCode& code : *codes_) {
+        asGiven += LinesNotShownAsOne(code.document, code.document);
+        EXPECT_EQ(LinesNotShownAsOne(code.document, RepairNestingForViewer(code.document)), 0);
+    }
+    RecordProperty("lines_split_as_given", asGiven);
 }
 
 // The anchors that the program looks sections up by, in order.
