@@ -15,7 +15,7 @@ constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 constexpr std::size_t kMaxOpenElements = 256;
 // Formatting elements remembered for opening again; past this the oldest is
 // forgotten. Browsers forget the oldest of four identical ones.
-constexpr std::size_t kMaxRememberedFormatting = 48;
+constexpr std::size_t kMaxRememberedFormatting = 16;
 constexpr std::size_t kMaxIdenticalFormatting = 3;
 
 enum class Kind {
@@ -262,7 +262,8 @@ private:
                 out_ += token.bytes;
                 if (element.kind == Kind::Void || token.selfClosing) return;
                 Push(token, element);
-                if (element.kind == Kind::Formatting) Remember(Remembered::What::Formatting, open_.back(), open_.size() - 1);
+                if (element.kind == Kind::Formatting)
+                    Remember(Remembered::What::Formatting, open_.back(), open_.size() - 1);
                 return;
         }
     }
@@ -290,9 +291,9 @@ private:
         }
         switch (element.ends) {
             case Ends::Nothing: break;
-            case Ends::ListItem: EndItem("li", "li", true, false); break;
+            case Ends::ListItem: EndItem("li", "li", false); break;
             // Qt would put a definition inside the term before it.
-            case Ends::Definition: EndItem("dt", "dd", true, true); break;
+            case Ends::Definition: EndItem("dt", "dd", true); break;
             case Ends::Row:
                 EndTableItem("td", "th");
                 EndTableItem("tr", "tr");
@@ -303,11 +304,11 @@ private:
 
     // Ends the nearest open `a` or `b` that no block but a paragraph or a
     // division separates from the current element.
-    void EndItem(std::string_view a, std::string_view b, bool closeBlocksAbove, bool writeEndTag) {
+    void EndItem(std::string_view a, std::string_view b, bool writeEndTag) {
         for (std::size_t at = open_.size(); at-- > 0;) {
             const OpenElement& open = open_[at];
             if (EqualIgnoringCase(open.Name(), a) || EqualIgnoringCase(open.Name(), b)) {
-                CloseAbove(at, closeBlocksAbove);
+                CloseAbove(at, true);
                 PopTop(writeEndTag);
                 return;
             }

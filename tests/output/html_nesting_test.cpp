@@ -23,10 +23,10 @@ struct Repair {
 // What the codes' pages do, and what the viewer then gets.
 constexpr Repair kRepairs[] = {
     {"a font opened before the paragraph and closed at its start",
-     "<font SIZE=\"2\">\n<p ALIGN=\"JUSTIFY\"></font><font SIZE=\"2\" FACE=\"Arial\">Art. 1<strong>\xBA</strong> - N\xE3o "
-     "h\xE1</font></p>",
-     "<font SIZE=\"2\">\n</font><p ALIGN=\"JUSTIFY\"><font SIZE=\"2\" FACE=\"Arial\">Art. 1<strong>\xBA</strong> - N\xE3o "
-     "h\xE1</font></p>"},
+     "<font SIZE=\"2\">\n<p ALIGN=\"JUSTIFY\"></font><font SIZE=\"2\" FACE=\"Arial\">"
+     "Art. 1<strong>\xBA</strong> - N\xE3o h\xE1</font></p>",
+     "<font SIZE=\"2\">\n</font><p ALIGN=\"JUSTIFY\"><font SIZE=\"2\" FACE=\"Arial\">"
+     "Art. 1<strong>\xBA</strong> - N\xE3o h\xE1</font></p>"},
     {"italic and bold opened before the paragraph and closed at its start",
      "</font><i><b>\n<p ALIGN=\"JUSTIFY\"></b></i><font SIZE=\"2\"><strong>Art. 2\xBA</strong> - Ningu\xE9m</font></p>",
      "<i><b>\n</b></i><p ALIGN=\"JUSTIFY\"><font SIZE=\"2\"><strong>Art. 2\xBA</strong> - Ningu\xE9m</font></p>"},
@@ -50,7 +50,8 @@ constexpr Repair kRepairs[] = {
     {"an end tag that would end the block around it is dropped, the anchor stays",
      "<b><a name=\"art1\"><p>um</b> dois</a> tr\xEAs</p>", "<b><a name=\"art1\"><p>um dois tr\xEAs</p>"},
     {"a comment and an attribute holding '>' and end tags stay as they are",
-     "<font title=\"a>b\"><p><!-- </font></p> --></font>x</p>", "<font title=\"a>b\"></font><p><!-- </font></p> -->x</p>"},
+     "<font title=\"a>b\"><p><!-- </font></p> --></font>x</p>",
+     "<font title=\"a>b\"></font><p><!-- </font></p> -->x</p>"},
     {"formatting is not carried into a table cell",
      "<font SIZE=\"2\"><table>\n<tr><td>x</td></tr>\n</table>y</font>",
      "<font SIZE=\"2\"></font><table>\n<tr><td>x</td></tr>\n</table><font SIZE=\"2\">y</font>"},
@@ -78,8 +79,8 @@ TEST(RepairNestingForViewer, LeavesWellNestedMarkUpByteForByte) {
         "<title>Del2848</title></head>\r\n<body bgcolor=\"#FFFFFF\">\r\n<p align=\"justify\">Art. <b>1\xBA</b> - "
         "<font face=\"Arial\">N\xE3o h\xE1</font></p>\r\n</body>\r\n</html>\r\n",
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\"><div align=\"center\"><center><table "
-        "border=\"0\"><tr><td width=\"14%\"><p align=\"center\"><img src=\"Brastra.gif\" alt=\"a > b\" width=\"74\"></td>"
-        "</tr></table></center></div>",
+        "border=\"0\"><tr><td width=\"14%\"><p align=\"center\"><img src=\"Brastra.gif\" alt=\"a > b\" "
+        "width=\"74\"></td></tr></table></center></div>",
         "<p>um<br>dois<p>tr\xEAs<br/>quatro",
         "<ul><li>um</li><li><i>dois</i></li></ul><ol><li>tr\xEAs<li>quatro</ol><dl><dt>t</dt><dd>d</dd></dl>",
         "<blockquote><p class=\"texto2\"><span style=\"color: black\">x</span></p></blockquote>",
@@ -93,6 +94,18 @@ TEST(RepairNestingForViewer, LeavesWellNestedMarkUpByteForByte) {
 
 TEST(RepairNestingForViewer, KeepsATagCutOffByTheEnd) {
     EXPECT_EQ(RepairNestingForViewer("<p>um</p><font face=\"Ari"), "<p>um</p><font face=\"Ari");
+}
+
+TEST(RepairNestingForViewer, KeepsTheOutputLinearForMarkUpThatNeverCloses) {
+    std::string deep, distinct, repeated;
+    for (int i = 0; i < 2000; ++i) {
+        deep += "<span><div>";
+        distinct += "<p><font size=\"" + std::to_string(i) + "\">x";
+        repeated += "<b><p>x";
+    }
+    for (const std::string& html : {deep, distinct, repeated}) {
+        EXPECT_LT(RepairNestingForViewer(html).size(), 20 * html.size()) << html.substr(0, 40);
+    }
 }
 
 // The block that holds `text`, with the laid-out line where it begins.
