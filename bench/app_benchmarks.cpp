@@ -5,6 +5,7 @@
 #include "app/html_viewer.h"
 #include "app/message_sink.h"
 #include "app/start_up.h"
+#include "window_benchmark.h"
 #include "synthetic/synthetic_code.h"
 #include "text/document_store.h"
 
@@ -19,12 +20,6 @@
 
 namespace cp {
 namespace {
-
-class QuietMessages : public MessageSink {
-public:
-    void ShowError(QWidget*, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    void ShowStartupError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-};
 
 // A program directory with both synthetic codes, made once for the run.
 const std::string& AppPath() {
@@ -75,11 +70,5 @@ BENCHMARK(BM_CodeChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace cp
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QGuiApplication::setApplicationDisplayName(cp::kApplicationTitle);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return cp::RunWindowBenchmarks(argc, argv);
 }

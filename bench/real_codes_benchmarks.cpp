@@ -7,6 +7,7 @@
 #include "app/html_viewer.h"
 #include "app/message_sink.h"
 #include "app/start_up.h"
+#include "window_benchmark.h"
 #include "import_commands.h"
 #include "index/load_index.h"
 #include "index/structure_tree.h"
@@ -116,12 +117,6 @@ RealCodes& Codes() {
     return codes;
 }
 
-class QuietMessages : public MessageSink {
-public:
-    void ShowError(QWidget*, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    void ShowStartupError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-};
-
 void BM_Import(benchmark::State& state) {
     const std::filesystem::path scratch = ScratchPath("import");
     for (auto _ : state) {
@@ -217,11 +212,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "real_codes_benchmarks: the compiled pages are not in %s; nothing measured\n", CORPUS_DIR);
         return 0;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QGuiApplication::setApplicationDisplayName(cp::kApplicationTitle);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return cp::RunWindowBenchmarks(argc, argv);
 }

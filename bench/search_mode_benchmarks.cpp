@@ -8,6 +8,7 @@
 #include "app/html_viewer.h"
 #include "app/message_sink.h"
 #include "app/start_up.h"
+#include "window_benchmark.h"
 #include "synthetic/synthetic_code.h"
 #include "text/document_store.h"
 
@@ -111,11 +112,5 @@ BENCHMARK_CAPTURE(BM_FindToOutcomeShown, absent, synthetic::kAbsentWord)
 }  // namespace cp
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QGuiApplication::setApplicationDisplayName(cp::kApplicationTitle);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return cp::RunWindowBenchmarks(argc, argv);
 }
