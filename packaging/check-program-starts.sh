@@ -16,11 +16,18 @@ settle_us=2000000
 limit_us=30000000
 
 work=$(mktemp -d)
-pid=
 launcher=
+# The program (and the tracer) run in a session of their own: ending that
+# group ends everything they started, and what has not ended after five
+# seconds (a loaded machine, a sanitizer's exit) is killed, so that nothing
+# keeps the caller waiting.
 cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
-  if [ -n "$launcher" ]; then wait "$launcher" 2>/dev/null || true; fi
+  if [ -n "$launcher" ]; then
+    kill -TERM -- "-$launcher" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$launcher" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL -- "-$launcher" 2>/dev/null || true
+    wait "$launcher" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -42,21 +49,12 @@ opened_all() {
 }
 
 cd "$work"
-QT_QPA_PLATFORM=offscreen "${trace[@]}" "$program" 2>"$work/stderr" &
+QT_QPA_PLATFORM=offscreen setsid "${trace[@]}" "$program" >"$work/stdout" 2>"$work/stderr" </dev/null &
 launcher=$!
 started=${EPOCHREALTIME/./}
-# Under strace the program is the tracer's child: end that one, the tracer follows.
-if [ ${#trace[@]} -gt 0 ]; then
-  while [ -z "$pid" ] && kill -0 "$launcher" 2>/dev/null; do
-    pid=$(ps -o pid= --ppid "$launcher" | tr -d ' ' | head -n1) || true
-    [ -n "$pid" ] || sleep 0.05
-  done
-else
-  pid=$launcher
-fi
 
 while :; do
-  kill -0 "$launcher" 2>/dev/null || { wait "$launcher" && status=0 || status=$?; pid=; fail "$program ended with status $status"; }
+  kill -0 "$launcher" 2>/dev/null || { wait "$launcher" && status=0 || status=$?; launcher=; fail "$program ended with status $status"; }
   grep -q 'Runtime error' "$work/stderr" && fail "$program could not read its data"
   elapsed=$((${EPOCHREALTIME/./} - started))
   if [ "$elapsed" -ge "$settle_us" ] && opened_all; then break; fi
