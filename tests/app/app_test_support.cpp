@@ -1,6 +1,9 @@
 #include "app_test_support.h"
 
+#include <QTreeWidget>
+
 #include <fstream>
+#include <functional>
 
 namespace cp::test {
 
@@ -57,6 +60,16 @@ SmallCode PenalSample() {
 
 SmallCode ProcedureSample() {
     return {{"LIVRO I", "T\xCDTULO \xDAnico", "Art. 10", "LIVRO II", "Art. 20"}};
+}
+
+QString Outline(const QTreeWidget& tree) {
+    QString outline;
+    std::function<void(const QTreeWidgetItem*, int)> add = [&](const QTreeWidgetItem* item, int depth) {
+        outline += QString(depth * 2, QLatin1Char(' ')) + (item->isExpanded() ? "+" : "") + item->text(0) + "\n";
+        for (int i = 0; i < item->childCount(); ++i) add(item->child(i), depth + 1);
+    };
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) add(tree.topLevelItem(i), 0);
+    return outline;
 }
 
 }  // namespace cp::test

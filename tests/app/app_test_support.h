@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class QTreeWidget;
+
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -58,5 +60,9 @@ void WriteCodes(const ProgramDirectoryFixture& directory, const SmallCode& penal
 
 SmallCode PenalSample();
 SmallCode ProcedureSample();
+
+// The labels of a tree in pre-order, two blanks per depth, '+' before an
+// expanded node.
+QString Outline(const QTreeWidget& tree);
 
 }  // namespace cp::test

@@ -14,18 +14,6 @@
 namespace cp::test {
 namespace {
 
-// The labels of a tree in pre-order, one level of indentation per depth,
-// with '+' before an expanded node.
-QString Outline(const QTreeWidget& tree) {
-    QString outline;
-    std::function<void(const QTreeWidgetItem*, int)> add = [&](const QTreeWidgetItem* item, int depth) {
-        outline += QString(depth * 2, QLatin1Char(' ')) + (item->isExpanded() ? "+" : "") + item->text(0) + "\n";
-        for (int i = 0; i < item->childCount(); ++i) add(item->child(i), depth + 1);
-    };
-    for (int i = 0; i < tree.topLevelItemCount(); ++i) add(tree.topLevelItem(i), 0);
-    return outline;
-}
-
 TEST_F(MainWindowTest, OpensWithTheFirstHeadingsSectionAndTheFirstTwoTopLevelHeadingsOpen) {
     TformCivil& form = Open();
     EXPECT_EQ(Outline(*form.DisplayTree),

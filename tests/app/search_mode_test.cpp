@@ -78,17 +78,6 @@ std::string Index(const std::vector<Heading>& headings) {
     return index;
 }
 
-// The labels in pre-order, two blanks per depth, '+' before an expanded node.
-QString Outline(const QTreeWidget& tree) {
-    QString outline;
-    std::function<void(const QTreeWidgetItem*, int)> add = [&](const QTreeWidgetItem* item, int depth) {
-        outline += QString(depth * 2, QLatin1Char(' ')) + (item->isExpanded() ? "+" : "") + item->text(0) + "\n";
-        for (int i = 0; i < item->childCount(); ++i) add(item->child(i), depth + 1);
-    };
-    for (int i = 0; i < tree.topLevelItemCount(); ++i) add(tree.topLevelItem(i), 0);
-    return outline;
-}
-
 // The runs of the shown text drawn in red bold, as the marking makes them.
 QStringList MarkedRuns(const HtmlViewer& viewer) {
     QStringList runs;
