@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include <functional>
 
 namespace cp::test {
 namespace {
