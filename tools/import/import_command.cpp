@@ -1,6 +1,7 @@
 #include "code_import.h"
 #include "data_directory_writing.h"
 #include "import_commands.h"
+#include "page_origin.h"
 #include "text/document_store.h"
 #include "text/failure.h"
 
@@ -100,6 +101,7 @@ int RunImportCommand(std::span<const std::string> args, std::ostream& out, std::
         }
         try {
             codes.push_back(ImportCodePage(bytes));
+            codes.back().origin = DescribePage(page, bytes, codes.back().source);
         } catch (const Failure& failure) {
             err << "importar: " << page << " recusado: " << failure.what() << "\n";
             return 1;
