@@ -1,6 +1,7 @@
 #include "dispatch.h"
 #include "import_commands.h"
 #include "command_line.h"
+#include "compare_command.h"
 #include "texto_commands.h"
 
 #include <iostream>
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
                             const std::vector<std::string> words = cp::texto::ParseCommandLine(a).words;
                             return cp::RunVerifyCommand(std::span(words).subspan(1), o, e);
                         }});
+    commands.push_back({"comparar", "[--resumo] ANTIGO NOVO",
+                        "mostra o que mudou nos códigos dos dados ANTIGO para os dados NOVO (status 1 se algo mudou)",
+                        cp::RunCompareCommand});
 
     return cp::texto::RunCommand(commands, args, std::cout, std::cerr);
 }
