@@ -2,6 +2,7 @@
 #include "import_commands.h"
 #include "command_line.h"
 #include "compare_command.h"
+#include "origin_command.h"
 #include "texto_commands.h"
 
 #include <iostream>
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     commands.push_back({"comparar", "[--resumo] ANTIGO NOVO",
                         "mostra o que mudou nos códigos dos dados ANTIGO para os dados NOVO (status 1 se algo mudou)",
                         cp::RunCompareCommand});
+    commands.push_back({"origem", "", "diz de que texto compilado vêm os dados, uma linha por código",
+                        cp::texto::RunOrigem});
 
     return cp::texto::RunCommand(commands, args, std::cout, std::cerr);
 }
