@@ -5,17 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <tuple>
 
 namespace cp::texto {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome Origem(std::vector<std::string> args) {
+// origem after the options `args`: its status, then what it printed on each stream.
+std::tuple<int, std::string, std::string> Origem(std::vector<std::string> args) {
     args.push_back("origem");
     std::ostringstream out, err;
     const int status = RunOrigem(args, out, err);
@@ -29,23 +25,21 @@ constexpr const char* kRecord =
 TEST(Origem, PrintsOneLinePerCodeInUtf8OrWithBrutoInWindows1252) {
     cp::testing::TextoDataDirectory data;
     data.Write("origem.txt", kRecord);
-    const Outcome utf8 = Origem({"--dados", data.DataDirectory()});
-    EXPECT_EQ(utf8.status, 0) << utf8.err;
-    EXPECT_EQ(utf8.out, "Texto compilado: página de 27/10/2025, até a Lei nº 15.229, de 2025\n");
-    const Outcome raw = Origem({"--bruto", "--dados", data.DataDirectory()});
-    EXPECT_EQ(raw.out, "Texto compilado: p\xE1gina de 27/10/2025, at\xE9 a Lei n\xBA 15.229, de 2025\n");
+    const auto [status, out, err] = Origem({"--dados", data.DataDirectory()});
+    EXPECT_EQ(status, 0) << err;
+    EXPECT_EQ(out, "Texto compilado: página de 27/10/2025, até a Lei nº 15.229, de 2025\n");
+    EXPECT_EQ(std::get<1>(Origem({"--bruto", "--dados", data.DataDirectory()})), "Texto compilado: p\xE1gina de 27/10/2025, at\xE9 a Lei n\xBA 15.229, de 2025\n");
 }
 
 TEST(Origem, FailsWithTwoOnAMissingOrMalformedRecord) {
     cp::testing::TextoDataDirectory data;
-    const Outcome missing = Origem({"--dados", data.DataDirectory()});
-    EXPECT_EQ(missing.status, 2);
-    EXPECT_NE(missing.err.find("origem.txt"), std::string::npos) << missing.err;
-    data.Write("origem.txt", "cpenal.data=ontem\n");
-    const Outcome malformed = Origem({"--dados", data.DataDirectory()});
-    EXPECT_EQ(malformed.status, 2);
-    EXPECT_NE(malformed.err.find("linha 1: data inv"), std::string::npos) << malformed.err;
-    EXPECT_TRUE(malformed.out.empty());
+    for (const char* record : {static_cast<const char*>(nullptr), "cpenal.data=ontem\n"}) {
+        if (record) data.Write("origem.txt", record);
+        const auto [status, out, err] = Origem({"--dados", data.DataDirectory()});
+        EXPECT_EQ(status, 2);
+        EXPECT_TRUE(out.empty());
+        EXPECT_NE(err.find(record ? "origem.txt: linha 1: data inv" : "origem.txt"), std::string::npos) << err;
+    }
 }
 
 }  // namespace
