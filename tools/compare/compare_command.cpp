@@ -13,6 +13,8 @@
 namespace cp {
 namespace {
 
+constexpr int kExitChanged = 1;
+
 constexpr std::string_view kUsage =
     "Uso: codigo-penal-texto [--bruto] comparar [--resumo] ANTIGO NOVO\n"
     "\n"
@@ -113,7 +115,7 @@ int RunCompareCommand(std::span<const std::string> args, std::ostream& out, std:
         return texto::kExitFailure;
     }
     for (const std::string& summary : summaries) out << summary << '\n';
-    return changed ? 1 : texto::kExitSuccess;
+    return changed ? kExitChanged : texto::kExitSuccess;
 }
 
 }  // namespace cp
