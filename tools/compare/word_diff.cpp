@@ -1,15 +1,16 @@
 #include "word_diff.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace cp {
 namespace {
 
 using Words = std::vector<std::string>;
 
-// Beyond this many words on both sides together, a changed text is shown as
-// replaced whole rather than searched for a shortest script.
-constexpr std::size_t kLongestDiffed = 40000;
+// The search keeps one row per edit, so memory grows with the square of the
+// edits: beyond this many, a text is shown as replaced whole.
+constexpr long kMostEdits = 2000;
 
 void Append(std::vector<DiffRun>& runs, DiffRun::Kind kind, std::size_t begin, std::size_t end) {
     if (begin == end) return;
@@ -26,9 +27,9 @@ struct Step {
     std::size_t at;  // word index in the old text (Same, Removed) or in the new one (Added)
 };
 
-// Myers' greedy forward search over a[lo..) and b[lo..), keeping each round's
+// Myers' greedy forward search over a[aBegin, aEnd) and b[bBegin, bEnd), keeping each round's
 // furthest reaching x per diagonal to walk the path back.
-std::vector<Step> ShortestScript(const Words& a, const Words& b, std::size_t aBegin, std::size_t aEnd,
+std::optional<std::vector<Step>> ShortestScript(const Words& a, const Words& b, std::size_t aBegin, std::size_t aEnd,
                                  std::size_t bBegin, std::size_t bEnd) {
     const long n = static_cast<long>(aEnd - aBegin);
     const long m = static_cast<long>(bEnd - bBegin);
@@ -41,6 +42,7 @@ std::vector<Step> ShortestScript(const Words& a, const Words& b, std::size_t aBe
     std::vector<std::vector<long>> rounds;  // rounds[d][k + d]: v after round d
     long last = 0;
     for (long d = 0; d <= max; ++d) {
+        if (d > kMostEdits) return std::nullopt;
         bool done = false;
         for (long k = -d; k <= d; k += 2) {
             long x = (k == -d || (k != d && at(k - 1) < at(k + 1))) ? at(k + 1) : at(k - 1) + 1;
@@ -107,12 +109,11 @@ std::vector<DiffRun> DiffWords(const Words& before, const Words& after) {
 
     std::vector<DiffRun> runs;
     Append(runs, DiffRun::Kind::Same, 0, prefix);
-    if (aEnd - prefix + bEnd - prefix > kLongestDiffed) {
+    if (const auto steps = ShortestScript(before, after, prefix, aEnd, prefix, bEnd)) {
+        for (const Step& step : *steps) Append(runs, step.kind, step.at, step.at + 1);
+    } else {
         Append(runs, DiffRun::Kind::Removed, prefix, aEnd);
         Append(runs, DiffRun::Kind::Added, prefix, bEnd);
-    } else {
-        for (const Step& step : ShortestScript(before, after, prefix, aEnd, prefix, bEnd))
-            Append(runs, step.kind, step.at, step.at + 1);
     }
     Append(runs, DiffRun::Kind::Same, aEnd, before.size());
     return runs;

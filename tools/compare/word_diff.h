@@ -19,8 +19,9 @@ struct DiffRun {
 
 // A shortest edit script between two word sequences (Myers' O(ND) difference,
 // so time and memory grow with the number of differences, not with the length
-// of the texts). Runs stand in text order; a change is a Removed run followed
-// by an Added run.
+// of the texts; past a few thousand edits the changed middle counts as
+// replaced whole). Runs stand in text order; a change is a Removed run
+// followed by an Added run.
 std::vector<DiffRun> DiffWords(const std::vector<std::string>& before, const std::vector<std::string>& after);
 
 // The changes in "[-old words-]{+new words+}" form, each with up to `context`

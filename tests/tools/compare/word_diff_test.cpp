@@ -61,5 +61,22 @@ TEST(WordDiff, FindsAShortestScriptBetweenInterleavedTexts) {
     EXPECT_EQ(rebuilt, b);
 }
 
+TEST(WordDiff, ShowsATextRewrittenWholeAsReplacedWhole) {
+    std::vector<std::string> before, after;
+    for (int i = 0; i < 3000; ++i) {
+        before.push_back("a" + std::to_string(i));
+        after.push_back("b" + std::to_string(i));
+    }
+    before.push_back("fim");
+    after.push_back("fim");
+    const std::vector<DiffRun> runs = DiffWords(before, after);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].kind, DiffRun::Kind::Removed);
+    EXPECT_EQ(runs[0].end, 3000u);
+    EXPECT_EQ(runs[1].kind, DiffRun::Kind::Added);
+    EXPECT_EQ(runs[1].end, 3000u);
+    EXPECT_EQ(runs[2].kind, DiffRun::Kind::Same);
+}
+
 }  // namespace
 }  // namespace cp
