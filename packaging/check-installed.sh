@@ -17,7 +17,7 @@ for program in codigo-penal codigo-penal-texto; do
   [ "$(readlink "$link")" = "../lib/codigo-penal/$program" ] || fail "$link points to $(readlink "$link")"
   [ -x "$program_dir/$program" ] || fail "$program_dir/$program is missing"
 done
-for name in cpenal.htm cpenal.idx cpropenal.htm cpropenal.idx; do
+for name in cpenal.htm cpenal.idx cpropenal.htm cpropenal.idx origem.txt; do
   [ -s "$data/$name" ] || fail "$data/$name is missing"
 done
 for file in share/applications/codigo-penal.desktop share/metainfo/io.github.codigopenal.CodigoPenal.metainfo.xml \

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the sample pair of codes: cpenal.htm/.idx and cpropenal.htm/.idx.
+"""Writes the sample pair of codes: cpenal.htm/.idx and cpropenal.htm/.idx,
+and origem.txt, which says that they are the sample.
 
 The texts are made up for demonstration; they are not the law. Output is
 Windows-1252 with CR LF line ends, one anchor <A NAME="heading"> per index
@@ -12,6 +13,8 @@ import re
 
 NOTICE = "AMOSTRA \u2014 texto de demonstra\u00e7\u00e3o, n\u00e3o \u00e9 o texto oficial da lei"
 KEYWORDS = ("PARTE", "LIVRO", "T\u00cdTULO", "SUBT\u00cdTULO", "CAP\u00cdTULO", "Se\u00e7\u00e3o", "Subse\u00e7\u00e3o")
+# The sample's origem.txt: no page behind it, so no file, digest or date.
+SOURCE_RECORD = "# Origem dos textos: codigo-penal-texto origem mostra este arquivo.\namostra=sim\n"
 HEADER_TAG = {"PARTE": "h2", "LIVRO": "h2", "T\u00cdTULO": "h3", "SUBT\u00cdTULO": "h3",
               "CAP\u00cdTULO": "h4", "Se\u00e7\u00e3o": "h5", "Subse\u00e7\u00e3o": "h5"}
 
@@ -619,6 +622,7 @@ def main():
     here = pathlib.Path(__file__).resolve().parent
     write(here, "cpenal", "Código Penal", penal_code())
     write(here, "cpropenal", "Código de Processo Penal", procedure_code())
+    (here / "origem.txt").write_bytes(SOURCE_RECORD.encode("ascii"))
 
 
 if __name__ == "__main__":

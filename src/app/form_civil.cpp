@@ -1,6 +1,7 @@
 #include "app/form_civil.h"
 
 #include "app/artwork.h"
+#include "app/code_sources.h"
 #include "app/find_dialog.h"
 #include "app/html_viewer.h"
 #include "app/tree_copy.h"
@@ -89,6 +90,7 @@ void TformCivil::FormCreate() {
     resize(kStartingSize);
     UseHandCursor();
     setWindowTitle(QGuiApplication::applicationDisplayName());
+    cCodigo->setToolTip(CodeSourcesToolTip(store_));
     {
         const QSignalBlocker quiet(cCodigo);
         cCodigo->setCurrentIndex(0);

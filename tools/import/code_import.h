@@ -3,6 +3,7 @@
 #include "code_pages.h"
 #include "heading_recognition.h"
 #include "source_decoding.h"
+#include "text/source_record.h"
 
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ struct ImportedCode {
     std::string document;  // the page with anchors, absolute links and a charset
     std::string index;     // the heading texts, one per line, CR LF
     std::vector<FoundHeading> headings;
+    CodeSource origin;     // the page's file, for origem.txt
 };
 
 // Reads a compiled page of either code. Throws Failure (UTF-8 message) for a

@@ -1,6 +1,7 @@
 #include "data_check.h"
 
 #include "index/index_lines.h"
+#include "page_origin.h"
 #include "page_text.h"
 #include "source_decoding.h"
 #include "text/cp1252.h"
@@ -127,6 +128,7 @@ std::vector<DataProblem> CheckDataDirectory(const std::string& directory) {
         for (auto& problem : CheckWindows1252(indexName, index, false)) problems.push_back(std::move(problem));
         for (auto& problem : CheckCodeFiles(documentName, document, indexName, index)) problems.push_back(std::move(problem));
     }
+    for (auto& problem : CheckSourceRecord(directory)) problems.push_back(std::move(problem));
     return problems;
 }
 

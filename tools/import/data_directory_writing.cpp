@@ -1,5 +1,6 @@
 #include "data_directory_writing.h"
 
+#include "page_origin.h"
 #include "text/failure.h"
 
 #include <chrono>
@@ -58,6 +59,7 @@ std::vector<DataProblem> WriteDataDirectory(const std::string& target, const std
         WriteFile(staging.Path() / code.code->documentFile, code.document);
         WriteFile(staging.Path() / code.code->indexFile, code.index);
     }
+    WriteFile(staging.Path() / kSourceRecordFile, SourceRecordText(codes));
     std::vector<DataProblem> problems = CheckDataDirectory(staging.Path().string());
     if (!problems.empty()) return problems;
     std::error_code error;
@@ -69,6 +71,8 @@ std::vector<DataProblem> WriteDataDirectory(const std::string& target, const std
             if (error) throw Failure("não foi possível mover " + std::string(name) + " para " + target + ": " + error.message());
         }
     }
+    fs::rename(staging.Path() / kSourceRecordFile, targetPath / kSourceRecordFile, error);
+    if (error) throw Failure("não foi possível mover " + std::string(kSourceRecordFile) + " para " + target + ": " + error.message());
     return problems;
 }
 

@@ -1,6 +1,7 @@
 #include "code_import.h"
 #include "data_directory_writing.h"
 #include "import_commands.h"
+#include "page_origin.h"
 #include "text/document_store.h"
 #include "text/failure.h"
 
@@ -16,8 +17,10 @@ constexpr std::string_view kUsage =
     "Lê as duas páginas de texto compilado do governo, a do Código Penal\n"
     "(del2848compilado.htm) e a do Código de Processo Penal (Del3689Compilado.htm),\n"
     "em qualquer ordem, e grava no DIRETÓRIO de dados os arquivos cpenal.htm,\n"
-    "cpenal.idx, cpropenal.htm e cpropenal.idx. As páginas podem estar em\n"
-    "Windows-1252 ou UTF-8 (também cópias salvas pelo navegador). O resultado é\n"
+    "cpenal.idx, cpropenal.htm e cpropenal.idx, e em origem.txt de que página\n"
+    "veio cada código (nome, tamanho, SHA-256, data e a lei mais nova citada).\n"
+    "As páginas podem estar em Windows-1252 ou UTF-8 (também cópias salvas pelo\n"
+    "navegador). O resultado é\n"
     "verificado antes de ir para o DIRETÓRIO; se algo falhar, o DIRETÓRIO fica\n"
     "como estava.\n"
     "\n"
@@ -100,6 +103,7 @@ int RunImportCommand(std::span<const std::string> args, std::ostream& out, std::
         }
         try {
             codes.push_back(ImportCodePage(bytes));
+            codes.back().origin = DescribePage(page, bytes, codes.back().source);
         } catch (const Failure& failure) {
             err << "importar: " << page << " recusado: " << failure.what() << "\n";
             return 1;

@@ -12,7 +12,7 @@ constexpr std::string_view kUsage =
     "linha do índice sem âncora no documento, âncora fora de ordem, título\n"
     "repetido (sem distinguir maiúsculas), título com palavra-chave fora da forma\n"
     "guardada (\"Seção\", não \"SEÇÃO\"), seção vazia, arquivo que não está em\n"
-    "Windows-1252.\n"
+    "Windows-1252, origem.txt malformado.\n"
     "\n"
     "Opções:\n"
     "  -h, --help, --ajuda  mostra esta ajuda\n"

@@ -28,7 +28,8 @@ void PrintHelp(std::ostream& out, std::span<const Command> commands) {
            "  --bruto      argumentos e saída em bytes Windows-1252, sem conversão\n"
            "               (sem ela, em UTF-8, como no terminal)\n"
            "  --help       mostra esta ajuda\n"
-           "\nStatus de saída: 0 sucesso, 1 busca sem resultado, 2 erro de uso ou de leitura.\n";
+           "\nStatus de saída: 0 sucesso, 1 busca sem resultado ou códigos diferentes (comparar),\n"
+           "2 erro de uso ou de leitura.\n";
 }
 
 }  // namespace

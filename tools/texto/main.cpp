@@ -1,6 +1,8 @@
 #include "dispatch.h"
 #include "import_commands.h"
 #include "command_line.h"
+#include "compare_command.h"
+#include "origin_command.h"
 #include "texto_commands.h"
 
 #include <iostream>
@@ -24,6 +26,11 @@ int main(int argc, char** argv) {
                             const std::vector<std::string> words = cp::texto::ParseCommandLine(a).words;
                             return cp::RunVerifyCommand(std::span(words).subspan(1), o, e);
                         }});
+    commands.push_back({"comparar", "[--resumo] ANTIGO NOVO",
+                        "mostra o que mudou nos códigos dos dados ANTIGO para os dados NOVO (status 1 se algo mudou)",
+                        cp::RunCompareCommand});
+    commands.push_back({"origem", "", "diz de que texto compilado vêm os dados, uma linha por código",
+                        cp::texto::RunOrigem});
 
     return cp::texto::RunCommand(commands, args, std::cout, std::cerr);
 }

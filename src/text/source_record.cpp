@@ -1,0 +1,155 @@
+#include "source_record.h"
+
+#include "document_store.h"
+#include "failure.h"
+#include "trim.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+
+namespace cp {
+namespace {
+
+constexpr std::string_view kPenalPrefix = "cpenal.";
+constexpr std::string_view kProcedurePrefix = "cpropenal.";
+constexpr std::string_view kSampleLine = "Amostra: texto de demonstra\xE7\xE3o, n\xE3o \xE9 o texto oficial da lei";
+
+bool AllOf(std::string_view text, auto predicate) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), predicate);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsIsoDate(std::string_view date) {
+    return date.size() == 10 && date[4] == '-' && date[7] == '-' && AllOf(date.substr(0, 4), IsDigit) &&
+           AllOf(date.substr(5, 2), IsDigit) && AllOf(date.substr(8, 2), IsDigit);
+}
+
+// "15.229/2025": the number as the page writes it, a slash, the year.
+bool IsLaw(std::string_view law) {
+    const std::size_t slash = law.find('/');
+    if (slash == std::string_view::npos) return false;
+    const std::string_view number = law.substr(0, slash);
+    return AllOf(number, [](char c) { return IsDigit(c) || c == '.'; }) && IsDigit(number.front()) &&
+           law.size() - slash - 1 == 4 && AllOf(law.substr(slash + 1), IsDigit);
+}
+
+void AppendCode(std::string& text, std::string_view prefix, const CodeSource& source) {
+    const auto line = [&](std::string_view key, std::string_view value) {
+        text.append(prefix).append(key).append("=").append(value).append("\n");
+    };
+    line("arquivo", source.file);
+    line("tamanho", std::to_string(source.size));
+    line("sha256", source.sha256);
+    line("data", source.date);
+    if (!source.law.empty()) line("lei", source.law);
+}
+
+[[noreturn]] void Reject(std::size_t lineNumber, std::string_view why) {
+    throw Failure("linha " + std::to_string(lineNumber) + ": " + std::string(why));
+}
+
+void SetField(CodeSource& source, std::string_view key, std::string_view value, std::size_t lineNumber) {
+    if (key == "arquivo") {
+        if (value.empty() || value.find_first_of("/\\") != std::string_view::npos) Reject(lineNumber, "nome de arquivo inválido");
+        source.file = value;
+    } else if (key == "tamanho") {
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), source.size);
+        if (error != std::errc() || end != value.data() + value.size()) Reject(lineNumber, "tamanho inválido");
+    } else if (key == "sha256") {
+        if (value.size() != 64 || !AllOf(value, [](char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); }))
+            Reject(lineNumber, "sha256 inválido");
+        source.sha256 = value;
+    } else if (key == "data") {
+        if (!IsIsoDate(value)) Reject(lineNumber, "data inválida (use AAAA-MM-DD)");
+        source.date = value;
+    } else if (key == "lei") {
+        if (!IsLaw(value)) Reject(lineNumber, "lei inválida (use NÚMERO/ANO)");
+        source.law = value;
+    } else {
+        Reject(lineNumber, "chave desconhecida");
+    }
+}
+
+CodeSource& Slot(std::optional<CodeSource>& source) {
+    if (!source) source.emplace();
+    return *source;
+}
+
+void RequireComplete(const std::optional<CodeSource>& source, std::string_view prefix) {
+    if (source && (source->file.empty() || source->sha256.empty() || source->date.empty()))
+        throw Failure("faltam arquivo, sha256 ou data de " + std::string(prefix) + "htm");
+}
+
+// "2025-10-27" -> "27/10/2025".
+std::string ShownDate(std::string_view iso) {
+    return std::string(iso.substr(8, 2)) + "/" + std::string(iso.substr(5, 2)) + "/" + std::string(iso.substr(0, 4));
+}
+
+std::string CodeLine(const CodeSource& source) {
+    std::string line = "Texto compilado: p\xE1gina de " + ShownDate(source.date);
+    if (const std::size_t slash = source.law.find('/'); slash != std::string::npos)
+        line += ", at\xE9 a Lei n\xBA " + source.law.substr(0, slash) + ", de " + source.law.substr(slash + 1);
+    return line;
+}
+
+}  // namespace
+
+std::string FormatSourceRecord(const SourceRecord& record) {
+    std::string text = "# Origem dos textos: codigo-penal-texto origem mostra este arquivo.\n";
+    if (record.sample) text += "amostra=sim\n";
+    if (record.penal) AppendCode(text, kPenalPrefix, *record.penal);
+    if (record.procedure) AppendCode(text, kProcedurePrefix, *record.procedure);
+    return text;
+}
+
+SourceRecord ParseSourceRecord(std::string_view text) {
+    SourceRecord record;
+    std::size_t lineNumber = 0;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = TrimControls(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+        ++lineNumber;
+        if (line.empty() || line.front() == '#') continue;
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) Reject(lineNumber, "falta \"=\"");
+        const std::string_view key = line.substr(0, equals);
+        const std::string_view value = line.substr(equals + 1);
+        if (key == "amostra") {
+            if (value != "sim") Reject(lineNumber, "amostra só pode ser \"sim\"");
+            record.sample = true;
+        } else if (key.starts_with(kPenalPrefix)) {
+            SetField(Slot(record.penal), key.substr(kPenalPrefix.size()), value, lineNumber);
+        } else if (key.starts_with(kProcedurePrefix)) {
+            SetField(Slot(record.procedure), key.substr(kProcedurePrefix.size()), value, lineNumber);
+        } else {
+            Reject(lineNumber, "chave desconhecida");
+        }
+    }
+    RequireComplete(record.penal, kPenalPrefix);
+    RequireComplete(record.procedure, kProcedurePrefix);
+    return record;
+}
+
+std::vector<std::string> SourceLines(const SourceRecord& record) {
+    std::vector<std::string> lines;
+    for (const std::optional<CodeSource>& source : {record.penal, record.procedure}) {
+        if (source) lines.push_back(CodeLine(*source));
+        else if (record.sample) lines.emplace_back(kSampleLine);
+    }
+    return lines;
+}
+
+std::vector<std::string> ReadSourceLines(const std::string& dataDirectory) {
+    std::string text, cause;
+    if (!ReadFileBytes((std::filesystem::path(dataDirectory) / kSourceRecordFile).string(), text, cause)) return {};
+    try {
+        return SourceLines(ParseSourceRecord(text));
+    } catch (const Failure&) {
+        return {};
+    }
+}
+
+}  // namespace cp

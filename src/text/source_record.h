@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cp {
+
+// "origem.txt" in the data directory says where each code's text came from.
+// Plain ASCII "key=value" lines; '#' opens a comment line. Keys are the
+// document's name without ".htm" and a dot: "cpenal.arquivo", "cpenal.data".
+// The sample says "amostra=sim" instead.
+inline constexpr std::string_view kSourceRecordFile = "origem.txt";
+
+// The page one code was imported from.
+struct CodeSource {
+    std::string file;      // the page's file name, without directories
+    std::uint64_t size = 0;
+    std::string sha256;    // 64 lower-case hex digits
+    std::string date;      // when the page was taken, "2025-10-27"
+    std::string law;       // the newest amending law cited, "15.229/2025"; may be empty
+};
+
+struct SourceRecord {
+    bool sample = false;
+    std::optional<CodeSource> penal;      // cpenal.htm
+    std::optional<CodeSource> procedure;  // cpropenal.htm
+};
+
+std::string FormatSourceRecord(const SourceRecord& record);
+
+// Throws Failure (a UTF-8 Portuguese message naming the line) for a line that is not
+// "key=value", an unknown key, a malformed value or a code left incomplete.
+SourceRecord ParseSourceRecord(std::string_view text);
+
+// One line per code, in the order of the code list, in Windows-1252:
+// "Texto compilado: página de 27/10/2025, até a Lei nº 15.229, de 2025".
+std::vector<std::string> SourceLines(const SourceRecord& record);
+
+// SourceLines of the data directory's origem.txt; nothing when the file is
+// missing, unreadable or malformed.
+std::vector<std::string> ReadSourceLines(const std::string& dataDirectory);
+
+}  // namespace cp

@@ -1,0 +1,60 @@
+#include "main_window_fixture.h"
+
+#include <QComboBox>
+
+namespace cp::test {
+namespace {
+
+constexpr std::string_view kImported =
+    "# Origem dos textos\n"
+    "cpenal.arquivo=del2848compilado.htm\n"
+    "cpenal.tamanho=634944\n"
+    "cpenal.sha256=907cf9f96dc72f55ffed95b0a3fa99d801fcd849c4951f44ba8c9edcebb00353\n"
+    "cpenal.data=2025-10-27\n"
+    "cpenal.lei=15.229/2025\n"
+    "cpropenal.arquivo=Del3689Compilado.htm\n"
+    "cpropenal.tamanho=879599\n"
+    "cpropenal.sha256=6766b689e562b3057d505f3ef6331a328b204bb88966561afeac394160136403\n"
+    "cpropenal.data=2025-10-27\n"
+    "cpropenal.lei=14.994/2024\n";
+
+using CodeSourcesTest = MainWindowTest;
+
+TEST_F(CodeSourcesTest, TheCodeListTellsWhichCompilationEachCodeIs) {
+    directory.Write("origem.txt", kImported);
+    EXPECT_EQ(Open().cCodigo->toolTip(),
+              "Texto compilado: página de 27/10/2025, até a Lei nº 15.229, de 2025\n"
+              "Texto compilado: página de 27/10/2025, até a Lei nº 14.994, de 2024");
+}
+
+TEST_F(CodeSourcesTest, TheSampleSaysItIsTheSample) {
+    directory.Write("origem.txt", "amostra=sim\n");
+    EXPECT_EQ(Open().cCodigo->toolTip(),
+              "Amostra: texto de demonstração, não é o texto oficial da lei\n"
+              "Amostra: texto de demonstração, não é o texto oficial da lei");
+}
+
+TEST_F(CodeSourcesTest, AMissingOrMalformedRecordOnlyLeavesTheTooltipEmpty) {
+    for (const char* record : {static_cast<const char*>(nullptr), "cpenal.data=ontem\n", "lixo\n"}) {
+        SCOPED_TRACE(record ? record : "missing");
+        directory.Remove("origem.txt");
+        if (record) directory.Write("origem.txt", record);
+        TformCivil& form = Open();
+        EXPECT_TRUE(form.cCodigo->toolTip().isEmpty());
+        EXPECT_TRUE(Shown().contains(WordsOf("PARTE GERAL")));
+        EXPECT_TRUE(messages.errors.isEmpty());
+    }
+}
+
+TEST_F(CodeSourcesTest, TheRecordIsReadOnceAtStartUp) {
+    directory.Write("origem.txt", kImported);
+    TformCivil& form = Open();
+    const QString shown = form.cCodigo->toolTip();
+    directory.Remove("origem.txt");
+    form.cCodigo->setCurrentIndex(1);
+    form.cCodigo->setCurrentIndex(0);
+    EXPECT_EQ(form.cCodigo->toolTip(), shown);
+}
+
+}  // namespace
+}  // namespace cp::test

@@ -1,0 +1,160 @@
+#include "word_diff.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace cp {
+namespace {
+
+using Words = std::vector<std::string>;
+
+// The search keeps one row per edit, so memory grows with the square of the
+// edits: beyond this many, a text is shown as replaced whole.
+constexpr long kMostEdits = 2000;
+
+void Append(std::vector<DiffRun>& runs, DiffRun::Kind kind, std::size_t begin, std::size_t end) {
+    if (begin == end) return;
+    if (!runs.empty() && runs.back().kind == kind && runs.back().end == begin) {
+        runs.back().end = end;
+        return;
+    }
+    runs.push_back({kind, begin, end});
+}
+
+// One step of the edit script, found walking back from the end.
+struct Step {
+    DiffRun::Kind kind;
+    std::size_t at;  // word index in the old text (Same, Removed) or in the new one (Added)
+};
+
+// Myers' greedy forward search over a[aBegin, aEnd) and b[bBegin, bEnd), keeping each round's
+// furthest reaching x per diagonal to walk the path back.
+std::optional<std::vector<Step>> ShortestScript(const Words& a, const Words& b, std::size_t aBegin, std::size_t aEnd,
+                                 std::size_t bBegin, std::size_t bEnd) {
+    const long n = static_cast<long>(aEnd - aBegin);
+    const long m = static_cast<long>(bEnd - bBegin);
+    const long max = n + m;
+    const auto same = [&](long x, long y) {
+        return a[aBegin + static_cast<std::size_t>(x)] == b[bBegin + static_cast<std::size_t>(y)];
+    };
+    std::vector<long> v(static_cast<std::size_t>(2 * max + 3), 0);
+    const auto at = [&](long k) -> long& { return v[static_cast<std::size_t>(k + max + 1)]; };
+    std::vector<std::vector<long>> rounds;  // rounds[d][k + d]: v after round d
+    long last = 0;
+    for (long d = 0; d <= max; ++d) {
+        if (d > kMostEdits) return std::nullopt;
+        bool done = false;
+        for (long k = -d; k <= d; k += 2) {
+            long x = (k == -d || (k != d && at(k - 1) < at(k + 1))) ? at(k + 1) : at(k - 1) + 1;
+            long y = x - k;
+            while (x < n && y < m && same(x, y)) ++x, ++y;
+            at(k) = x;
+            if (x >= n && y >= m) {
+                done = true;
+                break;
+            }
+        }
+        if (done) {
+            last = d;
+            break;
+        }
+        rounds.emplace_back(v.begin() + (max + 1 - d), v.begin() + (max + 1 + d + 1));
+    }
+
+    std::vector<Step> steps;
+    long x = n, y = m;
+    for (long d = last; d > 0; --d) {
+        const std::vector<long>& previous = rounds[static_cast<std::size_t>(d - 1)];
+        const auto prior = [&](long k) { return previous[static_cast<std::size_t>(k + d - 1)]; };
+        const long k = x - y;
+        const bool down = k == -d || (k != d && prior(k - 1) < prior(k + 1));
+        const long priorK = down ? k + 1 : k - 1;
+        const long priorX = prior(priorK);
+        const long priorY = priorX - priorK;
+        const long snakeX = down ? priorX : priorX + 1;
+        while (x > snakeX) {
+            steps.push_back({DiffRun::Kind::Same, aBegin + static_cast<std::size_t>(--x)});
+            --y;
+        }
+        if (down) steps.push_back({DiffRun::Kind::Added, bBegin + static_cast<std::size_t>(priorY)});
+        else steps.push_back({DiffRun::Kind::Removed, aBegin + static_cast<std::size_t>(priorX)});
+        x = priorX;
+        y = priorY;
+    }
+    while (x > 0) steps.push_back({DiffRun::Kind::Same, aBegin + static_cast<std::size_t>(--x)});
+    std::reverse(steps.begin(), steps.end());
+    return steps;
+}
+
+std::string Joined(const Words& words, std::size_t begin, std::size_t end) {
+    std::string text;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (i > begin) text += ' ';
+        text += words[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<DiffRun> DiffWords(const Words& before, const Words& after) {
+    std::size_t prefix = 0;
+    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix]) ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    const std::size_t aEnd = before.size() - suffix;
+    const std::size_t bEnd = after.size() - suffix;
+
+    std::vector<DiffRun> runs;
+    Append(runs, DiffRun::Kind::Same, 0, prefix);
+    if (const auto steps = ShortestScript(before, after, prefix, aEnd, prefix, bEnd)) {
+        for (const Step& step : *steps) Append(runs, step.kind, step.at, step.at + 1);
+    } else {
+        Append(runs, DiffRun::Kind::Removed, prefix, aEnd);
+        Append(runs, DiffRun::Kind::Added, prefix, bEnd);
+    }
+    Append(runs, DiffRun::Kind::Same, aEnd, before.size());
+    return runs;
+}
+
+std::vector<std::string> FormatWordDiff(const Words& before, const Words& after, const std::vector<DiffRun>& runs,
+                                        std::size_t context) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const DiffRun& run = runs[i];
+        if (run.kind == DiffRun::Kind::Removed) {
+            line += (line.empty() ? "" : " ") + std::string("[-") + Joined(before, run.begin, run.end) + "-]";
+            continue;
+        }
+        if (run.kind == DiffRun::Kind::Added) {
+            const bool afterRemoved = i > 0 && runs[i - 1].kind == DiffRun::Kind::Removed;
+            line += (line.empty() || afterRemoved ? "" : " ") + std::string("{+") + Joined(after, run.begin, run.end) + "+}";
+            continue;
+        }
+        const bool first = i == 0;
+        const bool lastRun = i + 1 == runs.size();
+        const std::size_t length = run.end - run.begin;
+        if (!first && !lastRun && length <= 2 * context) {
+            line += " " + Joined(before, run.begin, run.end);
+            continue;
+        }
+        if (!first) {
+            line += " " + Joined(before, run.begin, std::min(run.end, run.begin + context));
+            if (run.begin + context < run.end) line += " ...";
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+        if (!lastRun) {
+            const std::size_t from = run.end - std::min(length, context);
+            if (from > run.begin) line = "... ";
+            line += Joined(before, from, run.end);
+        }
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+}  // namespace cp

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cp {
+
+// A run of words that both texts share, or that only the old or only the new
+// text holds. `begin`/`end` index the old text's words for Same and Removed,
+// the new text's for Added.
+struct DiffRun {
+    enum class Kind { Same, Removed, Added };
+    Kind kind = Kind::Same;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+// A shortest edit script between two word sequences (Myers' O(ND) difference,
+// so time and memory grow with the number of differences, not with the length
+// of the texts; past a few thousand edits the changed middle counts as
+// replaced whole). Runs stand in text order; a change is a Removed run
+// followed by an Added run.
+std::vector<DiffRun> DiffWords(const std::vector<std::string>& before, const std::vector<std::string>& after);
+
+// The changes in "[-old words-]{+new words+}" form, each with up to `context`
+// shared words around it; a line per stretch of changes, "..." where shared
+// words are left out.
+std::vector<std::string> FormatWordDiff(const std::vector<std::string>& before, const std::vector<std::string>& after,
+                                        const std::vector<DiffRun>& runs, std::size_t context);
+
+}  // namespace cp
