@@ -1,0 +1,14 @@
+#pragma once
+
+class QFont;
+class QTextDocument;
+
+namespace cp {
+
+// Sizes a loaded document's text at `percent` of its own: the default font
+// (which text without a size of its own, and sizes relative to it, follow)
+// and every point or pixel size the mark-up sets. The sizes as loaded are
+// kept in the document, so any number of changes never drifts.
+void ZoomDocument(QTextDocument& document, const QFont& defaultFont, int percent);
+
+}  // namespace cp
