@@ -1,6 +1,7 @@
 #include "output/html_nesting.h"
 
 #include "text/cp1252.h"
+#include "text/html_scanner.h"
 
 #include <cstddef>
 #include <vector>
@@ -84,115 +85,12 @@ const Element& ElementNamed(std::string_view name) {
     return kOtherElement;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 bool IsBlank(std::string_view text) {
     for (char c : text) {
-        if (!IsSpace(c)) return false;
+        if (!IsHtmlSpace(c)) return false;
     }
     return true;
 }
-
-struct Token {
-    enum class Type { Text, StartTag, EndTag, Verbatim } type = Type::Text;
-    std::string_view bytes;
-    std::string_view name;  // of a tag, as written
-    bool selfClosing = false;
-};
-
-// Tags, end tags, comments, declarations and runs of text, left to right.
-class Scanner {
-public:
-    explicit Scanner(std::string_view html) : html_(html) {}
-
-    bool AtEnd() const { return at_ >= html_.size(); }
-    std::size_t Position() const { return at_; }
-
-    Token Next() {
-        const std::size_t start = at_;
-        if (html_[start] == '<') {
-            const std::string_view rest = html_.substr(start);
-            if (rest.starts_with("<!--")) return Take(Token::Type::Verbatim, Behind(html_.find("-->", start + 4), 3));
-            if (rest.starts_with("<!") || rest.starts_with("<?"))
-                return Take(Token::Type::Verbatim, Behind(html_.find('>', start + 2), 1));
-            const bool endTag = rest.starts_with("</");
-            const std::size_t nameStart = start + (endTag ? 2 : 1);
-            if (nameStart < html_.size() && IsAsciiLetter(html_[nameStart])) {
-                std::size_t nameEnd = nameStart;
-                while (nameEnd < html_.size() && !IsSpace(html_[nameEnd]) && html_[nameEnd] != '/' &&
-                       html_[nameEnd] != '>')
-                    ++nameEnd;
-                const std::size_t tagEnd = TagEnd(nameEnd);
-                // A tag cut off by the end of the input stays as it is.
-                if (tagEnd == kNone) return Take(Token::Type::Text, html_.size());
-                Token token = Take(endTag ? Token::Type::EndTag : Token::Type::StartTag, tagEnd);
-                token.name = html_.substr(nameStart, nameEnd - nameStart);
-                token.selfClosing = !endTag && tagEnd - 2 >= nameEnd && html_[tagEnd - 2] == '/';
-                return token;
-            }
-        }
-        // A '<' that opens no tag is text.
-        return Take(Token::Type::Text, Behind(html_.find('<', start + 1), 0));
-    }
-
-    // The content of the raw-text element just started, through its end tag.
-    std::string_view RawTextThrough(std::string_view name) {
-        for (std::size_t at = html_.find("</", at_); at != std::string_view::npos; at = html_.find("</", at + 2)) {
-            const std::size_t nameEnd = at + 2 + name.size();
-            if (!EqualIgnoringCase(html_.substr(at + 2, name.size()), name)) continue;
-            if (nameEnd < html_.size() && !IsSpace(html_[nameEnd]) && html_[nameEnd] != '/' && html_[nameEnd] != '>')
-                continue;
-            const std::size_t tagEnd = TagEnd(nameEnd);
-            return Take(Token::Type::Verbatim, tagEnd == kNone ? html_.size() : tagEnd).bytes;
-        }
-        return Take(Token::Type::Verbatim, html_.size()).bytes;
-    }
-
-private:
-    // The offset `length` bytes behind `found`, or the end for npos.
-    std::size_t Behind(std::size_t found, std::size_t length) const {
-        return found == std::string_view::npos ? html_.size() : found + length;
-    }
-
-    // The offset behind the '>' that ends a tag whose attributes start at
-    // `from`; a quoted value may hold '>'. kNone when the input ends first.
-    std::size_t TagEnd(std::size_t from) const {
-        const std::size_t size = html_.size();
-        std::size_t i = from;
-        while (i < size) {
-            while (i < size && (IsSpace(html_[i]) || html_[i] == '/')) ++i;
-            if (i >= size) break;
-            if (html_[i] == '>') return i + 1;
-            ++i;  // the name's first character may be anything, a quote or '=' included
-            while (i < size && !IsSpace(html_[i]) && html_[i] != '/' && html_[i] != '>' && html_[i] != '=') ++i;
-            while (i < size && IsSpace(html_[i])) ++i;
-            if (i >= size || html_[i] != '=') continue;
-            ++i;
-            while (i < size && IsSpace(html_[i])) ++i;
-            if (i < size && (html_[i] == '"' || html_[i] == '\'')) {
-                const std::size_t close = html_.find(html_[i], i + 1);
-                if (close == std::string_view::npos) return kNone;
-                i = close + 1;
-            } else {
-                while (i < size && !IsSpace(html_[i]) && html_[i] != '>') ++i;
-            }
-        }
-        return kNone;
-    }
-
-    Token Take(Token::Type type, std::size_t end) {
-        Token token;
-        token.type = type;
-        token.bytes = html_.substr(at_, end - at_);
-        at_ = end;
-        return token;
-    }
-
-    std::string_view html_;
-    std::size_t at_ = 0;
-};
 
 struct OpenElement {
     std::string_view startTag;
@@ -221,12 +119,12 @@ public:
         out_.reserve(html_.size() + html_.size() / 8);
         while (!scanner_.AtEnd()) {
             const std::size_t at = scanner_.Position();
-            const Token token = scanner_.Next();
+            const HtmlToken token = scanner_.Next();
             switch (token.type) {
-                case Token::Type::Text: Text(token.bytes); break;
-                case Token::Type::Verbatim: out_ += token.bytes; break;
-                case Token::Type::EndTag: EndTag(token); break;
-                case Token::Type::StartTag:
+                case HtmlToken::Type::Text: Text(token.bytes); break;
+                case HtmlToken::Type::Verbatim: out_ += token.bytes; break;
+                case HtmlToken::Type::EndTag: EndTag(token); break;
+                case HtmlToken::Type::StartTag:
                     if (open_.size() >= kMaxOpenElements) {
                         out_ += html_.substr(at);
                         return std::move(out_);
@@ -246,7 +144,7 @@ private:
         out_ += text;
     }
 
-    void StartTag(const Token& token) {
+    void StartTag(const HtmlToken& token) {
         const Element& element = ElementNamed(token.name);
         switch (element.kind) {
             case Kind::Document: out_ += token.bytes; return;
@@ -268,7 +166,7 @@ private:
         }
     }
 
-    void StartBlock(const Token& token, const Element& element) {
+    void StartBlock(const HtmlToken& token, const Element& element) {
         EndImplicitly(token.name, element);
         // Closed here and opened again inside the block, so that their end
         // tags inside it end them there instead of ending the block.
@@ -330,7 +228,7 @@ private:
         }
     }
 
-    void EndTag(const Token& token) {
+    void EndTag(const HtmlToken& token) {
         const Element& element = ElementNamed(token.name);
         switch (element.kind) {
             case Kind::Document: out_ += token.bytes; return;
@@ -345,7 +243,7 @@ private:
         }
     }
 
-    void EndBlock(const Token& token, const Element& element) {
+    void EndBlock(const HtmlToken& token, const Element& element) {
         const std::size_t at = FindBlock(token.name, element);
         if (at == kNone) return;
         CloseAbove(at, false);
@@ -354,7 +252,7 @@ private:
     }
 
     // False when the element is not among the formatting in effect.
-    bool EndFormatting(const Token& token) {
+    bool EndFormatting(const HtmlToken& token) {
         for (std::size_t at = remembered_.size(); at-- > 0;) {
             const Remembered& entry = remembered_[at];
             if (entry.what == Remembered::What::CellStart) return false;
@@ -374,7 +272,7 @@ private:
         return false;
     }
 
-    void EndInline(const Token& token) {
+    void EndInline(const HtmlToken& token) {
         for (std::size_t at = open_.size(); at-- > 0;) {
             const OpenElement& open = open_[at];
             if (open.element->kind == Kind::Block) return;
@@ -419,7 +317,7 @@ private:
         }
     }
 
-    void Push(const Token& token, const Element& element) {
+    void Push(const HtmlToken& token, const Element& element) {
         open_.push_back({token.bytes, token.name.size(), &element});
         if (element.kind == Kind::Block) blocks_.push_back(open_.size() - 1);
     }
@@ -498,7 +396,7 @@ private:
     }
 
     std::string_view html_;
-    Scanner scanner_;
+    HtmlScanner scanner_;
     std::string out_;
     std::vector<OpenElement> open_;
     std::vector<std::size_t> blocks_;  // places of the open blocks among open_

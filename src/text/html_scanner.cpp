@@ -1,0 +1,80 @@
+#include "text/html_scanner.h"
+
+#include "text/cp1252.h"
+
+namespace cp {
+
+HtmlToken HtmlScanner::Next() {
+    const std::size_t start = at_;
+    if (html_[start] == '<') {
+        const std::string_view rest = html_.substr(start);
+        if (rest.starts_with("<!--")) return Take(HtmlToken::Type::Verbatim, Behind(html_.find("-->", start + 4), 3));
+        if (rest.starts_with("<!") || rest.starts_with("<?"))
+            return Take(HtmlToken::Type::Verbatim, Behind(html_.find('>', start + 2), 1));
+        const bool endTag = rest.starts_with("</");
+        const std::size_t nameStart = start + (endTag ? 2 : 1);
+        if (nameStart < html_.size() && IsAsciiLetter(html_[nameStart])) {
+            std::size_t nameEnd = nameStart;
+            while (nameEnd < html_.size() && !IsHtmlSpace(html_[nameEnd]) && html_[nameEnd] != '/' &&
+                   html_[nameEnd] != '>')
+                ++nameEnd;
+            const std::size_t tagEnd = TagEnd(nameEnd);
+            // A tag cut off by the end of the input stays as it is.
+            if (tagEnd == kNoEnd) return Take(HtmlToken::Type::Text, html_.size());
+            HtmlToken token = Take(endTag ? HtmlToken::Type::EndTag : HtmlToken::Type::StartTag, tagEnd);
+            token.name = html_.substr(nameStart, nameEnd - nameStart);
+            token.selfClosing = !endTag && tagEnd - 2 >= nameEnd && html_[tagEnd - 2] == '/';
+            return token;
+        }
+    }
+    // A '<' that opens no tag is text.
+    return Take(HtmlToken::Type::Text, Behind(html_.find('<', start + 1), 0));
+}
+
+std::string_view HtmlScanner::RawTextThrough(std::string_view name) {
+    for (std::size_t at = html_.find("</", at_); at != std::string_view::npos; at = html_.find("</", at + 2)) {
+        const std::size_t nameEnd = at + 2 + name.size();
+        if (!EqualIgnoringCase(html_.substr(at + 2, name.size()), name)) continue;
+        if (nameEnd < html_.size() && !IsHtmlSpace(html_[nameEnd]) && html_[nameEnd] != '/' && html_[nameEnd] != '>')
+            continue;
+        const std::size_t tagEnd = TagEnd(nameEnd);
+        return Take(HtmlToken::Type::Verbatim, tagEnd == kNoEnd ? html_.size() : tagEnd).bytes;
+    }
+    return Take(HtmlToken::Type::Verbatim, html_.size()).bytes;
+}
+
+// The offset behind the '>' that ends a tag whose attributes start at
+// `from`; a quoted value may hold '>'. kNoEnd when the input ends first.
+std::size_t HtmlScanner::TagEnd(std::size_t from) const {
+    const std::size_t size = html_.size();
+    std::size_t i = from;
+    while (i < size) {
+        while (i < size && (IsHtmlSpace(html_[i]) || html_[i] == '/')) ++i;
+        if (i >= size) break;
+        if (html_[i] == '>') return i + 1;
+        ++i;  // the name's first character may be anything, a quote or '=' included
+        while (i < size && !IsHtmlSpace(html_[i]) && html_[i] != '/' && html_[i] != '>' && html_[i] != '=') ++i;
+        while (i < size && IsHtmlSpace(html_[i])) ++i;
+        if (i >= size || html_[i] != '=') continue;
+        ++i;
+        while (i < size && IsHtmlSpace(html_[i])) ++i;
+        if (i < size && (html_[i] == '"' || html_[i] == '\'')) {
+            const std::size_t close = html_.find(html_[i], i + 1);
+            if (close == std::string_view::npos) return kNoEnd;
+            i = close + 1;
+        } else {
+            while (i < size && !IsHtmlSpace(html_[i]) && html_[i] != '>') ++i;
+        }
+    }
+    return kNoEnd;
+}
+
+HtmlToken HtmlScanner::Take(HtmlToken::Type type, std::size_t end) {
+    HtmlToken token;
+    token.type = type;
+    token.bytes = html_.substr(at_, end - at_);
+    at_ = end;
+    return token;
+}
+
+}  // namespace cp

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace cp {
+
+// HTML's white space between a tag's parts.
+constexpr bool IsHtmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+constexpr bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+struct HtmlToken {
+    enum class Type { Text, StartTag, EndTag, Verbatim } type = Type::Text;
+    std::string_view bytes;
+    std::string_view name;  // of a tag, as written
+    bool selfClosing = false;
+};
+
+// Tags, end tags, comments, declarations and runs of text, left to right, as
+// a browser's tokenizer splits them: quotes count only around an attribute's
+// value, a '<' that opens no tag is text, and a tag cut off by the end of the
+// input is text. Linear in the size of the input, raw text included.
+class HtmlScanner {
+public:
+    explicit HtmlScanner(std::string_view html) : html_(html) {}
+
+    bool AtEnd() const { return at_ >= html_.size(); }
+    std::size_t Position() const { return at_; }
+
+    HtmlToken Next();
+
+    // The content of the raw-text element just started, through its end tag.
+    std::string_view RawTextThrough(std::string_view name);
+
+private:
+    static constexpr std::size_t kNoEnd = static_cast<std::size_t>(-1);
+
+    std::size_t Behind(std::size_t found, std::size_t length) const {
+        return found == std::string_view::npos ? html_.size() : found + length;
+    }
+    std::size_t TagEnd(std::size_t from) const;
+    HtmlToken Take(HtmlToken::Type type, std::size_t end);
+
+    std::string_view html_;
+    std::size_t at_ = 0;
+};
+
+}  // namespace cp
