@@ -67,13 +67,12 @@ private:
     // True when the wheel event was Ctrl with the wheel, and zoomed.
     bool ZoomByWheel(QWheelEvent& event);
 
+    LinkOpener openLink_;
+    QCursor linkCursor_{Qt::PointingHandCursor};
     int zoom_;
     QFont defaultFont_;
     // The part of a notch that high-resolution wheels have turned so far.
     int wheelRemainder_ = 0;
-
-    LinkOpener openLink_;
-    QCursor linkCursor_{Qt::PointingHandCursor};
 };
 
 // The settings of the text view `html` and of the hidden `htmlPrint`; the
