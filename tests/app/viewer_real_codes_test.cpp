@@ -2,8 +2,7 @@
 // shared corpus.
 #include "app/mark_navigation.h"
 #include "app/viewer_commands.h"
-#include "code_import.h"
-#include "corpus_pages.h"
+#include "imported_corpus.h"
 #include "output/html_nesting.h"
 #include "output_fakes.h"
 #include "text/section_html.h"
@@ -24,14 +23,7 @@ namespace {
 // Both codes imported once for the whole suite.
 class ViewerRealCodesTest : public OutputWindowTest {
 protected:
-    static void SetUpTestSuite() {
-        const std::string penal = ReadCorpusFile(kPenalPage);
-        const std::string procedure = ReadCorpusFile(kProcedurePage);
-        if (penal.empty() || procedure.empty()) return;
-        codes_ = std::make_unique<std::vector<ImportedCode>>();
-        codes_->push_back(ImportCodePage(penal));
-        codes_->push_back(ImportCodePage(procedure));
-    }
+    static void SetUpTestSuite() { codes_ = ImportCorpusCodes(); }
     static void TearDownTestSuite() { codes_.reset(); }
 
     void SetUp() override {
