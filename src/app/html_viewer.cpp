@@ -1,6 +1,7 @@
 #include "app/html_viewer.h"
 
 #include "app/document_zoom.h"
+#include "app/view_place.h"
 #include "app/zoom_steps.h"
 
 #include "output/html_nesting.h"
@@ -20,6 +21,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <optional>
 
 namespace cp {
 
@@ -79,8 +81,12 @@ void HtmlViewer::LoadHtml(std::string_view cp1252) {
 void HtmlViewer::ReloadHtml(std::string_view cp1252) {
     const int maximum = MaximumVerticalPosition();
     const double share = maximum > 0 ? VerticalPosition() / static_cast<double>(maximum) : 0.0;
+    const ViewPlace place(*document(), cursorForPosition(QPoint(0, 0)).block(), VerticalPosition());
     LoadHtml(cp1252);
-    SetVerticalPosition(static_cast<int>(share * MaximumVerticalPosition() + 0.5));
+    // Wording shared by both forms keeps the view where it was; failing that,
+    // the view keeps its share of the height.
+    const std::optional<int> top = place.ViewTopIn(*document());
+    SetVerticalPosition(top ? *top : static_cast<int>(share * MaximumVerticalPosition() + 0.5));
 }
 
 void HtmlViewer::SetDefaultFont(const QFont& font) {

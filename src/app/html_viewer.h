@@ -27,7 +27,8 @@ public:
     // the current zoom.
     void LoadHtml(std::string_view cp1252);
     // Replaces the shown document with another form of the same section,
-    // keeping the view at the same share of its height.
+    // keeping the line at the top of the view there as near as the new
+    // layout allows.
     void ReloadHtml(std::string_view cp1252);
 
     // The font of text that sets no size of its own, at normal zoom.

@@ -3,6 +3,7 @@
 #include "app/viewer_context_menu.h"
 #include "output_fakes.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -23,13 +24,21 @@
 namespace cp::test {
 namespace {
 
-// Four articles: the first long, with "furto" at its top and at its bottom;
-// the second's only "furto" struck; the third without one; the fourth short.
 std::string Filler() {
     std::string lines;
     for (int i = 0; i < 80; ++i) lines += "<p>linha " + std::to_string(i) + "</p>";
     return lines;
 }
+
+std::string StruckLines() {
+    std::string lines;
+    for (int i = 0; i < 400; ++i) lines += "antigo ";
+    return lines;
+}
+
+// Four articles: the first long, with "furto" at its top and at its bottom;
+// the second's only "furto" struck; the third without one; the fourth short.
+// The fifth begins with long struck wording.
 
 const std::string kDocument =
     "<html><body>"
@@ -37,8 +46,9 @@ const std::string kDocument =
     "<A NAME=\"Art. 2\"><p><strike>furto antigo</strike> texto vigente</p>"
     "<A NAME=\"Art. 3\"><p>nada aqui</p>"
     "<A NAME=\"Art. 4\"><p>furto quatro</p>"
+    "<A NAME=\"Art. 5\"><p><strike>" + StruckLines() + "</strike></p>" + Filler() +
     "</body></html>";
-const std::string kIndex = "Art. 1\r\nArt. 2\r\nArt. 3\r\nArt. 4\r\n";
+const std::string kIndex = "Art. 1\r\nArt. 2\r\nArt. 3\r\nArt. 4\r\nArt. 5\r\n";
 
 // A wheel turn as the window system delivers it.
 void TurnWheel(QWidget& target, int distance, Qt::KeyboardModifiers modifiers) {
@@ -132,15 +142,22 @@ TEST_F(ViewerCommandsTest, HidingRevokedTextStartsOffAndLeavesStruckWordingOutOf
     EXPECT_TRUE(Shown().contains("furto antigo"));
 }
 
-TEST_F(ViewerCommandsTest, TogglingTheHidingKeepsTheViewWhereItWas) {
+TEST_F(ViewerCommandsTest, TogglingTheHidingKeepsTheLineAtTheTopOfTheView) {
     TformCivil& form = OpenActive();
-    const int middle = form.html->MaximumVerticalPosition() / 2;
-    ASSERT_GT(middle, 100);
-    form.html->SetVerticalPosition(middle);
+    Select("Art. 5");
+    const QTextDocument& document = *form.html->document();
+    const QTextBlock line = document.find("linha 30").block();
+    form.html->SetVerticalPosition(static_cast<int>(document.documentLayout()->blockBoundingRect(line).top()));
+    const auto topLine = [&form] { return form.html->cursorForPosition(QPoint(0, 0)).block().text(); };
+    ASSERT_EQ(topLine(), "linha 30");
 
     form.viewerCommands->hideRevoked->trigger();
+    ASSERT_FALSE(Shown().contains("antigo"));
+    EXPECT_EQ(topLine(), "linha 30");
 
-    EXPECT_NEAR(form.html->VerticalPosition(), middle, 2);
+    form.viewerCommands->hideRevoked->trigger();
+    ASSERT_TRUE(Shown().contains("antigo"));
+    EXPECT_EQ(topLine(), "linha 30");
 }
 
 TEST_F(ViewerCommandsTest, ZoomKeysStepThroughTheZoomAndStopAtItsLimits) {
