@@ -165,12 +165,17 @@ TEST_F(ViewerCommandsTest, ZoomKeysStepThroughTheZoomAndStopAtItsLimits) {
     EXPECT_EQ(form.html->Zoom(), 100);
     struct Step {
         int key;
+        Qt::KeyboardModifiers modifiers;
         int expected;
     };
-    for (const Step& step : {Step{Qt::Key_Plus, 110}, Step{Qt::Key_Equal, 125}, Step{Qt::Key_Minus, 110},
-                             Step{Qt::Key_0, 100}, Step{Qt::Key_Minus, 90}}) {
-        Press(step.key, Qt::ControlModifier, form.html);
-        EXPECT_EQ(form.html->Zoom(), step.expected) << step.key;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers keypad = Qt::ControlModifier | Qt::KeypadModifier;
+    for (const Step& step : {Step{Qt::Key_Plus, ctrl, 110}, Step{Qt::Key_Equal, ctrl, 125},
+                             Step{Qt::Key_Minus, ctrl, 110}, Step{Qt::Key_0, ctrl, 100}, Step{Qt::Key_Minus, ctrl, 90},
+                             Step{Qt::Key_Plus, keypad, 100}, Step{Qt::Key_Plus, keypad, 110},
+                             Step{Qt::Key_0, keypad, 100}, Step{Qt::Key_Minus, keypad, 90}}) {
+        Press(step.key, step.modifiers, form.html);
+        EXPECT_EQ(form.html->Zoom(), step.expected) << step.key << " " << step.modifiers;
     }
     for (int i = 0; i < 20; ++i) Press(Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(form.html->Zoom(), 300);
