@@ -14,9 +14,11 @@
 namespace cp {
 namespace {
 
-// Where a fragment keeps the size it was loaded with.
+// Where a fragment or a block keeps a size it was loaded with.
 constexpr int kLoadedPointSize = QTextFormat::UserProperty + 1;
 constexpr int kLoadedPixelSize = QTextFormat::UserProperty + 2;
+constexpr int kLoadedTopMargin = QTextFormat::UserProperty + 3;
+constexpr int kLoadedBottomMargin = QTextFormat::UserProperty + 4;
 
 struct SizedRun {
     int from;
@@ -24,9 +26,14 @@ struct SizedRun {
     QTextCharFormat format;
 };
 
+struct SpacedBlock {
+    int position;
+    QTextBlockFormat format;
+};
+
 // Scales one size property, reading the loaded size first kept or, on the
 // first zoom, the size itself.
-bool ScaleSize(QTextCharFormat& format, int sizeProperty, int loadedProperty, double factor, bool whole) {
+bool ScaleSize(QTextFormat& format, int sizeProperty, int loadedProperty, double factor, bool whole) {
     if (!format.hasProperty(sizeProperty)) return false;
     if (!format.hasProperty(loadedProperty)) format.setProperty(loadedProperty, format.property(sizeProperty));
     const double loaded = format.property(loadedProperty).toDouble();
@@ -52,6 +59,19 @@ std::vector<SizedRun> ScaledRuns(const QTextDocument& document, double factor) {
     return runs;
 }
 
+// The space above and below paragraphs grows with their text, as in a
+// browser; indents stay, so that the copy's indentation does not change.
+std::vector<SpacedBlock> ScaledBlocks(const QTextDocument& document, double factor) {
+    std::vector<SpacedBlock> blocks;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        const bool top = ScaleSize(format, QTextFormat::BlockTopMargin, kLoadedTopMargin, factor, false);
+        const bool bottom = ScaleSize(format, QTextFormat::BlockBottomMargin, kLoadedBottomMargin, factor, false);
+        if (top || bottom) blocks.push_back({block.position(), format});
+    }
+    return blocks;
+}
+
 }  // namespace
 
 void ZoomDocument(QTextDocument& document, const QFont& defaultFont, int percent) {
@@ -65,13 +85,18 @@ void ZoomDocument(QTextDocument& document, const QFont& defaultFont, int percent
 
     // Collected first: setting a format may merge fragments under the loop.
     const std::vector<SizedRun> runs = ScaledRuns(document, factor);
-    if (runs.empty()) return;
+    const std::vector<SpacedBlock> blocks = ScaledBlocks(document, factor);
+    if (runs.empty() && blocks.empty()) return;
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     for (const SizedRun& run : runs) {
         cursor.setPosition(run.from);
         cursor.setPosition(run.to, QTextCursor::KeepAnchor);
         cursor.setCharFormat(run.format);
+    }
+    for (const SpacedBlock& block : blocks) {
+        cursor.setPosition(block.position);
+        cursor.setBlockFormat(block.format);
     }
     cursor.endEditBlock();
 }

@@ -63,8 +63,20 @@ TEST_F(DocumentZoomTest, ScalesTextWithAndWithoutASizeOfItsOwn) {
 }
 
 TEST_F(DocumentZoomTest, ComingBackToNormalGivesTheLoadedSizesExactly) {
+    const qreal height = viewer.document()->size().height();
     for (int percent : {110, 125, 67, 300, 90, 100}) viewer.SetZoom(percent);
     EXPECT_EQ(LineWidths(viewer), normal);
+    EXPECT_EQ(viewer.document()->size().height(), height);
+}
+
+TEST_F(DocumentZoomTest, ScalesTheSpaceBetweenParagraphsButNotTheIndents) {
+    viewer.LoadHtml("<p style=\"margin-top: 12px; margin-bottom: 6px; margin-left: 35px; text-indent: 20px\">x</p>");
+    viewer.SetZoom(200);
+    const QTextBlockFormat format = viewer.document()->begin().blockFormat();
+    EXPECT_EQ(format.topMargin(), 24);
+    EXPECT_EQ(format.bottomMargin(), 12);
+    EXPECT_EQ(format.leftMargin(), 35);
+    EXPECT_EQ(format.textIndent(), 20);
 }
 
 TEST_F(DocumentZoomTest, ADocumentLoadedLaterTakesTheZoom) {
