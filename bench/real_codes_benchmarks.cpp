@@ -1,7 +1,8 @@
 // The two real codes, imported once per run from the government's compiled
 // pages in the shared corpus: the import itself, start-up to the first
 // section shown, a change of code each way, the keyword search for a frequent,
-// a rare and an absent word, and the longest title's section with marks.
+// a rare and an absent word, the longest title's section with marks, and the
+// zoom and the hiding of struck wording on that section in the text view.
 // Without the pages the program says so and measures nothing.
 #include "app/form_civil.h"
 #include "app/html_viewer.h"
@@ -17,6 +18,7 @@
 #include "text/failure.h"
 #include "text/heading_level.h"
 #include "text/section_html.h"
+#include "text/shown_section.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -193,6 +195,54 @@ void BM_SectionHtml(benchmark::State& state) {
     state.SetLabel(FromCp1252(title).toStdString());
 }
 
+// The text view showing the longest title's section, laid out at its
+// starting size.
+class ShownLongestTitle {
+public:
+    explicit ShownLongestTitle(int item) : title_(Codes().longestTitle[static_cast<std::size_t>(item)]) {
+        Codes().Select(item);
+        ApplyTextViewSettings(viewer);
+        viewer.resize(428, 241);
+        viewer.show();
+        viewer.LoadHtml(Section(false));
+        QCoreApplication::processEvents();
+    }
+    std::string Section(bool hideStruck) const {
+        return ShownSection(Codes().store.CurrentHtml, title_, {}, hideStruck);
+    }
+    const std::string& Title() const { return title_; }
+
+    HtmlViewer viewer;
+
+private:
+    std::string title_;
+};
+
+// One step up and one back, each laid out again whole.
+void BM_ZoomStep(benchmark::State& state) {
+    ShownLongestTitle shown(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        shown.viewer.SetZoom(110);
+        benchmark::DoNotOptimize(shown.viewer.document()->size());
+        shown.viewer.SetZoom(100);
+        benchmark::DoNotOptimize(shown.viewer.document()->size());
+    }
+    state.SetLabel(FromCp1252(shown.Title()).toStdString());
+}
+
+// Struck wording hidden and shown again, the section reloaded in place each time.
+void BM_ToggleHiding(benchmark::State& state) {
+    ShownLongestTitle shown(static_cast<int>(state.range(0)));
+    shown.viewer.SetVerticalPosition(shown.viewer.MaximumVerticalPosition() / 2);
+    const std::string hidden = shown.Section(true);
+    const std::string whole = shown.Section(false);
+    for (auto _ : state) {
+        shown.viewer.ReloadHtml(hidden);
+        shown.viewer.ReloadHtml(whole);
+    }
+    state.SetLabel(FromCp1252(shown.Title()).toStdString());
+}
+
 // The argument is the code: 0 the Código Penal, 1 the Código de Processo Penal.
 void BothCodes(benchmark::internal::Benchmark* b) { b->Arg(kPenal)->Arg(kProcedure); }
 
@@ -203,6 +253,8 @@ BENCHMARK_CAPTURE(BM_SearchTopics, frequent, kFrequentWord)->Apply(BothCodes)->U
 BENCHMARK_CAPTURE(BM_SearchTopics, rare, kRareWord)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SearchTopics, absent, kAbsentWord)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SectionHtml)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomStep)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ToggleHiding)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace cp

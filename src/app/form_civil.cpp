@@ -6,10 +6,12 @@
 #include "app/html_viewer.h"
 #include "app/tree_copy.h"
 #include "app/tree_tool_tips.h"
+#include "app/viewer_commands.h"
 #include "index/load_index.h"
 #include "output/qt_text.h"
-#include "text/section_html.h"
+#include "text/shown_section.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -61,6 +63,7 @@ TformCivil::TformCivil(DocumentStore& store, MessageSink& messages, OutputSeams 
 void TformCivil::Create() {
     BuildLayout();
     FindDlg = new FindDialog(this);
+    viewerCommands = new ViewerCommands(*this);
     setMinimumSize(kStartingSize);
     ConnectEvents();
     FormCreate();
@@ -83,6 +86,15 @@ bool TformCivil::InSearchMode() const {
 
 std::string TformCivil::FindText() const {
     return ToCp1252(FindDlg->Text());
+}
+
+bool TformCivil::HideRevoked() const {
+    return viewerCommands->hideRevoked->isChecked();
+}
+
+std::string TformCivil::ShownSectionOf(const QTreeWidgetItem& node) const {
+    const std::string find = InSearchMode() ? FindText() : std::string();
+    return ShownSection(store_.CurrentHtml, HeadingOf(node), find, HideRevoked());
 }
 
 void TformCivil::FormCreate() {
@@ -192,10 +204,7 @@ void TformCivil::SelectFirstTopic() {
 
 void TformCivil::DisplayTreeChange(QTreeWidgetItem* node) {
     if (!node) return;
-    Guarded([this, node] {
-        const std::string find = InSearchMode() ? FindText() : std::string();
-        html->LoadHtml(SectionHtml(store_.CurrentHtml, HeadingOf(*node), find));
-    });
+    Guarded([this, node] { html->LoadHtml(ShownSectionOf(*node)); });
 }
 
 void TformCivil::resizeEvent(QResizeEvent* event) {

@@ -26,6 +26,7 @@ namespace cp {
 class FindDialog;
 class HtmlViewer;
 class TformStatus;
+class ViewerCommands;
 
 // The main window. What the program knows lives in its controls (the trees,
 // the banner's visibility, bFind's caption) and in the document store.
@@ -60,6 +61,8 @@ public:
 
     // Created after this window; the search shows it while it runs.
     TformStatus* formStatus = nullptr;
+    // The text view's actions and their keys.
+    ViewerCommands* viewerCommands = nullptr;
 
     DocumentStore& Store() { return store_; }
     MessageSink& Messages() { return messages_; }
@@ -68,6 +71,10 @@ public:
     bool InSearchMode() const;
     // The find dialog's text, as typed, in the codes' bytes.
     std::string FindText() const;
+    // "Ocultar texto revogado" is on: struck wording is not shown, copied or printed.
+    bool HideRevoked() const;
+    // The section of a node's heading as the viewer shows it now.
+    std::string ShownSectionOf(const QTreeWidgetItem& node) const;
 
     void LoadIndex();
     // Fills DisplayTree with the headings whose own text holds the find text,

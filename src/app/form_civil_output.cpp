@@ -34,7 +34,7 @@ void TformCivil::bPrintClick() {
         // The hidden viewer lays the section out at its own fixed width, so the
         // printout depends neither on the window's size nor on search mode.
         if (PrintSection(output_.printer, *htmlPrint->document(), store_.CurrentHtml, heading,
-                         QGuiApplication::applicationDisplayName()) == PrintOutcome::Failed)
+                         QGuiApplication::applicationDisplayName(), HideRevoked()) == PrintOutcome::Failed)
             messages_.ShowError(this, PrintFailureMessage());
     });
 }

@@ -1,5 +1,9 @@
 #include "app/html_viewer.h"
 
+#include "app/document_zoom.h"
+#include "app/view_place.h"
+#include "app/zoom_steps.h"
+
 #include "output/html_nesting.h"
 #include "output/plain_text.h"
 #include "output/print_section.h"
@@ -10,12 +14,14 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextFrameFormat>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <optional>
 
 namespace cp {
 
@@ -23,6 +29,7 @@ namespace {
 
 constexpr int kHorizontalMargin = 10;
 constexpr int kVerticalMargin = 5;
+constexpr int kWheelNotch = 120;
 
 const QString kPreformattedStyle =
     QStringLiteral("pre, tt, code, kbd, samp { font-family: 'Courier New'; }");
@@ -45,7 +52,12 @@ QFont FontOfPoints(const QString& family, int points) {
 }  // namespace
 
 HtmlViewer::HtmlViewer(QWidget* parent)
-    : QTextBrowser(parent), openLink_([](const QUrl& link) { QDesktopServices::openUrl(link); }) {
+    : QTextBrowser(parent),
+      openLink_([](const QUrl& link) { QDesktopServices::openUrl(link); }),
+      zoom_(kNormalZoom),
+      defaultFont_(document()->defaultFont()) {
+    // Zooming edits the loaded document; nothing of it is ever undone.
+    document()->setUndoRedoEnabled(false);
     setOpenLinks(false);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &HtmlViewer::FollowLink);
@@ -56,10 +68,56 @@ HtmlViewer::HtmlViewer(QWidget* parent)
 }
 
 void HtmlViewer::LoadHtml(std::string_view cp1252) {
+    // Loaded at normal size, so that the sizes the mark-up sets relative to
+    // the default font are taken as written before the zoom scales them all.
+    document()->setDefaultFont(defaultFont_);
     setHtml(FromCp1252(RepairNestingForViewer(cp1252)));
     ApplyMargins();
+    if (zoom_ != kNormalZoom) ZoomDocument(*document(), defaultFont_, zoom_);
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+}
+
+void HtmlViewer::ReloadHtml(std::string_view cp1252) {
+    const int maximum = MaximumVerticalPosition();
+    const double share = maximum > 0 ? VerticalPosition() / static_cast<double>(maximum) : 0.0;
+    const ViewPlace place(*document(), cursorForPosition(QPoint(0, 0)).block(), VerticalPosition());
+    LoadHtml(cp1252);
+    // Wording shared by both forms keeps the view where it was; failing that,
+    // the view keeps its share of the height.
+    const std::optional<int> top = place.ViewTopIn(*document());
+    SetVerticalPosition(top ? *top : static_cast<int>(share * MaximumVerticalPosition() + 0.5));
+}
+
+void HtmlViewer::SetDefaultFont(const QFont& font) {
+    defaultFont_ = font;
+    ZoomDocument(*document(), defaultFont_, zoom_);
+}
+
+void HtmlViewer::SetZoom(int percent) {
+    if (percent == zoom_) return;
+    const int top = cursorForPosition(QPoint(0, 0)).position();
+    const bool atTop = VerticalPosition() == 0;
+    zoom_ = percent;
+    ZoomDocument(*document(), defaultFont_, zoom_);
+    if (atTop) return;
+    QTextCursor topLine(document());
+    topLine.setPosition(top);
+    SetVerticalPosition(VerticalPosition() + cursorRect(topLine).top());
+}
+
+void HtmlViewer::ZoomBy(int steps) {
+    SetZoom(ZoomAfterSteps(zoom_, steps));
+}
+
+bool HtmlViewer::ZoomByWheel(QWheelEvent& event) {
+    if (!(event.modifiers() & Qt::ControlModifier)) return false;
+    wheelRemainder_ += event.angleDelta().y();
+    const int steps = wheelRemainder_ / kWheelNotch;
+    wheelRemainder_ -= steps * kWheelNotch;
+    if (steps != 0) ZoomBy(steps);
+    event.accept();
+    return true;
 }
 
 void HtmlViewer::ApplyMargins() {
@@ -138,19 +196,19 @@ void HtmlViewer::keyPressEvent(QKeyEvent* event) {
 }
 
 void HtmlViewer::wheelEvent(QWheelEvent* event) {
-    event->ignore();
+    if (!ZoomByWheel(*event)) event->ignore();
 }
 
 bool HtmlViewer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Wheel) {
-        event->ignore();
+        if (!ZoomByWheel(*static_cast<QWheelEvent*>(event))) event->ignore();
         return true;
     }
     return QTextBrowser::eventFilter(watched, event);
 }
 
 void ApplyTextViewSettings(HtmlViewer& viewer) {
-    viewer.document()->setDefaultFont(FontOfPoints(QStringLiteral("Arial"), 9));
+    viewer.SetDefaultFont(FontOfPoints(QStringLiteral("Arial"), 9));
     viewer.document()->setDefaultStyleSheet(kPreformattedStyle + QStringLiteral(" a { text-decoration: none; }"));
     ConfigureForPlainText(*viewer.document());
     QPalette palette = viewer.palette();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QFont>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -12,8 +13,9 @@ namespace cp {
 // The text view: shows one section at a time, loaded from the code's
 // Windows-1252 bytes. It never fetches anything (no image, style sheet or
 // page, from disk or network) and never replaces its section by following a
-// link. The wheel is left to the main window, which scrolls it by pixels, and
-// so is the copy key: the program's plain-text copy, never a rich-text one.
+// link. The plain wheel is left to the main window, which scrolls it by
+// pixels, and so is the copy key: the program's plain-text copy, never a
+// rich-text one. Ctrl with the wheel zooms the text.
 class HtmlViewer : public QTextBrowser {
     Q_OBJECT
 public:
@@ -21,8 +23,22 @@ public:
 
     explicit HtmlViewer(QWidget* parent = nullptr);
 
-    // Replaces the shown document and shows it from its top-left corner.
+    // Replaces the shown document and shows it from its top-left corner, at
+    // the current zoom.
     void LoadHtml(std::string_view cp1252);
+    // Replaces the shown document with another form of the same section,
+    // keeping the line at the top of the view there as near as the new
+    // layout allows.
+    void ReloadHtml(std::string_view cp1252);
+
+    // The font of text that sets no size of its own, at normal zoom.
+    void SetDefaultFont(const QFont& font);
+    // Percent of the text's own size; kept for every document loaded after.
+    int Zoom() const { return zoom_; }
+    // Keeps the line at the top of the view there.
+    void SetZoom(int percent);
+    // Moves that many zoom steps up (positive) or down.
+    void ZoomBy(int steps);
 
     // Pixel offset of the view into the laid-out document.
     int VerticalPosition() const;
@@ -49,9 +65,15 @@ protected:
 private:
     void ShowPointerFor(const QUrl& hoveredLink);
     void ApplyMargins();
+    // True when the wheel event was Ctrl with the wheel, and zoomed.
+    bool ZoomByWheel(QWheelEvent& event);
 
     LinkOpener openLink_;
     QCursor linkCursor_{Qt::PointingHandCursor};
+    int zoom_;
+    QFont defaultFont_;
+    // The part of a notch that high-resolution wheels have turned so far.
+    int wheelRemainder_ = 0;
 };
 
 // The settings of the text view `html` and of the hidden `htmlPrint`; the

@@ -5,7 +5,7 @@
 #include "output/print_canvas.h"
 #include "output/printer_session.h"
 #include "output/qt_text.h"
-#include "text/section_html.h"
+#include "text/shown_section.h"
 
 #include <QFont>
 #include <QTextDocument>
@@ -33,8 +33,9 @@ void ConfigurePrintDocument(QTextDocument& printDocument) {
     printDocument.setTextWidth(kPrintDocumentWidth);
 }
 
-QString PrintText(QTextDocument& printDocument, std::string_view currentHtml, std::string_view heading) {
-    printDocument.setHtml(FromCp1252(RepairNestingForViewer(SectionHtml(currentHtml, heading, {}))));
+QString PrintText(QTextDocument& printDocument, std::string_view currentHtml, std::string_view heading,
+                  bool hideStruck) {
+    printDocument.setHtml(FromCp1252(RepairNestingForViewer(ShownSection(currentHtml, heading, {}, hideStruck))));
     return DocumentPlainText(printDocument);
 }
 
@@ -53,14 +54,15 @@ QStringList SplitLines(const QString& text) {
 }
 
 PrintOutcome PrintSection(PrinterSession& printer, QTextDocument& printDocument, std::string_view currentHtml,
-                          const std::optional<std::string>& heading, const QString& applicationTitle) {
+                          const std::optional<std::string>& heading, const QString& applicationTitle,
+                          bool hideStruck) {
     bool jobRunning = false;
     try {
         // Without a printer the dialog could not even be prepared.
         if (!printer.HasPrinter()) return PrintOutcome::Failed;
         if (!printer.RunDialog()) return PrintOutcome::Cancelled;
         if (!heading) return PrintOutcome::Failed;
-        const QStringList lines = SplitLines(PrintText(printDocument, currentHtml, *heading));
+        const QStringList lines = SplitLines(PrintText(printDocument, currentHtml, *heading, hideStruck));
 
         if (!printer.BeginJob(applicationTitle.left(kJobNameLength))) return PrintOutcome::Failed;
         jobRunning = true;

@@ -18,9 +18,11 @@ class PrinterSession;
 // for preformatted text. Call once, before the first request.
 void ConfigurePrintDocument(QTextDocument& printDocument);
 
-// The section of `heading` in `currentHtml`, without marks, laid out in
-// `printDocument` and taken whole as plain text (CR LF line ends).
-QString PrintText(QTextDocument& printDocument, std::string_view currentHtml, std::string_view heading);
+// The section of `heading` in `currentHtml`, without marks and, with
+// `hideStruck`, without struck wording, laid out in `printDocument` and taken
+// whole as plain text (CR LF line ends).
+QString PrintText(QTextDocument& printDocument, std::string_view currentHtml, std::string_view heading,
+                  bool hideStruck = false);
 
 // Splits at CR LF, a CR alone or an LF alone; a line end at the very end
 // gives no empty entry, and an empty text gives none.
@@ -33,7 +35,8 @@ enum class PrintOutcome { Printed, Cancelled, Failed };
 // title. Every failure of its own steps comes back as Failed, the caller then
 // showing PrintFailureMessage(); a job that fails once started is aborted.
 PrintOutcome PrintSection(PrinterSession& printer, QTextDocument& printDocument, std::string_view currentHtml,
-                          const std::optional<std::string>& heading, const QString& applicationTitle);
+                          const std::optional<std::string>& heading, const QString& applicationTitle,
+                          bool hideStruck = false);
 
 QString PrintFailureMessage();
 

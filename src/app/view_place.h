@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QTextBlock;
+class QTextDocument;
+
+namespace cp {
+
+// Where the view stands in a laid-out document, told by the wording of the
+// first blocks from the top of the view down, so that it can be found again
+// in another form of the same section (with words left out or put back).
+class ViewPlace {
+public:
+    // The place with `viewTop` (a pixel offset into `document`) at the top
+    // of the view, whose first line lies in `top`.
+    ViewPlace(const QTextDocument& document, const QTextBlock& top, int viewTop);
+
+    // The pixel offset that puts the first of those blocks found in
+    // `document` where it stood in the view; none when no block is found.
+    std::optional<int> ViewTopIn(const QTextDocument& document) const;
+
+private:
+    struct Landmark {
+        QString text;
+        int sameTextBefore;  // blocks of the same wording above it
+        int belowViewTop;    // its distance from the top of the view, in pixels
+    };
+    std::vector<Landmark> landmarks_;
+};
+
+}  // namespace cp

@@ -1,0 +1,81 @@
+#include "app/viewer_commands.h"
+
+#include "app/form_civil.h"
+#include "app/html_viewer.h"
+#include "app/viewer_context_menu.h"
+#include "app/zoom_steps.h"
+#include "text/shown_section.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace cp {
+
+ViewerCommands::ViewerCommands(TformCivil& window) : QObject(&window), window_(window) {
+    HtmlViewer& html = *window.html;
+
+    // Its keys belong to the window's own copy shortcut; here it only shows them.
+    copy = new QAction(QStringLiteral("Copiar"), &window);
+    copy->setShortcuts(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, window.bCopy, &QPushButton::click);
+
+    // The viewer's own select-all key already does this where the focus is.
+    selectAll = new QAction(QStringLiteral("Selecionar tudo"), &window);
+    selectAll->setShortcuts(QKeySequence::SelectAll);
+    selectAll->setShortcutContext(Qt::WidgetShortcut);
+    html.addAction(selectAll);
+    connect(selectAll, &QAction::triggered, &html, &QTextEdit::selectAll);
+
+    hideRevoked = WindowAction(QStringLiteral("Ocultar texto revogado"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)});
+    hideRevoked->setCheckable(true);
+    connect(hideRevoked, &QAction::toggled, this, &ViewerCommands::ReloadShownSection);
+
+    zoomIn = WindowAction(QStringLiteral("Aumentar"),
+                          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOut = WindowAction(QStringLiteral("Diminuir"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    zoomNormal = WindowAction(QStringLiteral("Tamanho normal"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    connect(zoomIn, &QAction::triggered, &html, [&html] { html.ZoomBy(1); });
+    connect(zoomOut, &QAction::triggered, &html, [&html] { html.ZoomBy(-1); });
+    connect(zoomNormal, &QAction::triggered, &html, [&html] { html.SetZoom(kNormalZoom); });
+
+    nextMark = WindowAction(QStringLiteral("Próxima marca"), {QKeySequence(Qt::Key_F3)});
+    previousMark = WindowAction(QStringLiteral("Marca anterior"), {QKeySequence(Qt::SHIFT | Qt::Key_F3)});
+    connect(nextMark, &QAction::triggered, this, [this] { GoToMark(MarkDirection::Next); });
+    connect(previousMark, &QAction::triggered, this, [this] { GoToMark(MarkDirection::Previous); });
+
+    menuEntries = {copy, selectAll, nullptr, hideRevoked, nullptr, zoomIn, zoomOut, zoomNormal};
+    InstallViewerContextMenu(html, [this] { return menuEntries; });
+}
+
+QAction* ViewerCommands::WindowAction(const QString& text, const QList<QKeySequence>& keys) {
+    auto* action = new QAction(text, &window_);
+    action->setShortcuts(keys);
+    window_.addAction(action);
+    return action;
+}
+
+void ViewerCommands::ReloadShownSection() {
+    ReportFailures(window_.Messages(), &window_, [this] {
+        if (const QTreeWidgetItem* node = window_.DisplayTree->currentItem())
+            window_.html->ReloadHtml(window_.ShownSectionOf(*node));
+    });
+}
+
+void ViewerCommands::GoToMark(MarkDirection direction) {
+    if (!window_.InSearchMode()) return;
+    ReportFailures(window_.Messages(), &window_, [this, direction] {
+        HtmlViewer& html = *window_.html;
+        if (SelectMarkBeside(html, direction)) return;
+        QTreeWidget& tree = *window_.DisplayTree;
+        QTreeWidgetItem* node = NodeWithMarkBeside(tree, tree.currentItem(), direction, [this](const QTreeWidgetItem& item) {
+            return HasMark(window_.ShownSectionOf(item));
+        });
+        if (!node) return;
+        tree.setCurrentItem(node);
+        tree.scrollToItem(node);
+        SelectEdgeMark(html, direction);
+    });
+}
+
+}  // namespace cp

@@ -1,0 +1,342 @@
+#include "app/find_dialog.h"
+#include "app/viewer_commands.h"
+#include "app/viewer_context_menu.h"
+#include "output_fakes.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <string>
+
+namespace cp::test {
+namespace {
+
+std::string Filler() {
+    std::string lines;
+    for (int i = 0; i < 80; ++i) lines += "<p>linha " + std::to_string(i) + "</p>";
+    return lines;
+}
+
+std::string StruckLines() {
+    std::string lines;
+    for (int i = 0; i < 400; ++i) lines += "antigo ";
+    return lines;
+}
+
+// Four articles: the first long, with "furto" at its top and at its bottom;
+// the second's only "furto" struck; the third without one; the fourth short.
+// The fifth begins with long struck wording.
+
+const std::string kDocument =
+    "<html><body>"
+    "<A NAME=\"Art. 1\"><p>furto um</p>" + Filler() + "<p>furto dois</p>"
+    "<A NAME=\"Art. 2\"><p><strike>furto antigo</strike> texto vigente</p>"
+    "<A NAME=\"Art. 3\"><p>nada aqui</p>"
+    "<A NAME=\"Art. 4\"><p>furto quatro</p>"
+    "<A NAME=\"Art. 5\"><p><strike>" + StruckLines() + "</strike></p>" + Filler() +
+    "</body></html>";
+const std::string kIndex = "Art. 1\r\nArt. 2\r\nArt. 3\r\nArt. 4\r\nArt. 5\r\n";
+
+// A wheel turn as the window system delivers it.
+void TurnWheel(QWidget& target, int distance, Qt::KeyboardModifiers modifiers) {
+    const QPointF inside(target.width() / 2.0, target.height() / 2.0);
+    QWheelEvent wheel(inside, target.mapToGlobal(inside), QPoint(), QPoint(0, distance), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QCoreApplication::instance()->notify(&target, &wheel);
+}
+
+class ViewerCommandsTest : public OutputWindowTest {
+protected:
+    void SetUp() override {
+        OutputWindowTest::SetUp();
+        directory.Write("cpenal.htm", kDocument);
+        directory.Write("cpenal.idx", kIndex);
+    }
+
+    TformCivil& OpenActive() {
+        TformCivil& form = OpenWithFakes();
+        form.resize(640, 420);
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        return form;
+    }
+
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QWidget* focus = nullptr) {
+        QWidget* target = focus ? focus : window->DisplayTree;
+        target->setFocus();
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    }
+
+    void Search(const QString& text) {
+        window->bFind->click();
+        window->FindDlg->textField->setText(text);
+        window->FindDlg->findButton->click();
+        ASSERT_TRUE(window->InSearchMode());
+        // The dialog had the activation; a person's window manager gives it back.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
+    }
+
+    void Select(const QString& label) {
+        const QList<QTreeWidgetItem*> found = window->DisplayTree->findItems(label, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << label.toStdString();
+        window->DisplayTree->setCurrentItem(found.first());
+    }
+
+    QString Current() const { return window->DisplayTree->currentItem()->text(0); }
+    QString Selected() const { return window->html->textCursor().selectedText(); }
+    QString SelectedLine() const { return window->html->textCursor().block().text(); }
+    QString Printed() {
+        printer.canvas.drawn.clear();
+        window->bPrint->click();
+        return printer.canvas.drawn.join('\n');
+    }
+    QString Copied() {
+        window->bCopy->click();
+        return clipboard.texts.isEmpty() ? QString() : clipboard.texts.last();
+    }
+};
+
+TEST_F(ViewerCommandsTest, HidingRevokedTextStartsOffAndLeavesStruckWordingOutOfViewerCopyAndPrintout) {
+    TformCivil& form = OpenActive();
+    EXPECT_FALSE(form.HideRevoked());
+    EXPECT_TRUE(form.viewerCommands->hideRevoked->isCheckable());
+    Select("Art. 2");
+    EXPECT_TRUE(Shown().contains("furto antigo"));
+    EXPECT_TRUE(Copied().contains("furto antigo"));
+    EXPECT_TRUE(Printed().contains("furto antigo"));
+
+    Press(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+
+    EXPECT_TRUE(form.HideRevoked());
+    EXPECT_FALSE(Shown().contains("furto antigo"));
+    EXPECT_TRUE(Shown().contains("texto vigente"));
+    EXPECT_FALSE(Copied().contains("furto antigo"));
+    EXPECT_TRUE(Copied().contains("texto vigente"));
+    EXPECT_FALSE(Printed().contains("furto antigo"));
+    EXPECT_TRUE(Printed().contains("texto vigente"));
+
+    // Kept when another heading and another code are shown.
+    Select("Art. 1");
+    form.cCodigo->setCurrentIndex(1);
+    form.cCodigo->setCurrentIndex(0);
+    Select("Art. 2");
+    EXPECT_FALSE(Shown().contains("furto antigo"));
+
+    Press(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(form.HideRevoked());
+    EXPECT_TRUE(Shown().contains("furto antigo"));
+}
+
+TEST_F(ViewerCommandsTest, TogglingTheHidingKeepsTheLineAtTheTopOfTheView) {
+    TformCivil& form = OpenActive();
+    Select("Art. 5");
+    const QTextDocument& document = *form.html->document();
+    const QTextBlock line = document.find("linha 30").block();
+    form.html->SetVerticalPosition(static_cast<int>(document.documentLayout()->blockBoundingRect(line).top()));
+    const auto topLine = [&form] { return form.html->cursorForPosition(QPoint(0, 0)).block().text(); };
+    ASSERT_EQ(topLine(), "linha 30");
+
+    form.viewerCommands->hideRevoked->trigger();
+    ASSERT_FALSE(Shown().contains("antigo"));
+    EXPECT_EQ(topLine(), "linha 30");
+
+    form.viewerCommands->hideRevoked->trigger();
+    ASSERT_TRUE(Shown().contains("antigo"));
+    EXPECT_EQ(topLine(), "linha 30");
+}
+
+TEST_F(ViewerCommandsTest, ZoomKeysStepThroughTheZoomAndStopAtItsLimits) {
+    TformCivil& form = OpenActive();
+    EXPECT_EQ(form.html->Zoom(), 100);
+    struct Step {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int expected;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers keypad = Qt::ControlModifier | Qt::KeypadModifier;
+    for (const Step& step : {Step{Qt::Key_Plus, ctrl, 110}, Step{Qt::Key_Equal, ctrl, 125},
+                             Step{Qt::Key_Minus, ctrl, 110}, Step{Qt::Key_0, ctrl, 100}, Step{Qt::Key_Minus, ctrl, 90},
+                             Step{Qt::Key_Plus, keypad, 100}, Step{Qt::Key_Plus, keypad, 110},
+                             Step{Qt::Key_0, keypad, 100}, Step{Qt::Key_Minus, keypad, 90}}) {
+        Press(step.key, step.modifiers, form.html);
+        EXPECT_EQ(form.html->Zoom(), step.expected) << step.key << " " << step.modifiers;
+    }
+    for (int i = 0; i < 20; ++i) Press(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(form.html->Zoom(), 300);
+    for (int i = 0; i < 20; ++i) Press(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(form.html->Zoom(), 50);
+}
+
+TEST_F(ViewerCommandsTest, TheZoomIsKeptThroughHeadingsCodesAndSearchModeButNotPrinted) {
+    TformCivil& form = OpenActive();
+    Select("Art. 4");
+    const QString normalPrint = Printed();
+    const qreal normalSize = form.html->document()->defaultFont().pointSizeF();
+
+    form.viewerCommands->zoomIn->trigger();
+    form.viewerCommands->zoomIn->trigger();
+    form.viewerCommands->zoomIn->trigger();
+    ASSERT_EQ(form.html->Zoom(), 150);
+
+    Select("Art. 3");
+    form.cCodigo->setCurrentIndex(1);
+    form.cCodigo->setCurrentIndex(0);
+    Search("furto");
+    form.bFind->click();
+    ASSERT_FALSE(form.InSearchMode());
+    Select("Art. 4");
+
+    EXPECT_EQ(form.html->Zoom(), 150);
+    EXPECT_DOUBLE_EQ(form.html->document()->defaultFont().pointSizeF(), normalSize * 1.5);
+    EXPECT_EQ(Printed(), normalPrint);
+}
+
+TEST_F(ViewerCommandsTest, CtrlWheelOverTheViewerZoomsWhereThePlainWheelScrolls) {
+    TformCivil& form = OpenActive();
+    QWidget& page = *form.html->viewport();
+
+    TurnWheel(page, -120, Qt::NoModifier);
+    EXPECT_EQ(form.html->VerticalPosition(), 120);
+    EXPECT_EQ(form.html->Zoom(), 100);
+
+    form.html->SetVerticalPosition(0);
+    TurnWheel(page, 120, Qt::ControlModifier);
+    EXPECT_EQ(form.html->Zoom(), 110);
+    TurnWheel(*form.html->verticalScrollBar(), 240, Qt::ControlModifier);
+    EXPECT_EQ(form.html->Zoom(), 150);
+    TurnWheel(page, -120, Qt::ControlModifier);
+    EXPECT_EQ(form.html->Zoom(), 125);
+    EXPECT_EQ(form.html->VerticalPosition(), 0);
+    // Half notches, as high-resolution wheels send them, add up.
+    TurnWheel(page, 60, Qt::ControlModifier);
+    EXPECT_EQ(form.html->Zoom(), 125);
+    TurnWheel(page, 60, Qt::ControlModifier);
+    EXPECT_EQ(form.html->Zoom(), 150);
+}
+
+TEST_F(ViewerCommandsTest, F3OutsideSearchModeDoesNothing) {
+    TformCivil& form = OpenActive();
+    Press(Qt::Key_F3);
+    Press(Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(Current(), "Art. 1");
+    EXPECT_FALSE(form.html->textCursor().hasSelection());
+}
+
+TEST_F(ViewerCommandsTest, F3GoesThroughTheMarksOfEverySectionAndStopsAtBothEnds) {
+    TformCivil& form = OpenActive();
+    Search("furto");
+    ASSERT_EQ(Outline(*form.DisplayTree), "Art. 1\nArt. 2\nArt. 4\n");
+    ASSERT_EQ(Current(), "Art. 1");
+
+    struct Stop {
+        Qt::KeyboardModifiers modifiers;
+        const char* heading;
+        const char* line;
+    };
+    const Stop stops[] = {
+        {Qt::NoModifier, "Art. 1", "furto um"},
+        {Qt::NoModifier, "Art. 1", "furto dois"},
+        {Qt::NoModifier, "Art. 2", "furto antigo texto vigente"},
+        {Qt::NoModifier, "Art. 4", "furto quatro"},
+        {Qt::NoModifier, "Art. 4", "furto quatro"},  // the last mark of all stays selected
+        {Qt::ShiftModifier, "Art. 2", "furto antigo texto vigente"},
+        {Qt::ShiftModifier, "Art. 1", "furto dois"},
+        {Qt::ShiftModifier, "Art. 1", "furto um"},
+        {Qt::ShiftModifier, "Art. 1", "furto um"},  // and so does the first
+    };
+    for (const Stop& stop : stops) {
+        Press(Qt::Key_F3, stop.modifiers);
+        SCOPED_TRACE(std::string(stop.heading) + " / " + stop.line);
+        EXPECT_EQ(Current(), stop.heading);
+        EXPECT_EQ(Selected(), "furto");
+        EXPECT_EQ(SelectedLine(), stop.line);
+    }
+}
+
+TEST_F(ViewerCommandsTest, TheMarkF3FindsIsInViewAndIsWhatCopiarCopies) {
+    TformCivil& form = OpenActive();
+    Search("furto");
+    Press(Qt::Key_F3);
+    Press(Qt::Key_F3);
+    ASSERT_EQ(SelectedLine(), "furto dois");
+
+    const QRect mark = form.html->cursorRect();
+    EXPECT_GT(form.html->VerticalPosition(), 0);
+    EXPECT_TRUE(form.html->viewport()->rect().contains(mark.center()));
+    EXPECT_EQ(Copied(), "furto");
+}
+
+TEST_F(ViewerCommandsTest, WithRevokedTextHiddenF3PassesOverASectionWhoseOnlyMarkIsStruck) {
+    TformCivil& form = OpenActive();
+    form.viewerCommands->hideRevoked->trigger();
+    Search("furto");
+    Press(Qt::Key_F3);
+    Press(Qt::Key_F3);
+    Press(Qt::Key_F3);
+    EXPECT_EQ(Current(), "Art. 4");
+    Press(Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(Current(), "Art. 1");
+    EXPECT_EQ(SelectedLine(), "furto dois");
+}
+
+TEST_F(ViewerCommandsTest, TheContextMenuOffersTheProgramsCommandsWithTheirKeys) {
+    TformCivil& form = OpenActive();
+    QMenu* menu = ViewerContextMenu(form.viewerCommands->menuEntries, &form);
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        EXPECT_TRUE(action->isShortcutVisibleInContextMenu());
+        entries.append(action->text() + " " + action->shortcut().toString());
+    }
+    EXPECT_EQ(entries, QStringList({"Copiar Ctrl+C", "Selecionar tudo Ctrl+A", "Ocultar texto revogado Ctrl+Shift+R",
+                                    "Aumentar Ctrl++", "Diminuir Ctrl+-", "Tamanho normal Ctrl+0"}));
+    delete menu;
+}
+
+TEST_F(ViewerCommandsTest, ARightClickOnTheViewerOpensTheProgramsMenu) {
+    TformCivil& form = OpenActive();
+    QWidget& page = *form.html->viewport();
+    const QPoint inside(10, 10);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, page.mapToGlobal(inside));
+    QCoreApplication::sendEvent(&page, &click);
+
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "viewerMenu");
+    EXPECT_EQ(menu->actions().first(), form.viewerCommands->copy);
+    menu->close();
+}
+
+TEST_F(ViewerCommandsTest, TheMenusCopiarIsTheProgramsPlainTextCopyAndSelectAllSelectsTheSection) {
+    TformCivil& form = OpenActive();
+    Select("Art. 4");
+    QGuiApplication::clipboard()->clear();
+
+    form.viewerCommands->selectAll->trigger();
+    form.viewerCommands->copy->trigger();
+
+    EXPECT_EQ(form.html->textCursor().selectedText(), "furto quatro");
+    ASSERT_EQ(clipboard.texts.size(), 1);
+    EXPECT_EQ(clipboard.texts.first(), "furto quatro\r\n");
+    const QMimeData* system = QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(!system || !system->hasHtml());
+}
+
+}  // namespace
+}  // namespace cp::test

@@ -1,0 +1,93 @@
+// The viewer's commands on the real codes, imported at run time from the
+// shared corpus.
+#include "app/mark_navigation.h"
+#include "app/viewer_commands.h"
+#include "imported_corpus.h"
+#include "output/html_nesting.h"
+#include "output_fakes.h"
+#include "text/section_html.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTreeWidgetItemIterator>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cp::test {
+namespace {
+
+// Both codes imported once for the whole suite.
+class ViewerRealCodesTest : public OutputWindowTest {
+protected:
+    static void SetUpTestSuite() { codes_ = ImportCorpusCodes(); }
+    static void TearDownTestSuite() { codes_.reset(); }
+
+    void SetUp() override {
+        if (!codes_) GTEST_SKIP() << "corpus not found in " << CORPUS_DIR;
+        const ImportedCode& penal = (*codes_)[0];
+        const ImportedCode& procedure = (*codes_)[1];
+        directory.Write("cpenal.htm", penal.document);
+        directory.Write("cpenal.idx", penal.index);
+        directory.Write("cpropenal.htm", procedure.document);
+        directory.Write("cpropenal.idx", procedure.index);
+    }
+
+    void SelectHeading(const QString& label) {
+        for (QTreeWidgetItemIterator it(window->DisplayTree); *it; ++it) {
+            if ((*it)->text(0) == label) {
+                window->DisplayTree->setCurrentItem(*it);
+                return;
+            }
+        }
+        FAIL() << "no heading " << label.toStdString();
+    }
+
+    QString Copied() {
+        window->bCopy->click();
+        return clipboard.texts.isEmpty() ? QString() : clipboard.texts.last();
+    }
+
+    static std::unique_ptr<std::vector<ImportedCode>> codes_;
+};
+
+std::unique_ptr<std::vector<ImportedCode>> ViewerRealCodesTest::codes_;
+
+TEST_F(ViewerRealCodesTest, TheRevokedChapterBesideArticle316OfTheProcedureCodeIsCopiedOnlyWhenShown) {
+    TformCivil& form = OpenWithFakes();
+    form.cCodigo->setCurrentIndex(1);
+    SelectHeading("Art. 316");
+    const QString revoked = QStringLiteral("APRESENTAÇÃO ESPONTÂNEA");
+    EXPECT_TRUE(Copied().contains(revoked));
+
+    form.viewerCommands->hideRevoked->trigger();
+    const QString hidden = Copied();
+    EXPECT_FALSE(hidden.contains(revoked));
+    EXPECT_TRUE(hidden.contains(QStringLiteral("Decretada a prisão preventiva")));
+
+    form.viewerCommands->hideRevoked->trigger();
+    EXPECT_TRUE(Copied().contains(revoked));
+}
+
+// Marks are told by their red bold; the pages' own red bold must never pass
+// for one.
+TEST_F(ViewerRealCodesTest, NoSectionShowsAMarkWithoutASearch) {
+    std::vector<std::string> withMarks;
+    int sections = 0;
+    for (const ImportedCode& code : *codes_) {
+        for (const FoundHeading& heading : code.headings) {
+            QTextDocument document;
+            document.setHtml(FromCp1252(RepairNestingForViewer(SectionHtml(code.document, heading.text, {}))));
+            ++sections;
+            if (!MarksIn(document).empty()) withMarks.push_back(heading.text);
+        }
+    }
+    EXPECT_GT(sections, 1000);
+    EXPECT_TRUE(withMarks.empty()) << withMarks.size() << " sections, the first " << withMarks.front();
+}
+
+}  // namespace
+}  // namespace cp::test
