@@ -62,6 +62,7 @@ void TformCivil::Create() {
     FindDlg = new FindDialog(this);
     setMinimumSize(kStartingSize);
     ConnectEvents();
+    html->SetLinkOpener([this](const QUrl& link) { OpenWebLink(link); });
     FormCreate();
 }
 

@@ -20,6 +20,7 @@ class QSplitter;
 class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QUrl;
 
 namespace cp {
 
@@ -106,6 +107,10 @@ protected:
     void ShowTreeAndViewer();
     // Banner hidden, bFind captioned "&Localizar".
     void LeaveSearchMode();
+    // The section's web links go to the same opener as the full text.
+    void OpenWebLink(const QUrl& link);
+    // Shows the full text's message when an opening fails.
+    DocumentOpener::FailureReport ReportNoBrowser();
 
 private:
     void Create();

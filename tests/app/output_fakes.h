@@ -22,9 +22,9 @@ public:
 
 class StubOpener : public DocumentOpener {
 public:
-    bool Open(const QString& path, const QString& workingDirectory) override {
-        opened.append(path + " in " + workingDirectory);
-        return succeeds;
+    void Open(const QString& target, const QString& workingDirectory, FailureReport failed) override {
+        opened.append(target + " in " + workingDirectory);
+        if (!succeeds) failed();
     }
     bool succeeds = true;
     QStringList opened;
