@@ -3,6 +3,7 @@
 #include "app/artwork.h"
 #include "app/find_dialog.h"
 #include "app/html_viewer.h"
+#include "app/reader_tools.h"
 #include "app/tree_copy.h"
 #include "app/tree_tool_tips.h"
 #include "index/load_index.h"
@@ -64,6 +65,7 @@ void TformCivil::Create() {
     ConnectEvents();
     html->SetLinkOpener([this](const QUrl& link) { OpenWebLink(link); });
     FormCreate();
+    readerTools = new ReaderTools(*this);
 }
 
 void TformCivil::ConnectEvents() {

@@ -26,6 +26,7 @@ namespace cp {
 
 class FindDialog;
 class HtmlViewer;
+class ReaderTools;
 class TformStatus;
 
 // The main window. What the program knows lives in its controls (the trees,
@@ -61,9 +62,12 @@ public:
 
     // Created after this window; the search shows it while it runs.
     TformStatus* formStatus = nullptr;
+    // Ir para artigo, Copiar com referência, Salvar em PDF, Voltar, Avançar.
+    ReaderTools* readerTools = nullptr;
 
     DocumentStore& Store() { return store_; }
     MessageSink& Messages() { return messages_; }
+    OutputSeams& Output() { return output_; }
 
     // Search mode is on exactly while the banner is shown.
     bool InSearchMode() const;

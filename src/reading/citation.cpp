@@ -92,16 +92,9 @@ std::string ReferenceAddress(int code, std::string_view heading, std::string_vie
     return address;
 }
 
-std::string TextWithReference(std::string_view copied, int code, const std::vector<std::string>& path,
-                              std::string_view document) {
-    std::string text(copied);
-    if (!text.empty() && !text.ends_with(kCrLf)) text += kCrLf;
-    if (!text.empty()) text += kCrLf;
-    text += ReferenceLine(code, path);
-    text += kCrLf;
-    text += ReferenceAddress(code, path.empty() ? std::string_view() : std::string_view(path.back()), document);
-    text += kCrLf;
-    return text;
+std::string ReferenceBlock(int code, const std::vector<std::string>& path, std::string_view document) {
+    const std::string_view heading = path.empty() ? std::string_view() : std::string_view(path.back());
+    return ReferenceLine(code, path) + std::string(kCrLf) + ReferenceAddress(code, heading, document) + std::string(kCrLf);
 }
 
 std::string SafeFileName(std::string_view heading) {

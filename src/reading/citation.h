@@ -27,10 +27,9 @@ std::string ReferenceLine(int code, const std::vector<std::string>& path);
 // `document`, the imported page, keeps one (`<a name="art41">`).
 std::string ReferenceAddress(int code, std::string_view heading, std::string_view document);
 
-// What Copiar com referência puts on the clipboard: the copied text, an empty
-// line, the reference line and the address, lines ending in CR LF.
-std::string TextWithReference(std::string_view copied, int code, const std::vector<std::string>& path,
-                              std::string_view document);
+// What Copiar com referência puts after the copied text and an empty line:
+// the reference line and the address, each ending in CR LF.
+std::string ReferenceBlock(int code, const std::vector<std::string>& path, std::string_view document);
 
 // The heading as a file name: characters that file systems refuse become
 // blanks, runs of blanks one, no dot or blank at either end.

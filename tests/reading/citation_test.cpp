@@ -44,13 +44,10 @@ TEST(ReferenceAddress, AddsThePagesOwnAnchorOnlyWhereThePageHasOne) {
     EXPECT_EQ(ReferenceAddress(1, "Art. 4", "<a href=\"#art4\">"), kProcedurePage);
 }
 
-TEST(TextWithReference, PutsAnEmptyLineTheReferenceAndTheAddressAfterTheText) {
-    const std::string document = "<a name=\"art41\">";
-    const std::string expected = "Art. 41 A den\xFAncia\r\n\r\n" + kProcedure + ", art. 41\r\n" + kProcedurePage + "#art41\r\n";
-    EXPECT_EQ(TextWithReference("Art. 41 A den\xFAncia\r\n", 1, {"Art. 41"}, document), expected);
-    EXPECT_EQ(TextWithReference("Art. 41 A den\xFAncia", 1, {"Art. 41"}, document), expected);
-    EXPECT_EQ(TextWithReference("", 1, {"Art. 41"}, document),
+TEST(ReferenceBlock, GivesTheReferenceLineAndTheAddressEachOnItsLine) {
+    EXPECT_EQ(ReferenceBlock(1, {"LIVRO I", "Art. 41"}, "<a name=\"art41\">"),
               kProcedure + ", art. 41\r\n" + kProcedurePage + "#art41\r\n");
+    EXPECT_EQ(ReferenceBlock(0, {}, ""), kPenal + "\r\n" + kPenalPage + "\r\n");
 }
 
 TEST(SafeFileName, LeavesNothingAFileSystemRefuses) {
