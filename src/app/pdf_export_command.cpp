@@ -21,7 +21,8 @@ void ReaderTools::SaveAsPdf() {
         const std::string heading = node ? HeadingOf(*node) : std::string();
         QString name = FromCp1252(SafeFileName(heading));
         if (name.isEmpty()) name = QGuiApplication::applicationDisplayName();
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QDir(folder).exists()) folder = QDir::homePath();
         const std::optional<QString> chosen =
             dialogs_->ChoosePdfFile(&window_, QDir(folder).filePath(name + QStringLiteral(".pdf")));
         if (!chosen) return;

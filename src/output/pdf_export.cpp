@@ -2,17 +2,21 @@
 
 #include "output/print_section.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QTemporaryFile>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <system_error>
 
 namespace cp {
 namespace {
+
+constexpr QFileDevice::Permissions kNewFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                         QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
 std::filesystem::path FileSystemPath(const QString& fileName) { return std::filesystem::path(fileName.toStdU16String()); }
 
@@ -38,6 +42,9 @@ bool SaveSectionAsPdf(const QString& fileName, QTextDocument& printDocument, std
             PrintOutcome::Printed)
             return false;
     }
+    // The temporary file is private to its owner; the PDF gets the rights of
+    // the file it replaces, or those of a file newly saved.
+    partial.setPermissions(target.exists() ? QFile::permissions(target.absoluteFilePath()) : kNewFilePermissions);
     std::error_code failure;
     std::filesystem::rename(FileSystemPath(partial.fileName()), FileSystemPath(target.absoluteFilePath()), failure);
     if (failure) return false;

@@ -240,8 +240,8 @@ TEST_F(ReaderToolsTest, SavesTheSelectedHeadingAsAPdfUnderTheChosenName) {
     ASSERT_TRUE(folder.isValid());
     dialogs.pdfFile = folder.filePath("artigo.pdf");
     Tools().SaveAsPdf();
-    EXPECT_EQ(dialogs.suggested,
-              QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("Art. 2º.pdf"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(dialogs.suggested, QDir(QDir(documents).exists() ? documents : QDir::homePath()).filePath("Art. 2º.pdf"));
     QFile saved(*dialogs.pdfFile);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().startsWith("%PDF"));

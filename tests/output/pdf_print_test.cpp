@@ -123,6 +123,7 @@ TEST_F(PdfPrintTest, SavedAsPdfTheSectionHasThePrintoutsLinesOnA4) {
     const QString info = RunTool("pdfinfo", {saved});
     EXPECT_TRUE(info.contains(QRegularExpression("^Page size:.*\\(A4\\)$", QRegularExpression::MultilineOption))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("^Title:\\s+Código Penal$", QRegularExpression::MultilineOption)));
+    EXPECT_TRUE(QFile::permissions(saved).testFlag(QFileDevice::ReadOther));
     // Only the two files: no temporary one is left beside them.
     EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
@@ -133,9 +134,13 @@ TEST_F(PdfPrintTest, SavingReplacesAnExistingFileOnlyWhenTheNewOneIsWhole) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                               QFileDevice::WriteUser;
+    ASSERT_TRUE(old.setPermissions(ownerOnly));
     ASSERT_TRUE(SaveSectionAsPdf(saved, printDocument, "<A NAME=\"A\">a", "A", "Código Penal"));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_TRUE(old.readAll().startsWith("%PDF"));
+    EXPECT_EQ(QFile::permissions(saved), ownerOnly);
 
     // A folder in the way: the save fails and leaves no file behind.
     ASSERT_TRUE(QDir(directory.path()).mkdir("pasta.pdf"));
