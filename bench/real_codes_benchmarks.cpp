@@ -150,15 +150,22 @@ void BM_StartUpToFirstSectionShown(benchmark::State& state) {
     state.counters["headings"] = static_cast<double>(form.Indice.Size());
 }
 
+// The main window over the imported codes, on screen with its first section.
+struct ShownWindow {
+    ShownWindow() : store(Codes().store.AppPath), form((store.LoadDocuments(), store), messages) {
+        form.show();
+        QCoreApplication::processEvents();
+    }
+    QuietMessages messages;
+    DocumentStore store;
+    TformCivil form;
+};
+
 // From the other code to the item's, the way back untimed.
 void BM_CodeChange(benchmark::State& state) {
     const int item = static_cast<int>(state.range(0));
-    QuietMessages messages;
-    DocumentStore store(Codes().store.AppPath);
-    store.LoadDocuments();
-    TformCivil form(store, messages);
-    form.show();
-    QCoreApplication::processEvents();
+    ShownWindow shown;
+    TformCivil& form = shown.form;
     for (auto _ : state) {
         state.PauseTiming();
         form.cCodigo->setCurrentIndex(1 - item);
@@ -199,12 +206,8 @@ void BM_SectionHtml(benchmark::State& state) {
 // From the first heading of the Código Penal to the article typed; the way
 // back untimed.
 void BM_GoToArticle(benchmark::State& state, const char* typed) {
-    QuietMessages messages;
-    DocumentStore store(Codes().store.AppPath);
-    store.LoadDocuments();
-    TformCivil form(store, messages);
-    form.show();
-    QCoreApplication::processEvents();
+    ShownWindow shown;
+    TformCivil& form = shown.form;
     for (auto _ : state) {
         state.PauseTiming();
         if (form.cCodigo->currentIndex() != kPenal) form.cCodigo->setCurrentIndex(kPenal);

@@ -290,14 +290,6 @@ protected:
         script.close();
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
-    TformCivil& OpenWithOpener(DocumentOpener& opener) {
-        store.AppPath = directory.AppPath();
-        store.LoadDocuments();
-        window = std::make_unique<TformCivil>(store, messages, OutputSeams{clipboard, opener, printer});
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return *window;
-    }
     QTemporaryDir scripts;
 };
 
