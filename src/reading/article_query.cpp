@@ -9,6 +9,8 @@ namespace cp {
 namespace {
 
 constexpr char kSectionSign = '\xA7';
+// Upper-cased; the viewer's text has ordinary blanks for non-breaking ones.
+constexpr std::string_view kSoleParagraph = "PAR\xC1GRAFO \xDANICO";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) {
@@ -125,11 +127,19 @@ std::optional<ArticleQuery> ParseArticleQuery(std::string_view text) {
 }
 
 std::optional<std::size_t> FindParagraph(std::string_view articleText, const ArticleQuery& query) {
+    // A paragraph begins its line; the same words inside a sentence cite it.
+    std::optional<std::size_t> first;
+    const auto found = [&](std::size_t at) {
+        if (!first) first = at;
+        const std::size_t lineEnd = at == 0 ? std::string_view::npos : articleText.find_last_of("\r\n", at - 1);
+        const std::size_t from = lineEnd == std::string_view::npos ? 0 : lineEnd + 1;
+        return articleText.substr(from, at - from).find_first_not_of(" \t\xA0") == std::string_view::npos;
+    };
     if (query.soleParagraph) {
         const std::string upper = UpperCase(articleText);
-        for (const std::string_view words : {std::string_view("PAR\xC1GRAFO \xDANICO"), std::string_view("PAR\xC1GRAFO\xA0\xDANICO")})
-            if (const std::size_t at = upper.find(words); at != std::string::npos) return at;
-        return std::nullopt;
+        for (std::size_t at = upper.find(kSoleParagraph); at != std::string::npos; at = upper.find(kSoleParagraph, at + 1))
+            if (found(at)) return at;
+        return first;
     }
     if (!query.paragraph) return std::nullopt;
     for (std::size_t at = articleText.find(kSectionSign); at != std::string_view::npos;
@@ -139,9 +149,9 @@ std::optional<std::size_t> FindParagraph(std::string_view articleText, const Art
         std::size_t end = digits;
         while (end < articleText.size() && IsDigit(articleText[end])) ++end;
         if (end == digits || end - digits > 6) continue;
-        if (std::stoi(std::string(articleText.substr(digits, end - digits))) == *query.paragraph) return at;
+        if (std::stoi(std::string(articleText.substr(digits, end - digits))) == *query.paragraph && found(at)) return at;
     }
-    return std::nullopt;
+    return first;
 }
 
 }  // namespace cp

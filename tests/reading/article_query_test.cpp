@@ -83,10 +83,19 @@ TEST(FindParagraph, FindsTheNumberedOrTheSoleParagraph) {
     query.paragraph.reset();
     EXPECT_EQ(FindParagraph(text, query), std::nullopt);
 
+    // The paragraph itself, not a sentence citing it.
+    const std::string cited = "Art. 156 - Como no \xA7 4\xBA do art. 155.\r\n   \xA7 4\xBA - A pena.\r\n";
+    query.paragraph = 4;
+    EXPECT_EQ(FindParagraph(cited, query), cited.find("   \xA7") + 3);
+    query.paragraph.reset();
+
     const std::string sole = "Art. 121 - Matar.\r\nPar\xE1grafo \xFAnico. Se o crime...";
     query.soleParagraph = true;
     EXPECT_EQ(FindParagraph(sole, query), sole.find("Par"));
     EXPECT_EQ(FindParagraph(text, query), std::nullopt);
+    const std::string citedSole = "Art. 122 - V\xEA o par\xE1grafo \xFAnico.\r\nPar\xE1grafo \xFAnico - Pena.";
+    EXPECT_EQ(FindParagraph(citedSole, query), citedSole.rfind("Par"));
+    EXPECT_EQ(FindParagraph("Como o par\xE1grafo \xFAnico diz.", query), 7u);
 }
 
 }  // namespace
