@@ -23,7 +23,9 @@ const QString kArticleNotFound = QStringLiteral("Artigo não encontrado: ");
 }  // namespace
 
 void ReaderTools::GoToArticleClick() {
-    if (const std::optional<QString> typed = dialogs_->AskArticle(&window_)) GoToArticle(*typed);
+    // OK on an empty field is as good as Cancelar.
+    const std::optional<QString> typed = dialogs_->AskArticle(&window_);
+    if (typed && !typed->trimmed().isEmpty()) GoToArticle(*typed);
 }
 
 void ReaderTools::GoToArticle(const QString& typed) {

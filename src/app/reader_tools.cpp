@@ -38,7 +38,9 @@ QAction* ReaderTools::AddAction(const QString& text, const QKeySequence& key, vo
 }
 
 bool ReaderTools::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+    // A quick second press comes as a double click.
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == &window_) {
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (button == Qt::BackButton || button == Qt::ForwardButton) {

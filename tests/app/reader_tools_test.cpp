@@ -220,6 +220,11 @@ TEST_F(ReaderToolsTest, KeysAndMouseButtonsRunTheCommandsWhereverTheFocusIs) {
         EXPECT_NE(Current(), "Art. 3º");
         QTest::mouseClick(under, Qt::ForwardButton);
         EXPECT_EQ(Current(), "Art. 3º");
+        // A quick second press comes as a double click, and still moves.
+        QTest::mouseDClick(under, Qt::BackButton);
+        EXPECT_NE(Current(), "Art. 3º");
+        QTest::mouseDClick(under, Qt::ForwardButton);
+        EXPECT_EQ(Current(), "Art. 3º");
         const qsizetype copies = clipboard.texts.size();
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -231,6 +236,14 @@ TEST_F(ReaderToolsTest, KeysAndMouseButtonsRunTheCommandsWhereverTheFocusIs) {
         EXPECT_FALSE(dialogs.suggested.isEmpty());
     }
     EXPECT_EQ(dialogs.articleQuestions, 2);
+    // An empty field, or Cancelar, goes nowhere and says nothing.
+    for (const std::optional<QString>& answer : {std::optional<QString>("  "), std::optional<QString>()}) {
+        dialogs.article = answer;
+        QTest::keyClick(form.DisplayTree, Qt::Key_G, Qt::ControlModifier);
+        EXPECT_EQ(Current(), "Art. 3º");
+        EXPECT_TRUE(messages.errors.isEmpty());
+    }
+    EXPECT_EQ(dialogs.articleQuestions, 4);
 }
 
 TEST_F(ReaderToolsTest, SavesTheSelectedHeadingAsAPdfUnderTheChosenName) {
