@@ -10,8 +10,6 @@
 #include "reading/article_lookup.h"
 
 #include <QComboBox>
-#include <QRect>
-#include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTreeWidget>
 

@@ -6,8 +6,8 @@ namespace cp {
 
 OpenerCommand SystemOpenerCommand() {
 #if defined(Q_OS_WIN)
-    // The empty title keeps a quoted target from being taken as one.
-    return {QStringLiteral("cmd"), {QStringLiteral("/c"), QStringLiteral("start"), QStringLiteral("\"\"")}};
+    // The empty title (passed as "") keeps a quoted target from being taken as one.
+    return {QStringLiteral("cmd"), {QStringLiteral("/c"), QStringLiteral("start"), QString()}};
 #elif defined(Q_OS_MACOS)
     return {QStringLiteral("open"), {}};
 #else

@@ -3,6 +3,7 @@
 #include "app/qt_translations.h"
 #include "app/reader_tools.h"
 #include "app/tree_copy.h"
+#include "app/tree_places.h"
 #include "output/full_text.h"
 #include "output/pdf_export.h"
 #include "output_fakes.h"
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -60,17 +60,8 @@ protected:
         window->FindDlgFind();
     }
     void Select(const std::vector<std::string>& path) {
-        QTreeWidgetItem* found = nullptr;
-        for (const std::string& heading : path) {
-            const int count = found ? found->childCount() : window->DisplayTree->topLevelItemCount();
-            QTreeWidgetItem* next = nullptr;
-            for (int i = 0; i < count; ++i) {
-                QTreeWidgetItem* item = found ? found->child(i) : window->DisplayTree->topLevelItem(i);
-                if (HeadingOf(*item) == heading) next = item;
-            }
-            ASSERT_TRUE(next) << heading;
-            found = next;
-        }
+        QTreeWidgetItem* found = FindByHeadingPath(*window->DisplayTree, path);
+        ASSERT_TRUE(found);
         window->DisplayTree->setCurrentItem(found);
     }
     ReaderTools& Tools() { return *window->readerTools; }
