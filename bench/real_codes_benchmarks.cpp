@@ -1,18 +1,22 @@
 // The two real codes, imported once per run from the government's compiled
 // pages in the shared corpus: the import itself, start-up to the first
 // section shown, a change of code each way, the keyword search for a frequent,
-// a rare and an absent word, the longest title's section with marks, and the
-// zoom and the hiding of struck wording on that section in the text view.
+// a rare and an absent word, the longest title's section with marks, the
+// zoom and the hiding of struck wording on that section in the text view,
+// going to an article in the same and in the other code, and a citation's
+// address.
 // Without the pages the program says so and measures nothing.
 #include "app/form_civil.h"
 #include "app/html_viewer.h"
 #include "app/message_sink.h"
+#include "app/reader_tools.h"
 #include "app/start_up.h"
 #include "window_benchmark.h"
 #include "import_commands.h"
 #include "index/load_index.h"
 #include "index/structure_tree.h"
 #include "output/qt_text.h"
+#include "reading/citation.h"
 #include "search/search_topics.h"
 #include "text/document_store.h"
 #include "text/failure.h"
@@ -149,15 +153,22 @@ void BM_StartUpToFirstSectionShown(benchmark::State& state) {
     state.counters["headings"] = static_cast<double>(form.Indice.Size());
 }
 
+// The main window over the imported codes, on screen with its first section.
+struct ShownWindow {
+    ShownWindow() : store(Codes().store.AppPath), form((store.LoadDocuments(), store), messages) {
+        form.show();
+        QCoreApplication::processEvents();
+    }
+    QuietMessages messages;
+    DocumentStore store;
+    TformCivil form;
+};
+
 // From the other code to the item's, the way back untimed.
 void BM_CodeChange(benchmark::State& state) {
     const int item = static_cast<int>(state.range(0));
-    QuietMessages messages;
-    DocumentStore store(Codes().store.AppPath);
-    store.LoadDocuments();
-    TformCivil form(store, messages);
-    form.show();
-    QCoreApplication::processEvents();
+    ShownWindow shown;
+    TformCivil& form = shown.form;
     for (auto _ : state) {
         state.PauseTiming();
         form.cCodigo->setCurrentIndex(1 - item);
@@ -243,6 +254,33 @@ void BM_ToggleHiding(benchmark::State& state) {
     state.SetLabel(FromCp1252(shown.Title()).toStdString());
 }
 
+// From the first heading of the Código Penal to the article typed; the way
+// back untimed.
+void BM_GoToArticle(benchmark::State& state, const char* typed) {
+    ShownWindow shown;
+    TformCivil& form = shown.form;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (form.cCodigo->currentIndex() != kPenal) form.cCodigo->setCurrentIndex(kPenal);
+        form.SelectFirstTopic();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        form.readerTools->GoToArticle(QString::fromUtf8(typed));
+        QCoreApplication::processEvents();
+    }
+    state.SetLabel(typed);
+}
+
+// The anchor looked for through the whole imported page of the code.
+void BM_ReferenceBlock(benchmark::State& state) {
+    const int item = static_cast<int>(state.range(0));
+    RealCodes& codes = Codes();
+    codes.Select(item);
+    const std::vector<std::string> path = {"Art. 41"};
+    for (auto _ : state) benchmark::DoNotOptimize(ReferenceBlock(item, path, codes.store.CurrentHtml));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(codes.store.CurrentHtml.size()));
+}
+
 // The argument is the code: 0 the Código Penal, 1 the Código de Processo Penal.
 void BothCodes(benchmark::internal::Benchmark* b) { b->Arg(kPenal)->Arg(kProcedure); }
 
@@ -255,6 +293,9 @@ BENCHMARK_CAPTURE(BM_SearchTopics, absent, kAbsentWord)->Apply(BothCodes)->Unit(
 BENCHMARK(BM_SectionHtml)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomStep)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ToggleHiding)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_GoToArticle, same_code, "121")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_GoToArticle, other_code, "CPP 41")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReferenceBlock)->Apply(BothCodes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace cp

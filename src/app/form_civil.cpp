@@ -4,6 +4,7 @@
 #include "app/code_sources.h"
 #include "app/find_dialog.h"
 #include "app/html_viewer.h"
+#include "app/reader_tools.h"
 #include "app/tree_copy.h"
 #include "app/tree_tool_tips.h"
 #include "app/viewer_commands.h"
@@ -66,7 +67,9 @@ void TformCivil::Create() {
     viewerCommands = new ViewerCommands(*this);
     setMinimumSize(kStartingSize);
     ConnectEvents();
+    html->SetLinkOpener([this](const QUrl& link) { OpenWebLink(link); });
     FormCreate();
+    readerTools = new ReaderTools(*this);
 }
 
 void TformCivil::ConnectEvents() {

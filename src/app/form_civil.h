@@ -20,11 +20,13 @@ class QSplitter;
 class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QUrl;
 
 namespace cp {
 
 class FindDialog;
 class HtmlViewer;
+class ReaderTools;
 class TformStatus;
 class ViewerCommands;
 
@@ -63,9 +65,12 @@ public:
     TformStatus* formStatus = nullptr;
     // The text view's actions and their keys.
     ViewerCommands* viewerCommands = nullptr;
+    // Ir para artigo, Copiar com referência, Salvar em PDF, Voltar, Avançar.
+    ReaderTools* readerTools = nullptr;
 
     DocumentStore& Store() { return store_; }
     MessageSink& Messages() { return messages_; }
+    OutputSeams& Output() { return output_; }
 
     // Search mode is on exactly while the banner is shown.
     bool InSearchMode() const;
@@ -113,6 +118,10 @@ protected:
     void ShowTreeAndViewer();
     // Banner hidden, bFind captioned "&Localizar".
     void LeaveSearchMode();
+    // The section's web links go to the same opener as the full text.
+    void OpenWebLink(const QUrl& link);
+    // Shows the full text's message when an opening fails.
+    DocumentOpener::FailureReport ReportNoBrowser();
 
 private:
     void Create();

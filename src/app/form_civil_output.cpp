@@ -9,7 +9,9 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <optional>
 #include <string>
@@ -21,10 +23,18 @@ void TformCivil::bCopyClick() {
 }
 
 void TformCivil::bFullTextClick() {
-    Guarded([this] {
-        if (OpenFullText(cCodigo->currentIndex(), store_.AppPath, output_.opener) == FullTextResult::Failed)
-            messages_.ShowError(this, NoBrowserMessage());
-    });
+    Guarded([this] { OpenFullText(cCodigo->currentIndex(), store_.AppPath, output_.opener, ReportNoBrowser()); });
+}
+
+void TformCivil::OpenWebLink(const QUrl& link) {
+    output_.opener.Open(link.toString(QUrl::FullyEncoded), QString(), ReportNoBrowser());
+}
+
+DocumentOpener::FailureReport TformCivil::ReportNoBrowser() {
+    // The opener may fail after this window has gone.
+    return [window = QPointer<TformCivil>(this)] {
+        if (window) window->messages_.ShowError(window, NoBrowserMessage());
+    };
 }
 
 void TformCivil::bPrintClick() {

@@ -3,6 +3,7 @@
 #include "app/artwork.h"
 #include "app/form_civil.h"
 #include "app/form_status.h"
+#include "app/qt_translations.h"
 #include "text/failure.h"
 
 #include <QApplication>
@@ -68,6 +69,7 @@ int RunProgram(int argc, char** argv) {
     std::unique_ptr<QApplication> application;
     const auto setUpApplication = [&] {
         application = std::make_unique<QApplication>(argc, argv);
+        InstallQtTranslations(*application);
         QGuiApplication::setWindowIcon(ProgramIcon());
         // Ties the window to the desktop's menu entry (Wayland uses it for the icon).
         QGuiApplication::setDesktopFileName(QStringLiteral("codigo-penal"));

@@ -2,11 +2,11 @@
 
 #include "text/document_store.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
+#include <QProcess>
 
+#include <memory>
 #include <string>
 
 namespace cp {
@@ -14,21 +14,49 @@ namespace {
 
 QString FileName(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
-}  // namespace
-
-bool DesktopOpener::Open(const QString& path, const QString& /*workingDirectory*/) {
-    if (!QFileInfo(path).isFile()) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+bool IsWebAddress(const QString& target) {
+    return target.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+           target.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
-FullTextResult OpenFullText(int item, std::string_view appPath, DocumentOpener& opener) {
+}  // namespace
+
+DesktopOpener::DesktopOpener(OpenerCommand command) : command_(std::move(command)) {}
+
+DesktopOpener::~DesktopOpener() {
+    // Openers still running are ended with this object; their ending is
+    // nobody's failure any more.
+    for (QProcess* process : running_.findChildren<QProcess*>()) process->disconnect();
+}
+
+void DesktopOpener::Open(const QString& target, const QString& workingDirectory, FailureReport failed) {
+    if (!IsWebAddress(target) && !QFileInfo(target).isFile()) {
+        failed();
+        return;
+    }
+    auto* process = new QProcess(&running_);
+    const auto report = std::make_shared<FailureReport>(std::move(failed));
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, report](QProcess::ProcessError error) {
+        // A crash or an exit with an error also ends in finished().
+        if (error != QProcess::FailedToStart) return;
+        (*report)();
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, report](int exitCode, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || exitCode != 0) (*report)();
+                         process->deleteLater();
+                     });
+    if (!IsWebAddress(target)) process->setWorkingDirectory(workingDirectory);
+    process->start(command_.program, QStringList(command_.arguments) << target);
+}
+
+void OpenFullText(int item, std::string_view appPath, DocumentOpener& opener, DocumentOpener::FailureReport failed) {
     std::string_view document;
     if (item == 0) document = kPenalDocument;
     else if (item == 1) document = kProcedureDocument;
-    else return FullTextResult::Nothing;
-    return opener.Open(FileName(DataFilePath(appPath, document)), FileName(DataDirectoryPath(appPath)))
-               ? FullTextResult::Opened
-               : FullTextResult::Failed;
+    else return;
+    opener.Open(FileName(DataFilePath(appPath, document)), FileName(DataDirectoryPath(appPath)), std::move(failed));
 }
 
 QString NoBrowserMessage() {

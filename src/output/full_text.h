@@ -1,34 +1,49 @@
 #pragma once
 
+#include "output/opener_command.h"
+
+#include <QObject>
 #include <QString>
 
+#include <functional>
 #include <string_view>
 
 namespace cp {
 
-// Hands a local file to the desktop's program for its type.
+// Hands a local file or a web address to the desktop's program for it.
 class DocumentOpener {
 public:
+    // Runs once, on the user-interface thread, when the opening failed.
+    using FailureReport = std::function<void()>;
+
     virtual ~DocumentOpener() = default;
-    // `path` is absolute; `workingDirectory` is for openers that take one.
-    // Returns false when the opening could not be started.
-    virtual bool Open(const QString& path, const QString& workingDirectory) = 0;
+    // `target` is an absolute file path or an http(s) address;
+    // `workingDirectory` is for openers that take one. Returns at once: the
+    // opener is never waited for, and its failure, which may come later, goes
+    // to `failed`.
+    virtual void Open(const QString& target, const QString& workingDirectory, FailureReport failed) = 0;
 };
 
-// The desktop's opener. It takes no working directory; the path goes to it as
-// one argument, never through a shell. A missing file counts as a failure,
-// since the opener itself would only report it later, in another program.
+// The desktop's opener run as a program of its own. Its start failing, or it
+// ending with an error (as xdg-open does when it finds no browser), is a
+// failure. A missing file counts as one at once, since the opener itself
+// would only report it later, in another program.
 class DesktopOpener : public DocumentOpener {
 public:
-    bool Open(const QString& path, const QString& workingDirectory) override;
-};
+    explicit DesktopOpener(OpenerCommand command = SystemOpenerCommand());
+    ~DesktopOpener() override;
+    void Open(const QString& target, const QString& workingDirectory, FailureReport failed) override;
 
-enum class FullTextResult { Opened, Failed, Nothing };
+private:
+    OpenerCommand command_;
+    // Parent of the openers still running.
+    QObject running_;
+};
 
 // Opens the whole document of the code at `item` of the code list (0 penal,
 // 1 procedure) from the data directory under `appPath`; any other item does
-// nothing. On Failed the caller shows NoBrowserMessage().
-FullTextResult OpenFullText(int item, std::string_view appPath, DocumentOpener& opener);
+// nothing. On a failure `failed` shows NoBrowserMessage().
+void OpenFullText(int item, std::string_view appPath, DocumentOpener& opener, DocumentOpener::FailureReport failed);
 
 QString NoBrowserMessage();
 

@@ -21,6 +21,17 @@ constexpr std::array<unsigned char, 256> MakeUpperTable() {
 
 constexpr std::array<unsigned char, 256> kUpper = MakeUpperTable();
 
+constexpr std::array<unsigned char, 256> MakeLowerTable() {
+    std::array<unsigned char, 256> table{};
+    for (int i = 0; i < 256; ++i) table[i] = static_cast<unsigned char>(i);
+    for (int i = 0; i < 256; ++i) {
+        if (kUpper[i] != i) table[kUpper[i]] = static_cast<unsigned char>(i);
+    }
+    return table;
+}
+
+constexpr std::array<unsigned char, 256> kLower = MakeLowerTable();
+
 // 0x80 to 0x9F; the rest of the table is Latin-1.
 constexpr std::array<char32_t, 32> kHighControls = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -45,6 +56,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }  // namespace
 
 unsigned char UpperCaseByte(unsigned char byte) { return kUpper[byte]; }
+
+unsigned char LowerCaseByte(unsigned char byte) { return kLower[byte]; }
 
 std::string UpperCase(std::string_view text) {
     std::string result(text);

@@ -9,6 +9,8 @@ namespace cp {
 unsigned char UpperCaseByte(unsigned char byte);
 std::string UpperCase(std::string_view text);
 void UpperCaseInPlace(std::string& text);
+// Its inverse, for the letters that have a capital.
+unsigned char LowerCaseByte(unsigned char byte);
 
 // Equality ignoring letter case, accents significant.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);

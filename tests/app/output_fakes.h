@@ -22,9 +22,9 @@ public:
 
 class StubOpener : public DocumentOpener {
 public:
-    bool Open(const QString& path, const QString& workingDirectory) override {
-        opened.append(path + " in " + workingDirectory);
-        return succeeds;
+    void Open(const QString& target, const QString& workingDirectory, FailureReport failed) override {
+        opened.append(target + " in " + workingDirectory);
+        if (!succeeds) failed();
     }
     bool succeeds = true;
     QStringList opened;
@@ -68,10 +68,12 @@ public:
 // The main window over the small codes with fakes behind its output buttons.
 class OutputWindowTest : public MainWindowTest {
 protected:
-    TformCivil& OpenWithFakes() {
+    TformCivil& OpenWithFakes() { return OpenWithOpener(opener); }
+    // The fakes, but `chosen` behind Texto Completo and the links.
+    TformCivil& OpenWithOpener(DocumentOpener& chosen) {
         store.AppPath = directory.AppPath();
         store.LoadDocuments();
-        window = std::make_unique<TformCivil>(store, messages, OutputSeams{clipboard, opener, printer});
+        window = std::make_unique<TformCivil>(store, messages, OutputSeams{clipboard, chosen, printer});
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return *window;

@@ -62,4 +62,15 @@ INSTANTIATE_TEST_SUITE_P(Cp1252, EqualIgnoringCaseTest, ::testing::Values(
     EqualityCase{"Art. 1", "Art. 1 ", false},
     EqualityCase{"", "", true}));
 
+TEST(LowerCaseByte, UndoesEveryUpperCasingAndLeavesOtherBytes) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (cp::UpperCaseByte(b) != b) {
+            EXPECT_EQ(cp::LowerCaseByte(cp::UpperCaseByte(b)), b) << byte;
+        }
+    }
+    for (const int b : {int{'a'}, int{'0'}, int{' '}, 0xDF, 0xD7, 0xF7, 0xBA, 0xA7})
+        EXPECT_EQ(cp::LowerCaseByte(static_cast<unsigned char>(b)), b) << b;
+}
+
 }  // namespace

@@ -1,0 +1,62 @@
+#include "app/reader_tools.h"
+
+#include "app/form_civil.h"
+#include "app/tree_places.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+namespace cp {
+
+ReaderTools::ReaderTools(TformCivil& window) : QObject(&window), window_(window) {
+    actions_.goToArticle = AddAction(QStringLiteral("Ir para artigo..."), QKeySequence(Qt::CTRL | Qt::Key_G),
+                                     &ReaderTools::GoToArticleClick);
+    actions_.copyWithReference = AddAction(QStringLiteral("Copiar com referência"),
+                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                                           &ReaderTools::CopyWithReference);
+    actions_.saveAsPdf = AddAction(QStringLiteral("Salvar em PDF..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                                   &ReaderTools::SaveAsPdf);
+    actions_.back = AddAction(QStringLiteral("Voltar"), QKeySequence(Qt::ALT | Qt::Key_Left), &ReaderTools::Back);
+    actions_.forward = AddAction(QStringLiteral("Avançar"), QKeySequence(Qt::ALT | Qt::Key_Right), &ReaderTools::Forward);
+
+    // After the window's own handler, so the section is shown when it is recorded.
+    connect(window_.DisplayTree, &QTreeWidget::currentItemChanged, this, &ReaderTools::Record);
+    Record(window_.DisplayTree->currentItem());
+    qApp->installEventFilter(this);
+}
+
+QAction* ReaderTools::AddAction(const QString& text, const QKeySequence& key, void (ReaderTools::*command)()) {
+    auto* action = new QAction(text, &window_);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, command);
+    window_.addAction(action);
+    return action;
+}
+
+bool ReaderTools::eventFilter(QObject* watched, QEvent* event) {
+    // A quick second press comes as a double click.
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == &window_) {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button == Qt::BackButton || button == Qt::ForwardButton) {
+            (button == Qt::BackButton ? actions_.back : actions_.forward)->trigger();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ReaderTools::Guarded(const std::function<void()>& command) {
+    ReportFailures(window_.Messages(), &window_, command);
+}
+
+ReadingPlace ReaderTools::PlaceOf(const QTreeWidgetItem& node) const {
+    return {window_.cCodigo->currentIndex(), HeadingPathOf(node), window_.InSearchMode()};
+}
+
+}  // namespace cp

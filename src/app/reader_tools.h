@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/reader_dialogs.h"
+#include "reading/article_query.h"
+#include "reading/reading_history.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QTreeWidgetItem;
+
+namespace cp {
+
+class TformCivil;
+
+// The reader's commands beyond the buttons, as actions of the main window, so
+// that their keys work anywhere in it and menus can offer them.
+struct ReaderActions {
+    QAction* goToArticle;
+    QAction* copyWithReference;
+    QAction* saveAsPdf;
+    QAction* back;
+    QAction* forward;
+};
+
+// Ir para artigo, Copiar com referência, Salvar em PDF, Voltar and Avançar on
+// the main window. Each command keeps to its own file.
+class ReaderTools : public QObject {
+    Q_OBJECT
+public:
+    // Made once the window has shown its first heading, which is the first
+    // place of the history.
+    explicit ReaderTools(TformCivil& window);
+
+    const ReaderActions& Actions() const { return actions_; }
+    // Tests answer the dialogs themselves.
+    void SetDialogs(ReaderDialogs& dialogs) { dialogs_ = &dialogs; }
+
+    void GoToArticleClick();
+    // Shows the article that `typed` names, or says that the code holds none.
+    void GoToArticle(const QString& typed);
+    void CopyWithReference();
+    void SaveAsPdf();
+    void Back();
+    void Forward();
+
+protected:
+    // The mouse's back and forward buttons, wherever they are pressed in the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* AddAction(const QString& text, const QKeySequence& key, void (ReaderTools::*command)());
+    void Record(QTreeWidgetItem* node);
+    ReadingPlace PlaceOf(const QTreeWidgetItem& node) const;
+    void ShowPlace(const ReadingPlace& place);
+    // The article's headings path in the code's index; none when it has none.
+    std::optional<std::vector<std::string>> ArticlePath(int code, const ArticleNumber& article) const;
+    void ScrollToParagraph(const ArticleQuery& query);
+    void UpdateHistoryActions();
+
+    // Reports what the command did not catch, as the window's handlers do.
+    void Guarded(const std::function<void()>& command);
+
+    TformCivil& window_;
+    SystemReaderDialogs systemDialogs_;
+    ReaderDialogs* dialogs_ = &systemDialogs_;
+    ReadingHistory history_;
+    // While a command moves the reader, the headings shown on the way are
+    // not places of their own.
+    bool moving_ = false;
+    ReaderActions actions_{};
+};
+
+}  // namespace cp

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cp {
+
+// A heading as the reader had it shown: the code, the heading texts from the
+// top level down to it, and whether it was a search result.
+struct ReadingPlace {
+    int code = 0;
+    std::vector<std::string> path;
+    bool inSearch = false;
+    friend bool operator==(const ReadingPlace&, const ReadingPlace&) = default;
+};
+
+// The headings shown during the run, for Voltar and Avançar. Visiting a new
+// place drops the places ahead of the current one, as browsers do.
+class ReadingHistory {
+public:
+    // The same place twice in a row counts once.
+    void Visit(const ReadingPlace& place);
+    // The place to show, which becomes the current one; none at either end.
+    std::optional<ReadingPlace> Back();
+    std::optional<ReadingPlace> Forward();
+
+    bool CanGoBack() const { return current_ > 0; }
+    bool CanGoForward() const { return current_ + 1 < places_.size(); }
+    const ReadingPlace* Current() const { return places_.empty() ? nullptr : &places_[current_]; }
+
+private:
+    std::vector<ReadingPlace> places_;
+    std::size_t current_ = 0;
+};
+
+}  // namespace cp

@@ -1,0 +1,329 @@
+#include "app/find_dialog.h"
+#include "app/go_to_article_dialog.h"
+#include "app/qt_translations.h"
+#include "app/reader_tools.h"
+#include "app/tree_copy.h"
+#include "app/tree_places.h"
+#include "output/full_text.h"
+#include "output/pdf_export.h"
+#include "output_fakes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTranslator>
+
+#include <optional>
+
+namespace cp::test {
+namespace {
+
+const QString kPenalCitation = QStringLiteral("Código Penal (Decreto-Lei nº 2.848, de 7 de dezembro de 1940)");
+const QString kPenalPage = QStringLiteral("https://www.planalto.gov.br/ccivil_03/decreto-lei/del2848compilado.htm");
+
+class FakeReaderDialogs : public ReaderDialogs {
+public:
+    std::optional<QString> AskArticle(QWidget*) override {
+        ++articleQuestions;
+        return article;
+    }
+    std::optional<QString> ChoosePdfFile(QWidget*, const QString& suggestion) override {
+        suggested = suggestion;
+        return pdfFile;
+    }
+    std::optional<QString> article;
+    int articleQuestions = 0;
+    std::optional<QString> pdfFile;
+    QString suggested;
+};
+
+class ReaderToolsTest : public OutputWindowTest {
+protected:
+    TformCivil& OpenTools() {
+        TformCivil& form = OpenWithFakes();
+        form.readerTools->SetDialogs(dialogs);
+        return form;
+    }
+    QString Current() const {
+        const QTreeWidgetItem* node = window->DisplayTree->currentItem();
+        return node ? FromCp1252(HeadingOf(*node)) : QString();
+    }
+    void Search(const QString& text) {
+        window->FindDlg->textField->setText(text);
+        window->FindDlgFind();
+    }
+    void Select(const std::vector<std::string>& path) {
+        QTreeWidgetItem* found = FindByHeadingPath(*window->DisplayTree, path);
+        ASSERT_TRUE(found);
+        window->DisplayTree->setCurrentItem(found);
+    }
+    ReaderTools& Tools() { return *window->readerTools; }
+
+    FakeReaderDialogs dialogs;
+};
+
+TEST_F(ReaderToolsTest, GoesToTheArticleWithItsAncestorsOpenAndItsSectionShown) {
+    TformCivil& form = OpenTools();
+    Tools().GoToArticle("art. 2");
+    EXPECT_EQ(Current(), "Art. 2º");
+    EXPECT_TRUE(Shown().contains(WordsOf("Art. 2\xBA")));
+    QTreeWidgetItem* node = form.DisplayTree->currentItem();
+    for (QTreeWidgetItem* ancestor = node->parent(); ancestor; ancestor = ancestor->parent())
+        EXPECT_TRUE(ancestor->isExpanded()) << ancestor->text(0).toStdString();
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(ReaderToolsTest, ALeadingCodePicksTheCodeAndTheCurrentOneIsKeptOtherwise) {
+    TformCivil& form = OpenTools();
+    Tools().GoToArticle("CPP 20");
+    EXPECT_EQ(form.cCodigo->currentIndex(), 1);
+    EXPECT_EQ(Current(), "Art. 20");
+    Tools().GoToArticle("10");
+    EXPECT_EQ(form.cCodigo->currentIndex(), 1);
+    EXPECT_EQ(Current(), "Art. 10");
+    Tools().GoToArticle("cp 3");
+    EXPECT_EQ(form.cCodigo->currentIndex(), 0);
+    EXPECT_EQ(Current(), "Art. 3º");
+}
+
+TEST_F(ReaderToolsTest, InSearchModeTheSearchEndsFirst) {
+    TformCivil& form = OpenTools();
+    Search("Art. 3");
+    ASSERT_TRUE(form.InSearchMode());
+    Tools().GoToArticle("1");
+    EXPECT_FALSE(form.InSearchMode());
+    EXPECT_EQ(form.bFind->text(), "&Localizar");
+    EXPECT_EQ(Current(), "Art. 1º");
+    EXPECT_FALSE(Shown().contains("<font"));
+}
+
+TEST_F(ReaderToolsTest, AnArticleTheCodeLacksIsReportedAsTypedAndChangesNothing) {
+    TformCivil& form = OpenTools();
+    Tools().GoToArticle("1");
+    for (const QString typed : {"99", "CPP 3", "furto", ""}) {
+        messages.errors.clear();
+        Tools().GoToArticle(typed);
+        EXPECT_EQ(messages.errors, QStringList{"Artigo não encontrado: " + typed});
+        EXPECT_EQ(form.cCodigo->currentIndex(), 0);
+        EXPECT_EQ(Current(), "Art. 1º");
+    }
+}
+
+TEST_F(ReaderToolsTest, CopyWithReferenceAddsTheCitationAfterAnEmptyLine) {
+    TformCivil& form = OpenTools();
+    Tools().GoToArticle("2");
+    form.bCopy->click();
+    Tools().CopyWithReference();
+    ASSERT_EQ(clipboard.texts.size(), 2);
+    EXPECT_EQ(clipboard.texts[1], clipboard.texts[0] + "\r\n" + kPenalCitation + ", art. 2º\r\n" + kPenalPage + "\r\n");
+
+    Select({"PARTE GERAL", "T\xCDTULO II"});
+    Tools().CopyWithReference();
+    EXPECT_TRUE(clipboard.texts.back().endsWith("\r\n\r\n" + kPenalCitation + ", Parte Geral, Título II\r\n" +
+                                                kPenalPage + "\r\n"));
+}
+
+TEST_F(ReaderToolsTest, CopyWithReferenceOfASelectionCitesItToo) {
+    TformCivil& form = OpenTools();
+    Tools().GoToArticle("2");
+    form.html->setTextCursor(form.html->document()->find("texto de"));
+    Tools().CopyWithReference();
+    EXPECT_EQ(clipboard.texts.back(), "texto de\r\n\r\n" + kPenalCitation + ", art. 2º\r\n" + kPenalPage + "\r\n");
+    EXPECT_TRUE(form.html->textCursor().hasSelection());
+}
+
+TEST_F(ReaderToolsTest, BackAndForwardFollowTheHeadingsShownAcrossASearchAndACodeChange) {
+    TformCivil& form = OpenTools();
+    Tools().GoToArticle("1");
+    Search("Art. 3");
+    Select({"PARTE ESPECIAL", "T\xCDTULO III", "Art. 3\xBA"});
+    form.bFindClick();
+    ASSERT_FALSE(form.InSearchMode());
+    ASSERT_EQ(Current(), "PARTE GERAL");
+    form.cCodigo->setCurrentIndex(1);
+    ASSERT_EQ(Current(), "LIVRO I");
+
+    struct Step {
+        void (ReaderTools::*move)();
+        int code;
+        const char* heading;
+    };
+    const Step steps[] = {
+        {&ReaderTools::Back, 0, "PARTE GERAL"},     {&ReaderTools::Back, 0, "Art. 3º"},
+        {&ReaderTools::Back, 0, "PARTE ESPECIAL"},  {&ReaderTools::Back, 0, "Art. 1º"},
+        {&ReaderTools::Back, 0, "PARTE GERAL"},     {&ReaderTools::Back, 0, "PARTE GERAL"},
+        {&ReaderTools::Forward, 0, "Art. 1º"},      {&ReaderTools::Forward, 0, "PARTE ESPECIAL"},
+        {&ReaderTools::Forward, 0, "Art. 3º"},      {&ReaderTools::Forward, 0, "PARTE GERAL"},
+        {&ReaderTools::Forward, 1, "LIVRO I"},      {&ReaderTools::Forward, 1, "LIVRO I"},
+    };
+    int index = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(index++);
+        (Tools().*step.move)();
+        EXPECT_EQ(form.cCodigo->currentIndex(), step.code);
+        EXPECT_EQ(Current(), step.heading);
+        // The search is over: every place comes back in the full index.
+        EXPECT_FALSE(form.InSearchMode());
+        EXPECT_TRUE(Shown().contains(FromCp1252(SmallCode::WordsOf(ToCp1252(step.heading)))));
+    }
+    EXPECT_FALSE(Tools().Actions().forward->isEnabled());
+    EXPECT_TRUE(Tools().Actions().back->isEnabled());
+}
+
+TEST_F(ReaderToolsTest, BackFromSearchModeToAHeadingOfTheFullIndexEndsTheSearch) {
+    TformCivil& form = OpenTools();
+    Tools().GoToArticle("2");
+    Search("Art. 3");
+    ASSERT_TRUE(form.InSearchMode());
+    Tools().Back();
+    EXPECT_FALSE(form.InSearchMode());
+    EXPECT_EQ(Current(), "Art. 2º");
+    Tools().Forward();
+    // The search's results are gone; the heading comes back in the full index.
+    EXPECT_EQ(Current(), "PARTE ESPECIAL");
+}
+
+TEST_F(ReaderToolsTest, KeysAndMouseButtonsRunTheCommandsWhereverTheFocusIs) {
+    TformCivil& form = OpenTools();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    for (QWidget* focus : std::initializer_list<QWidget*>{form.DisplayTree, form.html}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        dialogs.article = "3";
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_G, Qt::ControlModifier);
+        EXPECT_EQ(Current(), "Art. 3º");
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Left, Qt::AltModifier);
+        EXPECT_NE(Current(), "Art. 3º");
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Right, Qt::AltModifier);
+        EXPECT_EQ(Current(), "Art. 3º");
+        QWidget* under = focus == form.html ? form.html->viewport() : form.DisplayTree->viewport();
+        QTest::mouseClick(under, Qt::BackButton);
+        EXPECT_NE(Current(), "Art. 3º");
+        QTest::mouseClick(under, Qt::ForwardButton);
+        EXPECT_EQ(Current(), "Art. 3º");
+        // A quick second press comes as a double click, and still moves.
+        QTest::mouseDClick(under, Qt::BackButton);
+        EXPECT_NE(Current(), "Art. 3º");
+        QTest::mouseDClick(under, Qt::ForwardButton);
+        EXPECT_EQ(Current(), "Art. 3º");
+        const qsizetype copies = clipboard.texts.size();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(clipboard.texts.size(), copies + 1);
+        EXPECT_TRUE(clipboard.texts.back().endsWith(kPenalPage + "\r\n"));
+        dialogs.pdfFile.reset();
+        dialogs.suggested.clear();
+        QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_FALSE(dialogs.suggested.isEmpty());
+    }
+    EXPECT_EQ(dialogs.articleQuestions, 2);
+    // An empty field, or Cancelar, goes nowhere and says nothing.
+    for (const std::optional<QString>& answer : {std::optional<QString>("  "), std::optional<QString>()}) {
+        dialogs.article = answer;
+        QTest::keyClick(form.DisplayTree, Qt::Key_G, Qt::ControlModifier);
+        EXPECT_EQ(Current(), "Art. 3º");
+        EXPECT_TRUE(messages.errors.isEmpty());
+    }
+    EXPECT_EQ(dialogs.articleQuestions, 4);
+}
+
+TEST_F(ReaderToolsTest, SavesTheSelectedHeadingAsAPdfUnderTheChosenName) {
+    OpenTools();
+    Tools().GoToArticle("2");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    dialogs.pdfFile = folder.filePath("artigo.pdf");
+    Tools().SaveAsPdf();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(dialogs.suggested, QDir(QDir(documents).exists() ? documents : QDir::homePath()).filePath("Art. 2º.pdf"));
+    QFile saved(*dialogs.pdfFile);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("%PDF"));
+    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_TRUE(printer.steps.isEmpty());
+
+    dialogs.pdfFile = folder.filePath("nenhuma/artigo.pdf");
+    Tools().SaveAsPdf();
+    EXPECT_EQ(messages.errors, QStringList{PdfFailureMessage()});
+
+    messages.errors.clear();
+    dialogs.pdfFile.reset();
+    Tools().SaveAsPdf();
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST(GoToArticleDialog, HasOneFieldWithTheHint) {
+    GoToArticleDialog dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Ir para");
+    EXPECT_EQ(dialog.articleField->placeholderText(), "ex.: 121, 121-A, 155 § 4º, CPP 41");
+    dialog.articleField->setText("CPP 41");
+    EXPECT_EQ(dialog.Text(), "CPP 41");
+}
+
+TEST(QtTranslations, QtsOwnWindowsSpeakPortuguese) {
+    ASSERT_TRUE(InstallQtTranslations(*qApp));
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), "Imprimir");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancelar");
+    // The other tests read Qt's texts in English.
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// The desktop's opener stood in for by a script that fails as xdg-open does
+// without a browser.
+class FailingOpenerTest : public ReaderToolsTest {
+protected:
+    void SetUp() override {
+        ReaderToolsTest::SetUp();
+        ASSERT_TRUE(scripts.isValid());
+        QFile script(scripts.filePath("xdg-open"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexit 3\n");
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QTemporaryDir scripts;
+};
+
+TEST_F(FailingOpenerTest, TextoCompletoShowsItsMessageOnceTheOpenerFailsAndTheWindowStaysUsable) {
+    DesktopOpener failing({scripts.filePath("xdg-open"), {}});
+    TformCivil& form = OpenWithOpener(failing);
+    form.bFullText->click();
+    // Not waited for: the window goes on at once.
+    EXPECT_TRUE(messages.errors.isEmpty());
+    form.readerTools->GoToArticle("2");
+    EXPECT_EQ(Current(), "Art. 2º");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.errors.isEmpty(); }, 10000));
+    EXPECT_EQ(messages.errors, QStringList{NoBrowserMessage()});
+}
+
+TEST_F(FailingOpenerTest, AWebLinkOfTheSectionGoesToTheSameOpener) {
+    DesktopOpener failing({scripts.filePath("xdg-open"), {}});
+    TformCivil& form = OpenWithOpener(failing);
+    form.html->FollowLink(QUrl("https://www.planalto.gov.br/"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.errors.isEmpty(); }, 10000));
+    EXPECT_EQ(messages.errors, QStringList{NoBrowserMessage()});
+}
+
+TEST_F(FailingOpenerTest, AWorkingOpenerShowsNothing) {
+    DesktopOpener working({"true", {}});
+    TformCivil& form = OpenWithOpener(working);
+    form.bFullText->click();
+    QTest::qWait(300);
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+}  // namespace
+}  // namespace cp::test

@@ -1,0 +1,62 @@
+#include "reading/citation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace cp {
+namespace {
+
+const std::string kPenal = "C\xF3" "digo Penal (Decreto-Lei n\xBA 2.848, de 7 de dezembro de 1940)";
+const std::string kProcedure = "C\xF3" "digo de Processo Penal (Decreto-Lei n\xBA 3.689, de 3 de outubro de 1941)";
+const std::string kPenalPage = "https://www.planalto.gov.br/ccivil_03/decreto-lei/del2848compilado.htm";
+const std::string kProcedurePage = "https://www.planalto.gov.br/ccivil_03/decreto-lei/Del3689Compilado.htm";
+
+TEST(ShortHeadingName, KeepsTheKeywordAndWhatNamesItInTitleCase) {
+    EXPECT_EQ(ShortHeadingName("PARTE ESPECIAL"), "Parte Especial");
+    EXPECT_EQ(ShortHeadingName("T\xCDTULO II - DOS CRIMES CONTRA O PATRIM\xD4NIO"), "T\xEDtulo II");
+    EXPECT_EQ(ShortHeadingName("CAP\xCDTULO I - DO FURTO"), "Cap\xEDtulo I");
+    EXPECT_EQ(ShortHeadingName("CAP\xCDTULO \xDANICO"), "Cap\xEDtulo \xDAnico");
+    EXPECT_EQ(ShortHeadingName("Se\xE7\xE3o I - DAS PENAS PRIVATIVAS DE LIBERDADE"), "Se\xE7\xE3o I");
+    EXPECT_EQ(ShortHeadingName("LIVRO III - DAS NULIDADES E DOS RECURSOS EM GERAL"), "Livro III");
+}
+
+TEST(ReferenceLine, CitesTheArticleOrThePathOfAnyOtherHeading) {
+    const std::vector<std::string> article = {"PARTE ESPECIAL", "T\xCDTULO II - DOS CRIMES CONTRA O PATRIM\xD4NIO",
+                                              "CAP\xCDTULO I - DO FURTO", "Art. 155 - Furto"};
+    EXPECT_EQ(ReferenceLine(0, article), kPenal + ", art. 155");
+    EXPECT_EQ(ReferenceLine(0, {"Art. 121-A - Feminic\xED" "dio"}), kPenal + ", art. 121-A");
+    EXPECT_EQ(ReferenceLine(1, {"LIVRO I", "Art. 1\xBA"}), kProcedure + ", art. 1\xBA");
+    EXPECT_EQ(ReferenceLine(1, {"Art. 556 a 560"}), kProcedure + ", arts. 556 a 560");
+    const std::vector<std::string> chapter(article.begin(), article.end() - 1);
+    EXPECT_EQ(ReferenceLine(0, chapter), kPenal + ", Parte Especial, T\xEDtulo II, Cap\xEDtulo I");
+}
+
+TEST(ReferenceAddress, AddsThePagesOwnAnchorOnlyWhereThePageHasOne) {
+    const std::string document = "<p><a name=\"art41\"></a>Art. 41<A name=\"art216b\"></A><a name=\"art5i\">";
+    EXPECT_EQ(ReferenceAddress(1, "Art. 41", document), kProcedurePage + "#art41");
+    EXPECT_EQ(ReferenceAddress(0, "Art. 216-B - Registro", document), kPenalPage + "#art216b");
+    EXPECT_EQ(ReferenceAddress(1, "Art. 5\xBA", document), kProcedurePage);
+    EXPECT_EQ(ReferenceAddress(1, "Art. 4", document), kProcedurePage);
+    EXPECT_EQ(ReferenceAddress(0, "T\xCDTULO I", document), kPenalPage);
+    // A link to the anchor is not the anchor.
+    EXPECT_EQ(ReferenceAddress(1, "Art. 4", "<a href=\"#art4\">"), kProcedurePage);
+}
+
+TEST(ReferenceBlock, GivesTheReferenceLineAndTheAddressEachOnItsLine) {
+    EXPECT_EQ(ReferenceBlock(1, {"LIVRO I", "Art. 41"}, "<a name=\"art41\">"),
+              kProcedure + ", art. 41\r\n" + kProcedurePage + "#art41\r\n");
+    EXPECT_EQ(ReferenceBlock(0, {}, ""), kPenal + "\r\n" + kPenalPage + "\r\n");
+}
+
+TEST(SafeFileName, LeavesNothingAFileSystemRefuses) {
+    EXPECT_EQ(SafeFileName("Art. 155 - Furto"), "Art. 155 - Furto");
+    EXPECT_EQ(SafeFileName("Art. 1\xBA - Anterioridade da Lei"), "Art. 1\xBA - Anterioridade da Lei");
+    EXPECT_EQ(SafeFileName("Se\xE7\xE3o I - A/B: \"C\"?"), "Se\xE7\xE3o I - A B C");
+    EXPECT_EQ(SafeFileName("..Art.\t 7*."), "Art. 7");
+    EXPECT_EQ(SafeFileName("///"), "");
+}
+
+}  // namespace
+}  // namespace cp
