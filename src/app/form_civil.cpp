@@ -70,6 +70,19 @@ void TformCivil::Create() {
     html->SetLinkOpener([this](const QUrl& link) { OpenWebLink(link); });
     FormCreate();
     readerTools = new ReaderTools(*this);
+    AddReaderToolsToViewerMenu();
+}
+
+// The reader's tools join the text view's menu beside the entries they go with.
+void TformCivil::AddReaderToolsToViewerMenu() {
+    const ReaderActions& tools = readerTools->Actions();
+    QList<QAction*>& entries = viewerCommands->menuEntries;
+    entries.insert(entries.indexOf(viewerCommands->copy) + 1, tools.copyWithReference);
+    const qsizetype hiding = entries.indexOf(viewerCommands->hideRevoked);
+    entries.insert(hiding, nullptr);
+    entries.insert(hiding, tools.saveAsPdf);
+    entries.insert(hiding, tools.goToArticle);
+    entries = QList<QAction*>{tools.back, tools.forward, nullptr} + entries;
 }
 
 void TformCivil::ConnectEvents() {

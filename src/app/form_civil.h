@@ -127,6 +127,7 @@ private:
     void Create();
     void BuildLayout();
     void ConnectEvents();
+    void AddReaderToolsToViewerMenu();
     void UseHandCursor();
 
     template <typename Handler>

@@ -304,8 +304,11 @@ TEST_F(ViewerCommandsTest, TheContextMenuOffersTheProgramsCommandsWithTheirKeys)
         EXPECT_TRUE(action->isShortcutVisibleInContextMenu());
         entries.append(action->text() + " " + action->shortcut().toString());
     }
-    EXPECT_EQ(entries, QStringList({"Copiar Ctrl+C", "Selecionar tudo Ctrl+A", "Ocultar texto revogado Ctrl+Shift+R",
-                                    "Aumentar Ctrl++", "Diminuir Ctrl+-", "Tamanho normal Ctrl+0"}));
+    EXPECT_EQ(entries, QStringList({"Voltar Alt+Left", "Avan\u00E7ar Alt+Right", "Copiar Ctrl+C",
+                                    "Copiar com refer\u00EAncia Ctrl+Shift+C", "Selecionar tudo Ctrl+A",
+                                    "Ir para artigo... Ctrl+G", "Salvar em PDF... Ctrl+Shift+S",
+                                    "Ocultar texto revogado Ctrl+Shift+R", "Aumentar Ctrl++", "Diminuir Ctrl+-",
+                                    "Tamanho normal Ctrl+0"}));
     delete menu;
 }
 
