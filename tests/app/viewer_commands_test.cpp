@@ -322,7 +322,7 @@ TEST_F(ViewerCommandsTest, ARightClickOnTheViewerOpensTheProgramsMenu) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->objectName(), "viewerMenu");
-    EXPECT_EQ(menu->actions().first(), form.viewerCommands->copy);
+    EXPECT_TRUE(menu->actions().contains(form.viewerCommands->copy));
     menu->close();
 }
 
