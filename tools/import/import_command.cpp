@@ -116,7 +116,7 @@ int RunImportCommand(std::span<const std::string> args, std::ostream& out, std::
     }
     if (!options->quiet) err << "Verificando e gravando em " << options->target << "...\n";
     try {
-        const std::vector<DataProblem> problems = WriteDataDirectory(options->target, codes);
+        const std::vector<DataProblem> problems = WriteDataDirectory(options->target, CodeFiles(codes));
         if (!problems.empty()) {
             for (const DataProblem& problem : problems) err << FormatProblem(problem) << "\n";
             err << "importar: a verificação encontrou " << problems.size() << " problema(s); "

@@ -111,7 +111,10 @@ TEST_F(ImportCommandTest, AUtf8CopyInEitherOrderGivesTheSameDataAsTheOriginal) {
     for (std::string_view name : {"dados/cpenal.htm", "dados/cpenal.idx", "dados/cpropenal.htm", "dados/cpropenal.idx"}) {
         EXPECT_EQ(dir_.Read(name), other.Read(name)) << name;
     }
-    EXPECT_TRUE(std::filesystem::exists(dir_.Path() / "dados/.amostra")) << "the marker belongs to the build script";
+    // The sample, marker and all, is the set this import replaced.
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "dados/.amostra"));
+    EXPECT_EQ(dir_.Read("dados/anterior/cpenal.htm"), "amostra");
+    EXPECT_TRUE(std::filesystem::exists(dir_.Path() / "dados/anterior/.amostra"));
 }
 
 }  // namespace
