@@ -1,6 +1,7 @@
 #include "code_import.h"
 
 #include "anchor_insertion.h"
+#include "article_gaps.h"
 #include "heading_texts.h"
 #include "link_rewriting.h"
 #include "page_edits.h"
@@ -20,7 +21,11 @@ std::string IndexText(const std::vector<FoundHeading>& headings) {
     return index;
 }
 
-ImportedCode ImportCodePage(std::string_view bytes) {
+ImportedCode ImportCodePage(std::string_view bytes, bool acceptGaps) {
+    if (bytes.size() > kLargestPage) {
+        throw Failure("o arquivo tem mais de " + std::to_string(kLargestPage / (1024 * 1024)) +
+                      " MB: não é a página de um código");
+    }
     ImportedCode imported;
     DecodedSource decoded = DecodeSource(bytes);
     imported.encoding = decoded.encoding;
@@ -54,6 +59,11 @@ ImportedCode ImportCodePage(std::string_view bytes) {
     }
     imported.document = ApplyEdits(imported.source, std::move(edits));
     imported.index = IndexText(imported.headings);
+    imported.missingArticles = MissingArticles(*imported.code, imported.index);
+    if (!imported.missingArticles.empty() && !acceptGaps) {
+        throw Failure(std::string(imported.code->name) + ": página incompleta: faltam " +
+                      JoinedArticles(imported.missingArticles));
+    }
     return imported;
 }
 

@@ -18,12 +18,17 @@ struct ImportedCode {
     std::string document;  // the page with anchors, absolute links and a charset
     std::string index;     // the heading texts, one per line, CR LF
     std::vector<FoundHeading> headings;
+    std::vector<std::string> missingArticles;  // accepted gaps (see MissingArticles)
 };
 
+// Pages bigger than this are no code's page: the real ones are under 1 MB.
+inline constexpr std::size_t kLargestPage = 20 * 1024 * 1024;
+
 // Reads a compiled page of either code. Throws Failure (UTF-8 message) for a
-// file that is not text, not one of the two codes, cut short, or without
-// headings.
-ImportedCode ImportCodePage(std::string_view bytes);
+// file that is not text, too big, not one of the two codes, cut short,
+// without headings, or with articles missing (unless `acceptGaps`, which
+// keeps them in `missingArticles`).
+ImportedCode ImportCodePage(std::string_view bytes, bool acceptGaps = false);
 
 // The index file's text for these headings.
 std::string IndexText(const std::vector<FoundHeading>& headings);

@@ -1,5 +1,7 @@
 #include "data_check.h"
 
+#include "article_gaps.h"
+#include "code_pages.h"
 #include "index/index_lines.h"
 #include "page_text.h"
 #include "source_decoding.h"
@@ -111,12 +113,12 @@ std::vector<DataProblem> CheckCodeFiles(std::string_view documentName, std::stri
     return problems;
 }
 
-std::vector<DataProblem> CheckDataDirectory(const std::string& directory) {
+std::vector<DataProblem> CheckDataDirectory(const std::string& directory, GapCheck gaps) {
     std::vector<DataProblem> problems;
     const std::filesystem::path dir(directory);
-    const std::pair<std::string_view, std::string_view> codes[] = {{kPenalDocument, kPenalIndex},
-                                                                   {kProcedureDocument, kProcedureIndex}};
-    for (const auto& [documentName, indexName] : codes) {
+    for (const CodeDescription* code : {&PenalCode(), &ProcedureCode()}) {
+        const std::string_view documentName = code->documentFile;
+        const std::string_view indexName = code->indexFile;
         std::string document, index, cause;
         const bool haveDocument = ReadFileBytes((dir / documentName).string(), document, cause);
         if (!haveDocument) problems.push_back({std::string(documentName), 0, "não pode ser lido: " + cause});
@@ -126,6 +128,10 @@ std::vector<DataProblem> CheckDataDirectory(const std::string& directory) {
         for (auto& problem : CheckWindows1252(documentName, document, true)) problems.push_back(std::move(problem));
         for (auto& problem : CheckWindows1252(indexName, index, false)) problems.push_back(std::move(problem));
         for (auto& problem : CheckCodeFiles(documentName, document, indexName, index)) problems.push_back(std::move(problem));
+        if (gaps == GapCheck::Skip) continue;
+        if (const std::vector<std::string> missing = MissingArticles(*code, index); !missing.empty()) {
+            problems.push_back({std::string(indexName), 0, "faltam artigos: " + JoinedArticles(missing)});
+        }
     }
     return problems;
 }

@@ -26,8 +26,12 @@ std::vector<DataProblem> CheckWindows1252(std::string_view fileName, std::string
 std::vector<DataProblem> CheckCodeFiles(std::string_view documentName, std::string_view document,
                                         std::string_view indexName, std::string_view index);
 
-// The whole data directory: both codes' four files.
-std::vector<DataProblem> CheckDataDirectory(const std::string& directory);
+// Whether the check counts articles missing from an index as problems.
+enum class GapCheck { Report, Skip };
+
+// The whole data directory: both codes' four files, and the articles each
+// index lacks (see MissingArticles).
+std::vector<DataProblem> CheckDataDirectory(const std::string& directory, GapCheck gaps = GapCheck::Report);
 
 std::string FormatProblem(const DataProblem& problem);
 

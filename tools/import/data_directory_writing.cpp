@@ -84,7 +84,7 @@ class Commit {
 public:
     Commit(const std::string& target, const CommitSeam& seam) : name_(target), target_(TargetPath(target)), seam_(seam) {}
 
-    std::vector<DataProblem> Run(const std::vector<DataFile>& files) {
+    std::vector<DataProblem> Run(const std::vector<DataFile>& files, GapCheck gaps) {
         Step(CommitStep::RemoveLeftovers);
         RemoveLeftovers(target_);
         const bool replacing = TargetExists();
@@ -94,7 +94,7 @@ public:
         Step(CommitStep::WriteFiles);
         for (const DataFile& file : files) WriteNewFile(staging.Path() / file.name, file.bytes);
         Step(CommitStep::CheckFiles);
-        std::vector<DataProblem> problems = CheckDataDirectory(staging.Path().string());
+        std::vector<DataProblem> problems = CheckDataDirectory(staging.Path().string(), gaps);
         if (!problems.empty()) return problems;
         Step(CommitStep::KeepPrevious);
         if (replacing) CopySet(target_, staging.Path() / kPreviousDirectory, true);
@@ -146,10 +146,10 @@ std::vector<DataFile> CodeFiles(const std::vector<ImportedCode>& codes) {
 }
 
 std::vector<DataProblem> WriteDataDirectory(const std::string& target, const std::vector<DataFile>& files,
-                                            const CommitSeam& seam) {
+                                            GapCheck gaps, const CommitSeam& seam) {
     Commit commit(target, seam);
     try {
-        return commit.Run(files);
+        return commit.Run(files, gaps);
     } catch (const std::system_error& error) {
         throw commit.Refusal(error.code());
     }

@@ -45,6 +45,6 @@ using CommitSeam = std::function<void(CommitStep)>;
 // there are any, `target` is untouched. Throws Failure (UTF-8 message, naming
 // `target`) when the file system refuses a step.
 std::vector<DataProblem> WriteDataDirectory(const std::string& target, const std::vector<DataFile>& files,
-                                            const CommitSeam& seam = {});
+                                            GapCheck gaps = GapCheck::Report, const CommitSeam& seam = {});
 
 }  // namespace cp

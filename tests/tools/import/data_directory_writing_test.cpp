@@ -84,7 +84,7 @@ protected:
         ASSERT_GE(child, 0);
         if (child == 0) {
             try {
-                WriteDataDirectory(Target(), files, [step](CommitStep now) {
+                WriteDataDirectory(Target(), files, GapCheck::Report, [step](CommitStep now) {
                     if (now == step) ::_exit(0);
                 });
             } catch (...) {
@@ -120,7 +120,7 @@ TEST_F(DataDirectoryWritingTest, AFailureAtAnyStepLeavesTheWholeOldSetOrTheWhole
             fs::remove_all(Target());
             if (!first) WriteOldSet();
             const Tree old = TreeOf(Target());
-            EXPECT_THROW(WriteDataDirectory(Target(), DataSet("novo"),
+            EXPECT_THROW(WriteDataDirectory(Target(), DataSet("novo"), GapCheck::Report,
                                             [step](CommitStep now) {
                                                 if (now == step) throw Failure("injetada");
                                             }),
