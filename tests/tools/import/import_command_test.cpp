@@ -1,3 +1,4 @@
+#include "code_import.h"
 #include "corpus_pages.h"
 #include "import_commands.h"
 #include "temp_directory.h"
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace cp {
 namespace {
@@ -78,6 +81,74 @@ TEST_F(ImportCommandTest, RefusesBadSourcesWithAReasonAndLeavesTheTargetAlone) {
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
         ExpectTargetUntouched();
     }
+}
+
+// The page without `length` bytes from `at`.
+std::string Cut(const std::string& page, std::size_t at, std::size_t length) { return page.substr(0, at) + page.substr(at + length); }
+
+TEST_F(ImportCommandTest, RefusesADamagedPageThatLostArticlesNamingThem) {
+    const std::size_t article149 = penal_.find("Art. 149.");
+    ASSERT_NE(article149, std::string::npos);
+    struct Case {
+        std::string name, bytes, missing;
+    };
+    const Case cases[] = {
+        {"sem-149.htm", Cut(penal_, article149 - 40, 12 * 1024), "faltam Art. 149"},
+        {"sem-100k.htm", Cut(penal_, penal_.size() / 2, 100 * 1024), "faltam Art. "},
+        {"sem-titulo-do-149.htm", Cut(penal_, article149, 9), "faltam Art. 149\n"},
+    };
+    const std::string procedurePage = Page("del3689.htm", procedure_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportRun run = Import({Page(c.name, c.bytes), procedurePage, "--destino", Target()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.name + " recusado: C\xC3\xB3""digo Penal: p\xC3\xA1gina incompleta: " + c.missing), std::string::npos) << run.err;
+        ExpectTargetUntouched();
+    }
+}
+
+TEST_F(ImportCommandTest, AcceptingGapsImportsWithAWarningAndVerificarStillReportsThem) {
+    const std::size_t article149 = penal_.find("Art. 149.");
+    const std::string page = Page("sem-149.htm", Cut(penal_, article149, 9));
+    const ImportRun run = Import({page, Page("del3689.htm", procedure_), "-q", "--aceitar-lacunas", "--destino", Target()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "importar: aviso: C\xC3\xB3""digo Penal: faltam Art. 149\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunVerifyCommand(std::vector<std::string>{Target()}, out, err), 1);
+    EXPECT_EQ(out.str(), "cpenal.idx: faltam artigos: Art. 149\n");
+}
+
+TEST_F(ImportCommandTest, StrayQuotesInTagsLoseNothing) {
+    // A quote where no value opens one, far apart: a browser reads on to the '>'.
+    std::string damaged = penal_;
+    for (const std::size_t from : {damaged.size() / 8, damaged.size() * 6 / 8}) {
+        const std::size_t tag = damaged.find("<p ", from);
+        ASSERT_NE(tag, std::string::npos);
+        damaged.insert(tag + 3, "\" ");
+    }
+    TempDirectory other;
+    ASSERT_EQ(Import({kPenalPage, kProcedurePage, "-q", "--destino", (other.Path() / "dados").string()}).status, 0);
+    const ImportRun run = Import({Page("aspas.htm", damaged), Page("del3689.htm", procedure_), "-q", "--destino", Target()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir_.Read("dados/cpenal.idx"), other.Read("dados/cpenal.idx"));
+}
+
+TEST_F(ImportCommandTest, RefusesAPageThatIsNotARegularFileOrTooBigAtOnce) {
+    const std::string fifo = (dir_.Path() / "fila.htm").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ++pages_;
+    const std::string procedurePage = Page("del3689.htm", procedure_);
+    ImportRun run = Import({fifo, procedurePage, "--destino", Target()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("n\xC3\xA3o foi poss\xC3\xADvel ler " + fifo + ": n\xC3\xA3o \xC3\xA9 um arquivo comum"), std::string::npos) << run.err;
+    ExpectTargetUntouched();
+
+    std::string huge = penal_;
+    huge.insert(huge.find("</body>"), std::string(kLargestPage, ' '));
+    run = Import({Page("enorme.htm", huge), procedurePage, "--destino", Target()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("enorme.htm recusado: o arquivo tem mais de 20 MB"), std::string::npos) << run.err;
+    ExpectTargetUntouched();
 }
 
 TEST_F(ImportCommandTest, RefusesTheSameCodeTwice) {
