@@ -15,7 +15,7 @@ struct ImportedCode {
     const CodeDescription* code = nullptr;
     SourceEncoding encoding = SourceEncoding::Cp1252;
     std::string source;    // the page in Windows-1252, before any change
-    std::string document;  // the page with anchors, absolute links and a charset
+    std::string document;  // the page without active content, with anchors, absolute links and a charset
     std::string index;     // the heading texts, one per line, CR LF
     std::vector<FoundHeading> headings;
     std::vector<std::string> missingArticles;  // accepted gaps (see MissingArticles)
