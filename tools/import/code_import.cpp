@@ -23,10 +23,6 @@ std::string IndexText(const std::vector<FoundHeading>& headings) {
 }
 
 ImportedCode ImportCodePage(std::string_view bytes, bool acceptGaps) {
-    if (bytes.size() > kLargestPage) {
-        throw Failure("o arquivo tem mais de " + std::to_string(kLargestPage / (1024 * 1024)) +
-                      " MB: não é a página de um código");
-    }
     ImportedCode imported;
     DecodedSource decoded = DecodeSource(bytes);
     imported.encoding = decoded.encoding;

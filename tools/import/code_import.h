@@ -21,11 +21,12 @@ struct ImportedCode {
     std::vector<std::string> missingArticles;  // accepted gaps (see MissingArticles)
 };
 
-// Pages bigger than this are no code's page: the real ones are under 1 MB.
+// Pages bigger than this are no code's page (the real ones are under 1 MB):
+// `importar` refuses them before it reads them.
 inline constexpr std::size_t kLargestPage = 20 * 1024 * 1024;
 
-// Reads a compiled page of either code. Throws Failure (UTF-8 message) for a
-// file that is not text, too big, not one of the two codes, cut short,
+// Reads a compiled page of either code, in time linear in its size. Throws
+// Failure (UTF-8 message) for a file that is not text, not one of the two codes, cut short,
 // without headings, or with articles missing (unless `acceptGaps`, which
 // keeps them in `missingArticles`).
 ImportedCode ImportCodePage(std::string_view bytes, bool acceptGaps = false);

@@ -6,6 +6,7 @@
 #include "text/failure.h"
 
 #include <array>
+#include <filesystem>
 #include <optional>
 
 namespace cp {
@@ -103,6 +104,12 @@ int RunImportCommand(std::span<const std::string> args, std::ostream& out, std::
     std::vector<ImportedCode> codes;
     for (const std::string& page : options->pages) {
         if (!options->quiet) err << "Lendo " << page << "...\n";
+        std::error_code sizeError;
+        if (const auto size = std::filesystem::file_size(page, sizeError); !sizeError && size > kLargestPage) {
+            err << "importar: " << page << " recusado: o arquivo tem mais de " << kLargestPage / (1024 * 1024)
+                << " MB: não é a página de um código\n";
+            return 1;
+        }
         std::string bytes, cause;
         if (!ReadFileBytes(page, bytes, cause)) {
             err << "importar: não foi possível ler " << page << ": " << cause << "\n";
