@@ -88,7 +88,7 @@ std::vector<DataProblem> CheckWindows1252(std::string_view fileName, std::string
     if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
         problems.push_back({file, lines.LineOf(nul), "contém um byte nulo"});
     }
-    if (const std::size_t odd = bytes.find_first_of(std::string_view("\x81\x8D\x8F\x90\x9D", 5)); odd != std::string_view::npos) {
+    if (const std::size_t odd = bytes.find_first_of(kUndefinedCp1252Bytes); odd != std::string_view::npos) {
         problems.push_back({file, lines.LineOf(odd), "contém um byte que o Windows-1252 não define"});
     }
     if (isPage) {
