@@ -74,7 +74,9 @@ bool SectionIsEmpty(std::string_view document, std::size_t anchorAt, std::string
     const std::size_t next = document.find(kAnchorStart, from);
     const std::string_view head = document.substr(from, next == std::string_view::npos ? std::string_view::npos : next - from);
     if (!ExtractTextLines(head).empty()) return false;
-    return ExtractTextLines(SectionHtml(document, heading, {})).empty();
+    // The anchor's first occurrence is at `anchorAt`: cutting from there spares
+    // the search from the document's start.
+    return ExtractTextLines(SectionHtml(document.substr(anchorAt), heading, {})).empty();
 }
 
 }  // namespace

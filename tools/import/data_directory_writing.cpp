@@ -85,9 +85,9 @@ public:
     Commit(const std::string& target, const CommitSeam& seam) : name_(target), target_(TargetPath(target)), seam_(seam) {}
 
     std::vector<DataProblem> Run(const std::vector<DataFile>& files, GapCheck gaps) {
+        const bool replacing = TargetExists();
         Step(CommitStep::RemoveLeftovers);
         RemoveLeftovers(target_);
-        const bool replacing = TargetExists();
         Step(CommitStep::CreateStaging);
         StagingDirectory staging(ParentOf(target_) / (StagingPrefix(target_) + std::to_string(::getpid())));
         if (replacing) fs::permissions(staging.Path(), fs::status(target_).permissions());
@@ -120,10 +120,15 @@ private:
         if (seam_) seam_(step);
     }
 
-    bool TargetExists() const {
+    // A target that is a link to a directory stays a link: the directory it
+    // names is the one replaced.
+    bool TargetExists() {
         std::error_code error;
         const fs::file_status status = fs::status(target_, error);
         if (status.type() == fs::file_type::not_found) return false;
+        if (!error && fs::is_directory(status) && fs::is_symlink(fs::symlink_status(target_))) {
+            target_ = fs::canonical(target_);
+        }
         if (error) throw fs::filesystem_error("", error);
         if (!fs::is_directory(status)) throw fs::filesystem_error("", std::make_error_code(std::errc::not_a_directory));
         return true;

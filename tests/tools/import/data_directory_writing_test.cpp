@@ -113,6 +113,17 @@ TEST_F(DataDirectoryWritingTest, KeepsTheWholeReplacedSetAsAnteriorOneGeneration
     EXPECT_EQ(Siblings(), std::vector<std::string>{"dados"});
 }
 
+TEST_F(DataDirectoryWritingTest, ATargetThatLinksToADirectoryStaysALinkAndItsDirectoryIsReplaced) {
+    WriteOldSet();
+    fs::rename(Target(), dir_.Path() / "real");
+    fs::create_directory_symlink("real", Target());
+    const Tree old = TreeOf(dir_.Path() / "real");
+    ASSERT_TRUE(WriteDataDirectory(Target(), DataSet("novo")).empty());
+    EXPECT_TRUE(fs::is_symlink(Target()));
+    EXPECT_EQ(TreeOf(dir_.Path() / "real"), TreeOf(DataSet("novo"), old));
+    EXPECT_EQ(Siblings().size(), 2u);
+}
+
 TEST_F(DataDirectoryWritingTest, AFailureAtAnyStepLeavesTheWholeOldSetOrTheWholeNewOne) {
     for (const bool first : {true, false}) {
         for (const CommitStep step : kSteps) {
