@@ -151,6 +151,31 @@ TEST_F(ImportCommandTest, RefusesAPageThatIsNotARegularFileOrTooBigAtOnce) {
     ExpectTargetUntouched();
 }
 
+TEST_F(ImportCommandTest, KeepsTheImportBeforeAndARefusedImportLeavesBothAsTheyWere) {
+    const std::string penal = Page("del2848.htm", penal_), procedure = Page("del3689.htm", procedure_);
+    ASSERT_EQ(Import({penal, procedure, "-q", "--destino", Target()}).status, 0);
+    EXPECT_EQ(dir_.Read("dados/anterior/cpenal.htm"), "amostra");
+    const std::string imported = dir_.Read("dados/cpenal.htm");
+    ASSERT_EQ(Import({penal, procedure, "-q", "--destino", Target()}).status, 0);
+    EXPECT_EQ(dir_.Read("dados/anterior/cpenal.htm"), imported) << "one generation deep";
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "dados/anterior/anterior"));
+
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Target())) {
+        if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), dir_.Path()).string());
+    }
+    ASSERT_EQ(files.size(), 8u);  // the four files, and the four before them
+    std::vector<std::string> before;
+    for (const std::string& file : files) before.push_back(dir_.Read(file));
+    const ImportRun refused = Import({Page("cortada.htm", Cut(penal_, penal_.size() / 2, 50 * 1024)), procedure,
+                                      "--destino", Target()});
+    EXPECT_EQ(refused.status, 1);
+    for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(dir_.Read(files[i]), before[i]) << files[i];
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.Path())) ++entries;
+    EXPECT_EQ(entries, 1u + pages_);
+}
+
 TEST_F(ImportCommandTest, RefusesTheSameCodeTwice) {
     const std::string page = Page("del3689.htm", procedure_);
     const ImportRun run = Import({page, page, "--destino", Target()});
