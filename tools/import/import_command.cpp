@@ -134,10 +134,12 @@ int RunImportCommand(std::span<const std::string> args, std::ostream& out, std::
         err << "importar: as duas páginas são do " << codes[0].code->name << "; falta a do outro código\n";
         return 1;
     }
+    // The whole new set: every file of the data directory goes in here.
+    const std::vector<DataFile> files = CodeFiles(codes);
     if (!options->quiet) err << "Verificando e gravando em " << options->target << "...\n";
     try {
-        const std::vector<DataProblem> problems = WriteDataDirectory(options->target, CodeFiles(codes),
-                                                                   options->acceptGaps ? GapCheck::Skip : GapCheck::Report);
+        const std::vector<DataProblem> problems =
+            WriteDataDirectory(options->target, files, options->acceptGaps ? GapCheck::Skip : GapCheck::Report);
         if (!problems.empty()) {
             for (const DataProblem& problem : problems) err << FormatProblem(problem) << "\n";
             err << "importar: a verificação encontrou " << problems.size() << " problema(s); "
