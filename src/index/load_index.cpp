@@ -13,7 +13,9 @@ std::string IndexFilePath(const DocumentStore& store, int item) {
 std::string ReadIndexFile(const std::string& path) {
     std::string bytes;
     std::string cause;
-    if (!ReadFileBytes(path, bytes, cause)) throw Failure("Cannot open file " + path);
+    if (!ReadFileBytes(path, bytes, cause)) {
+        throw Failure("Cannot open file " + path + (cause == kNotRegularFile ? ": " + cause : std::string()));
+    }
     return bytes;
 }
 

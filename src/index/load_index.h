@@ -10,7 +10,8 @@ namespace cp {
 // The index file of a code item: 0 the Código Penal, 1 the Código de Processo Penal.
 std::string IndexFilePath(const DocumentStore& store, int item);
 
-// Reads an index file whole. Throws Failure "Cannot open file <path>".
+// Reads an index file whole. Throws Failure "Cannot open file <path>", with
+// ": não é um arquivo comum" behind it for a FIFO, a device, a directory.
 std::string ReadIndexFile(const std::string& path);
 
 // Empties `Indice`, makes the item's document current, reads its index file

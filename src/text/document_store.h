@@ -18,9 +18,12 @@ std::string ProgramDirectory();
 std::string DataFilePath(std::string_view appPath, std::string_view fileName);
 std::string DataDirectoryPath(std::string_view appPath);
 
-// Reads a whole file as bytes, exactly as stored, without keeping other
-// programs from reading or writing it. On failure returns false and puts the
-// cause in `cause`.
+// The cause ReadFileBytes gives for a FIFO, a device, a directory.
+inline constexpr std::string_view kNotRegularFile = "n\xC3\xA3o \xC3\xA9 um arquivo comum";
+
+// Reads a whole regular file as bytes, exactly as stored, without keeping
+// other programs from reading or writing it and without ever waiting on the
+// file. On failure returns false and puts the cause in `cause`.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& cause);
 
 // The two code documents, read once and never changed, and the current one.

@@ -13,6 +13,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace cp::test {
 namespace {
 
@@ -103,6 +105,30 @@ TEST_F(StartUpTest, AnUnreadableDocumentEndsWith217BeforeAnyWindowExists) {
         EXPECT_EQ(standardError, text.toStdString() + "\n");
         EXPECT_TRUE(messages.errors.isEmpty());
     }
+}
+
+TEST_F(StartUpTest, AFifoInPlaceOfADocumentEndsWith217AtOnce) {
+    directory.Remove("cpropenal.htm");
+    ASSERT_EQ(::mkfifo(directory.DataPath("cpropenal.htm").c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    const int code = Start([] { ADD_FAILURE() << "the event loop ran"; });
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 217);
+    ASSERT_EQ(messages.startupErrors.size(), 1);
+    EXPECT_TRUE(messages.startupErrors[0].contains(QString::fromStdString(directory.DataPath("cpropenal.htm").string()) +
+                                                   ": não é um arquivo comum"))
+        << messages.startupErrors[0].toStdString();
+}
+
+TEST_F(StartUpTest, AFifoInPlaceOfTheIndexIsReportedAndTheWindowIsShown) {
+    directory.Remove("cpenal.idx");
+    ASSERT_EQ(::mkfifo(directory.DataPath("cpenal.idx").c_str(), 0600), 0);
+    bool shown = false;
+    Start([&] { shown = Shown<TformCivil>("formCivil") != nullptr; });
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(messages.errors.size(), 1);
+    EXPECT_EQ(messages.errors[0], QString::fromStdString("Cannot open file " + directory.DataPath("cpenal.idx").string() +
+                                                         ": não é um arquivo comum"));
 }
 
 TEST(Program, WithoutADisplayAnUnreadableDocumentGoesToStandardErrorWithExitCode217) {

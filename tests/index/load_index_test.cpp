@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 namespace {
 
 using cp::testing::Outline;
@@ -69,6 +71,16 @@ TEST_F(LoadIndexTest, MissingFileFailsWithItsFullPathAfterEmptyingTheTreeAndSwit
     }
     EXPECT_TRUE(Indice.Empty());
     EXPECT_EQ(store.CurrentHtml, "processo");
+}
+
+TEST_F(LoadIndexTest, AFifoFailsAtOnceNamingItsPathAndWhatItIs) {
+    ASSERT_EQ(::mkfifo(dir.PathOf("cpenal.idx").c_str(), 0600), 0);
+    try {
+        cp::LoadIndex(store, 0, Indice);
+        FAIL() << "no failure";
+    } catch (const cp::Failure& failure) {
+        EXPECT_EQ(std::string(failure.what()), "Cannot open file " + dir.PathOf("cpenal.idx") + ": " + std::string(cp::kNotRegularFile));
+    }
 }
 
 class LoadIndexWithoutItemTest : public LoadIndexTest, public ::testing::WithParamInterface<int> {};

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace {
 
 using cp::testing::TempDataDirectory;
@@ -51,7 +53,7 @@ TEST(LoadDocuments, ReadsAFileThatAnotherProgramHoldsOpenForWriting) {
     EXPECT_EQ(store.PenalHtml, "penal");
 }
 
-enum class Damage { Missing, Directory };
+enum class Damage { Missing, Directory, Fifo };
 
 struct FailureCase {
     const char* name;
@@ -70,6 +72,9 @@ TEST_P(LoadDocumentsFailureTest, FailureNamesThePathAndTheCause) {
     dir.Write("cpropenal.htm", "processo");
     std::filesystem::remove(dir.PathOf(c.damagedFile));
     if (c.damage == Damage::Directory) dir.MakeDirectory(c.damagedFile);
+    if (c.damage == Damage::Fifo) {
+        ASSERT_EQ(::mkfifo(dir.PathOf(c.damagedFile).c_str(), 0600), 0);
+    }
 
     cp::DocumentStore store(dir.AppPath());
     try {
@@ -88,7 +93,9 @@ TEST_P(LoadDocumentsFailureTest, FailureNamesThePathAndTheCause) {
 INSTANTIATE_TEST_SUITE_P(Files, LoadDocumentsFailureTest, ::testing::Values(
     FailureCase{"MissingFirstStopsBeforeTheSecond", "cpenal.htm", Damage::Missing, "No such file", false},
     FailureCase{"MissingSecondAfterTheFirstWasRead", "cpropenal.htm", Damage::Missing, "No such file", true},
-    FailureCase{"DirectoryInPlaceOfTheFirst", "cpenal.htm", Damage::Directory, "Is a directory", false}),
+    FailureCase{"DirectoryInPlaceOfTheFirst", "cpenal.htm", Damage::Directory, "n\xC3\xA3o \xC3\xA9 um arquivo comum", false},
+    FailureCase{"FifoInPlaceOfTheFirstFailsAtOnce", "cpenal.htm", Damage::Fifo, "n\xC3\xA3o \xC3\xA9 um arquivo comum", false},
+    FailureCase{"FifoInPlaceOfTheSecondFailsAtOnce", "cpropenal.htm", Damage::Fifo, "n\xC3\xA3o \xC3\xA9 um arquivo comum", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadFileBytes, ReportsPermissionDenied) {
@@ -101,6 +108,14 @@ TEST(ReadFileBytes, ReportsPermissionDenied) {
     std::string cause;
     EXPECT_FALSE(cp::ReadFileBytes(dir.PathOf("cpenal.htm"), bytes, cause));
     EXPECT_EQ(cause, std::make_error_code(std::errc::permission_denied).message());
+    EXPECT_EQ(bytes, "kept");
+}
+
+TEST(ReadFileBytes, RefusesADeviceWithoutReadingIt) {
+    std::string bytes = "kept";
+    std::string cause;
+    EXPECT_FALSE(cp::ReadFileBytes("/dev/zero", bytes, cause));
+    EXPECT_EQ(cause, cp::kNotRegularFile);
     EXPECT_EQ(bytes, "kept");
 }
 

@@ -1,6 +1,8 @@
 #include "code_import.h"
 
+#include "active_content.h"
 #include "anchor_insertion.h"
+#include "article_gaps.h"
 #include "heading_texts.h"
 #include "link_rewriting.h"
 #include "page_edits.h"
@@ -20,12 +22,14 @@ std::string IndexText(const std::vector<FoundHeading>& headings) {
     return index;
 }
 
-ImportedCode ImportCodePage(std::string_view bytes) {
+ImportedCode ImportCodePage(std::string_view bytes, bool acceptGaps) {
     ImportedCode imported;
     DecodedSource decoded = DecodeSource(bytes);
     imported.encoding = decoded.encoding;
     imported.source = std::move(decoded.page);
-    const std::vector<TextLine> lines = ExtractTextLines(imported.source);
+    // What a browser would run goes first, so that nothing else reads it.
+    const std::string page = ApplyEdits(imported.source, ActiveContentEdits(imported.source));
+    const std::vector<TextLine> lines = ExtractTextLines(page);
     imported.code = IdentifyCode(lines);
     if (!imported.code) {
         throw Failure("não é a página compilada do Código Penal (Decreto-Lei nº 2.848) nem a do Código de Processo Penal (Decreto-Lei nº 3.689)");
@@ -42,18 +46,23 @@ ImportedCode ImportCodePage(std::string_view bytes) {
                       (last.empty() ? std::string("sem artigos") : "no Art. " + last) + ", e o código termina no Art. " +
                       std::string(imported.code->lastArticle));
     }
-    if (UpperCase(imported.source.substr(imported.source.size() - std::min<std::size_t>(imported.source.size(), 4096)))
+    if (UpperCase(page.substr(page.size() - std::min<std::size_t>(page.size(), 4096)))
             .find("</HTML>") == std::string::npos) {
         throw Failure(std::string(imported.code->name) + ": página incompleta: falta o fim do HTML (</html>)");
     }
     AssignHeadingTexts(imported.headings);
-    std::vector<PageEdit> edits = NeutraliseAnchorEdits(imported.source);
-    for (const std::vector<PageEdit>& more : {CharsetEdits(imported.source), LinkEdits(imported.source, kPagesDirectory),
+    std::vector<PageEdit> edits = NeutraliseAnchorEdits(page);
+    for (const std::vector<PageEdit>& more : {CharsetEdits(page), LinkEdits(page, kPagesDirectory),
                                          AnchorEdits(imported.headings)}) {
         edits.insert(edits.end(), more.begin(), more.end());
     }
-    imported.document = ApplyEdits(imported.source, std::move(edits));
+    imported.document = ApplyEdits(page, std::move(edits));
     imported.index = IndexText(imported.headings);
+    imported.missingArticles = MissingArticles(*imported.code, imported.index);
+    if (!imported.missingArticles.empty() && !acceptGaps) {
+        throw Failure(std::string(imported.code->name) + ": página incompleta: faltam " +
+                      JoinedArticles(imported.missingArticles));
+    }
     return imported;
 }
 

@@ -16,16 +16,22 @@ struct ImportedCode {
     const CodeDescription* code = nullptr;
     SourceEncoding encoding = SourceEncoding::Cp1252;
     std::string source;    // the page in Windows-1252, before any change
-    std::string document;  // the page with anchors, absolute links and a charset
+    std::string document;  // the page without active content, with anchors, absolute links and a charset
     std::string index;     // the heading texts, one per line, CR LF
     std::vector<FoundHeading> headings;
     CodeSource origin;     // the page's file, for origem.txt
+    std::vector<std::string> missingArticles;  // accepted gaps (see MissingArticles)
 };
 
-// Reads a compiled page of either code. Throws Failure (UTF-8 message) for a
-// file that is not text, not one of the two codes, cut short, or without
-// headings.
-ImportedCode ImportCodePage(std::string_view bytes);
+// Pages bigger than this are no code's page (the real ones are under 1 MB):
+// `importar` refuses them before it reads them.
+inline constexpr std::size_t kLargestPage = 20 * 1024 * 1024;
+
+// Reads a compiled page of either code, in time linear in its size. Throws
+// Failure (UTF-8 message) for a file that is not text, not one of the two codes, cut short,
+// without headings, or with articles missing (unless `acceptGaps`, which
+// keeps them in `missingArticles`).
+ImportedCode ImportCodePage(std::string_view bytes, bool acceptGaps = false);
 
 // The index file's text for these headings.
 std::string IndexText(const std::vector<FoundHeading>& headings);

@@ -1,5 +1,8 @@
 #include "data_check.h"
 
+#include "active_content.h"
+#include "article_gaps.h"
+#include "code_pages.h"
 #include "index/index_lines.h"
 #include "page_origin.h"
 #include "page_text.h"
@@ -13,13 +16,55 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <unordered_map>
 
 namespace cp {
 namespace {
 
-std::size_t LineOf(std::string_view text, std::size_t offset) {
-    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())), '\n'));
-}
+// Line numbers of offsets, counted on from the last one asked for: offsets
+// that come in order cost one pass over the text in all.
+class LineCounter {
+public:
+    explicit LineCounter(std::string_view text) : text_(text) {}
+    std::size_t LineOf(std::size_t offset) {
+        offset = std::min(offset, text_.size());
+        if (offset < offset_) offset_ = 0, line_ = 1;
+        line_ += static_cast<std::size_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(offset_),
+                                                     text_.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+        offset_ = offset;
+        return line_;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t offset_ = 0;
+    std::size_t line_ = 1;
+};
+
+// The offset of each anchor's first occurrence, by name, from one pass over
+// the document.
+class AnchorOffsets {
+public:
+    explicit AnchorOffsets(std::string_view document) : document_(document) {
+        for (std::size_t at = document.find(kAnchorStart); at != std::string_view::npos;
+             at = document.find(kAnchorStart, at + 1)) {
+            const std::size_t name = at + kAnchorStart.size();
+            const std::size_t end = document.find(kAnchorEnd, name);
+            if (end == std::string_view::npos) break;
+            first_.emplace(document.substr(name, end - name), at);
+        }
+    }
+    std::size_t Find(std::string_view heading) const {
+        // A name that holds the anchor's own end is found only by a search.
+        if (heading.find(kAnchorEnd) != std::string_view::npos) return document_.find(AnchorOf(heading));
+        const auto found = first_.find(heading);
+        return found == first_.end() ? std::string_view::npos : found->second;
+    }
+
+private:
+    std::string_view document_;
+    std::unordered_map<std::string_view, std::size_t> first_;
+};
 
 std::string Quoted(std::string_view cp1252) { return "\"" + Cp1252ToUtf8(cp1252) + "\""; }
 
@@ -30,21 +75,24 @@ bool SectionIsEmpty(std::string_view document, std::size_t anchorAt, std::string
     const std::size_t next = document.find(kAnchorStart, from);
     const std::string_view head = document.substr(from, next == std::string_view::npos ? std::string_view::npos : next - from);
     if (!ExtractTextLines(head).empty()) return false;
-    return ExtractTextLines(SectionHtml(document, heading, {})).empty();
+    // The anchor's first occurrence is at `anchorAt`: cutting from there spares
+    // the search from the document's start.
+    return ExtractTextLines(SectionHtml(document.substr(anchorAt), heading, {})).empty();
 }
 
 }  // namespace
 
 std::vector<DataProblem> CheckWindows1252(std::string_view fileName, std::string_view bytes, bool isPage) {
     std::vector<DataProblem> problems;
+    LineCounter lines(bytes);
     const std::string file(fileName);
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") problems.push_back({file, 1, "começa com a marca de ordem de bytes do UTF-8"});
     else if (LooksLikeUtf8(bytes)) problems.push_back({file, 0, "está em UTF-8, não em Windows-1252"});
     if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
-        problems.push_back({file, LineOf(bytes, nul), "contém um byte nulo"});
+        problems.push_back({file, lines.LineOf(nul), "contém um byte nulo"});
     }
-    if (const std::size_t odd = bytes.find_first_of(std::string_view("\x81\x8D\x8F\x90\x9D", 5)); odd != std::string_view::npos) {
-        problems.push_back({file, LineOf(bytes, odd), "contém um byte que o Windows-1252 não define"});
+    if (const std::size_t odd = bytes.find_first_of(kUndefinedCp1252Bytes); odd != std::string_view::npos) {
+        problems.push_back({file, lines.LineOf(odd), "contém um byte que o Windows-1252 não define"});
     }
     if (isPage) {
         const std::string upper = UpperCase(bytes);
@@ -53,9 +101,18 @@ std::vector<DataProblem> CheckWindows1252(std::string_view fileName, std::string
             if (from < upper.size() && (upper[from] == '"' || upper[from] == '\'')) ++from;
             const std::string_view value = std::string_view(upper).substr(from, 12);
             if (value != "WINDOWS-1252") {
-                problems.push_back({file, LineOf(bytes, at), "declara outro conjunto de caracteres que não windows-1252"});
+                problems.push_back({file, lines.LineOf(at), "declara outro conjunto de caracteres que não windows-1252"});
             }
         }
+    }
+    return problems;
+}
+
+std::vector<DataProblem> CheckActiveContent(std::string_view documentName, std::string_view document) {
+    std::vector<DataProblem> problems;
+    LineCounter lines(document);
+    for (const ActiveContent& piece : FindActiveContent(document)) {
+        problems.push_back({std::string(documentName), lines.LineOf(piece.at), "conteúdo ativo: " + piece.what});
     }
     return problems;
 }
@@ -69,6 +126,7 @@ std::vector<DataProblem> CheckCodeFiles(std::string_view documentName, std::stri
     std::map<std::size_t, std::string> listedAnchors;  // offset -> text
     std::size_t previousAt = 0;
     std::size_t previousLine = 0;
+    const AnchorOffsets anchors(document);
     const std::vector<std::string_view> lines = SplitIndexLines(index);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t n = i + 1;
@@ -89,7 +147,7 @@ std::vector<DataProblem> CheckCodeFiles(std::string_view documentName, std::stri
             problems.push_back({idx, n, "a âncora não começa com a palavra-chave na forma guardada (" +
                                             Quoted(HeadingKeywords[static_cast<std::size_t>(level)]) + "): " + Quoted(heading)});
         }
-        const std::size_t at = document.find(AnchorOf(heading));
+        const std::size_t at = anchors.Find(heading);
         if (at == std::string_view::npos) {
             problems.push_back({idx, n, "sem âncora no documento: " + Quoted(heading)});
             continue;
@@ -102,22 +160,23 @@ std::vector<DataProblem> CheckCodeFiles(std::string_view documentName, std::stri
         previousLine = n;
         if (SectionIsEmpty(document, at, heading)) problems.push_back({idx, n, "seção vazia: " + Quoted(heading)});
     }
+    LineCounter documentLines(document);
     for (std::size_t at = document.find(kAnchorStart); at != std::string_view::npos; at = document.find(kAnchorStart, at + 1)) {
         if (!listedAnchors.contains(at)) {
             const std::size_t end = document.find(kAnchorEnd, at);
             const std::string_view name = document.substr(at + kAnchorStart.size(), end == std::string_view::npos ? 40 : end - at - kAnchorStart.size());
-            problems.push_back({htm, LineOf(document, at), "âncora que o índice não lista: " + Quoted(name)});
+            problems.push_back({htm, documentLines.LineOf(at), "âncora que o índice não lista: " + Quoted(name)});
         }
     }
     return problems;
 }
 
-std::vector<DataProblem> CheckDataDirectory(const std::string& directory) {
+std::vector<DataProblem> CheckDataDirectory(const std::string& directory, GapCheck gaps) {
     std::vector<DataProblem> problems;
     const std::filesystem::path dir(directory);
-    const std::pair<std::string_view, std::string_view> codes[] = {{kPenalDocument, kPenalIndex},
-                                                                   {kProcedureDocument, kProcedureIndex}};
-    for (const auto& [documentName, indexName] : codes) {
+    for (const CodeDescription* code : {&PenalCode(), &ProcedureCode()}) {
+        const std::string_view documentName = code->documentFile;
+        const std::string_view indexName = code->indexFile;
         std::string document, index, cause;
         const bool haveDocument = ReadFileBytes((dir / documentName).string(), document, cause);
         if (!haveDocument) problems.push_back({std::string(documentName), 0, "não pode ser lido: " + cause});
@@ -126,7 +185,12 @@ std::vector<DataProblem> CheckDataDirectory(const std::string& directory) {
         if (!haveDocument || !haveIndex) continue;
         for (auto& problem : CheckWindows1252(documentName, document, true)) problems.push_back(std::move(problem));
         for (auto& problem : CheckWindows1252(indexName, index, false)) problems.push_back(std::move(problem));
+        for (auto& problem : CheckActiveContent(documentName, document)) problems.push_back(std::move(problem));
         for (auto& problem : CheckCodeFiles(documentName, document, indexName, index)) problems.push_back(std::move(problem));
+        if (gaps == GapCheck::Skip) continue;
+        if (const std::vector<std::string> missing = MissingArticles(*code, index); !missing.empty()) {
+            problems.push_back({std::string(indexName), 0, "faltam artigos: " + JoinedArticles(missing)});
+        }
     }
     for (auto& problem : CheckSourceRecord(directory)) problems.push_back(std::move(problem));
     return problems;

@@ -18,6 +18,10 @@ struct DataProblem {
 // sequences throughout), and for a page a charset declared otherwise.
 std::vector<DataProblem> CheckWindows1252(std::string_view fileName, std::string_view bytes, bool isPage);
 
+// What a browser would run: <script> and <noscript> elements, on... event
+// attributes, javascript:, vbscript: and data: addresses.
+std::vector<DataProblem> CheckActiveContent(std::string_view documentName, std::string_view document);
+
 // One code's document and index against the data conventions: every index
 // line names an anchor that the document holds, in index order; no text twice
 // (letter case ignored); keyword headings spelt with the keyword as stored;
@@ -26,8 +30,12 @@ std::vector<DataProblem> CheckWindows1252(std::string_view fileName, std::string
 std::vector<DataProblem> CheckCodeFiles(std::string_view documentName, std::string_view document,
                                         std::string_view indexName, std::string_view index);
 
-// The whole data directory: both codes' four files.
-std::vector<DataProblem> CheckDataDirectory(const std::string& directory);
+// Whether the check counts articles missing from an index as problems.
+enum class GapCheck { Report, Skip };
+
+// The whole data directory: both codes' four files, and the articles each
+// index lacks (see MissingArticles).
+std::vector<DataProblem> CheckDataDirectory(const std::string& directory, GapCheck gaps = GapCheck::Report);
 
 std::string FormatProblem(const DataProblem& problem);
 

@@ -1,46 +1,76 @@
 #include "data_directory_writing.h"
 
+#include "directory_exchange.h"
 #include "page_origin.h"
+#include "text/document_store.h"
 #include "text/failure.h"
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace cp {
 namespace {
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) throw Failure("não foi possível gravar " + path.string());
+// The target without trailing separators, so that it has a name and a parent.
+fs::path TargetPath(const std::string& target) {
+    std::string path = target;
+    while (path.size() > 1 && path.back() == fs::path::preferred_separator) path.pop_back();
+    const fs::path result(path);
+    const fs::path name = result.filename();
+    if (name.empty() || name == "." || name == "..") throw Failure(target + ": o destino deve nomear um diretório");
+    return result;
 }
 
-// A new, empty directory next to `target`, so that moving out of it is a rename.
-fs::path MakeStagingDirectory(const fs::path& target) {
-    const fs::path parent = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::error_code error;
-    fs::create_directories(parent, error);
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path candidate =
-            parent / ("." + target.filename().string() + ".importando-" + std::to_string(stamp) + "-" + std::to_string(attempt));
-        if (fs::create_directory(candidate, error)) return candidate;
+fs::path ParentOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
+
+// Staging directories of every import into `target` begin so; one left behind
+// belongs to an import that was killed.
+std::string StagingPrefix(const fs::path& target) { return "." + target.filename().string() + ".importando-"; }
+
+void RemoveLeftovers(const fs::path& target) {
+    const std::string prefix = StagingPrefix(target);
+    for (const fs::directory_entry& entry : fs::directory_iterator(ParentOf(target))) {
+        if (entry.path().filename().string().starts_with(prefix)) fs::remove_all(entry.path());
     }
-    throw Failure("não foi possível criar um diretório temporário em " + parent.string() +
-                  (error ? ": " + error.message() : std::string()));
 }
 
+// Copies a data set, less its own kept generation. Only what a data directory
+// holds is copied: regular files, directories and links.
+void CopySet(const fs::path& from, const fs::path& to, bool top) {
+    fs::create_directory(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        const fs::path name = entry.path().filename();
+        if (top && name == kPreviousDirectory) continue;
+        const fs::file_status status = entry.symlink_status();
+        if (fs::is_symlink(status)) {
+            fs::copy_symlink(entry.path(), to / name);
+        } else if (fs::is_directory(status)) {
+            CopySet(entry.path(), to / name, false);
+        } else if (fs::is_regular_file(status)) {
+            std::string bytes, cause;
+            if (!ReadFileBytes(entry.path().string(), bytes, cause)) {
+                throw Failure("não foi possível ler " + entry.path().string() + ": " + cause);
+            }
+            WriteNewFile(to / name, bytes);
+        }
+    }
+    SyncDirectory(to);
+}
+
+// Removes the staging directory on every way out until the exchange is done;
+// a killed import leaves it to the next one.
 class StagingDirectory {
 public:
-    explicit StagingDirectory(const fs::path& target) : path_(MakeStagingDirectory(target)) {}
+    explicit StagingDirectory(fs::path path) : path_(std::move(path)) {
+        fs::create_directory(path_);
+        created_ = true;
+    }
     ~StagingDirectory() {
         std::error_code ignored;
-        fs::remove_all(path_, ignored);
+        if (created_) fs::remove_all(path_, ignored);
     }
     StagingDirectory(const StagingDirectory&) = delete;
     StagingDirectory& operator=(const StagingDirectory&) = delete;
@@ -48,32 +78,88 @@ public:
 
 private:
     fs::path path_;
+    bool created_ = false;
+};
+
+class Commit {
+public:
+    Commit(const std::string& target, const CommitSeam& seam) : name_(target), target_(TargetPath(target)), seam_(seam) {}
+
+    std::vector<DataProblem> Run(const std::vector<DataFile>& files, GapCheck gaps) {
+        const bool replacing = TargetExists();
+        Step(CommitStep::RemoveLeftovers);
+        RemoveLeftovers(target_);
+        Step(CommitStep::CreateStaging);
+        StagingDirectory staging(ParentOf(target_) / (StagingPrefix(target_) + std::to_string(::getpid())));
+        if (replacing) fs::permissions(staging.Path(), fs::status(target_).permissions());
+        Step(CommitStep::WriteFiles);
+        for (const DataFile& file : files) WriteNewFile(staging.Path() / file.name, file.bytes);
+        Step(CommitStep::CheckFiles);
+        std::vector<DataProblem> problems = CheckDataDirectory(staging.Path().string(), gaps);
+        if (!problems.empty()) return problems;
+        Step(CommitStep::KeepPrevious);
+        if (replacing) CopySet(target_, staging.Path() / kPreviousDirectory, true);
+        SyncDirectory(staging.Path());
+        Step(CommitStep::Exchange);
+        if (replacing) ExchangeDirectories(staging.Path(), target_);
+        else fs::rename(staging.Path(), target_);
+        SyncDirectory(ParentOf(target_));
+        Step(CommitStep::DropReplaced);
+        // The staging name now holds the old set, or nothing after a first
+        // import; either way the new set is in place, and a leftover is
+        // removed by the next import.
+        return problems;
+    }
+
+    // The file system's refusal as the user reads it, naming the target only.
+    Failure Refusal(const std::error_code& error) const {
+        return Failure("não foi possível gravar os dados em " + name_ + ": " + FileErrorCause(error));
+    }
+
+private:
+    void Step(CommitStep step) const {
+        if (seam_) seam_(step);
+    }
+
+    // A target that is a link to a directory stays a link: the directory it
+    // names is the one replaced.
+    bool TargetExists() {
+        std::error_code error;
+        const fs::file_status status = fs::status(target_, error);
+        if (status.type() == fs::file_type::not_found) return false;
+        if (!error && fs::is_directory(status) && fs::is_symlink(fs::symlink_status(target_))) {
+            target_ = fs::canonical(target_);
+        }
+        if (error) throw fs::filesystem_error("", error);
+        if (!fs::is_directory(status)) throw fs::filesystem_error("", std::make_error_code(std::errc::not_a_directory));
+        return true;
+    }
+
+    std::string name_;
+    fs::path target_;
+    const CommitSeam& seam_;
 };
 
 }  // namespace
 
-std::vector<DataProblem> WriteDataDirectory(const std::string& target, const std::vector<ImportedCode>& codes) {
-    const fs::path targetPath(target);
-    StagingDirectory staging(targetPath);
+std::vector<DataFile> CodeFiles(const std::vector<ImportedCode>& codes) {
+    std::vector<DataFile> files;
     for (const ImportedCode& code : codes) {
-        WriteFile(staging.Path() / code.code->documentFile, code.document);
-        WriteFile(staging.Path() / code.code->indexFile, code.index);
+        files.push_back({std::string(code.code->documentFile), code.document});
+        files.push_back({std::string(code.code->indexFile), code.index});
     }
-    WriteFile(staging.Path() / kSourceRecordFile, SourceRecordText(codes));
-    std::vector<DataProblem> problems = CheckDataDirectory(staging.Path().string());
-    if (!problems.empty()) return problems;
-    std::error_code error;
-    fs::create_directories(targetPath, error);
-    if (error) throw Failure("não foi possível criar " + target + ": " + error.message());
-    for (const ImportedCode& code : codes) {
-        for (std::string_view name : {code.code->documentFile, code.code->indexFile}) {
-            fs::rename(staging.Path() / name, targetPath / name, error);
-            if (error) throw Failure("não foi possível mover " + std::string(name) + " para " + target + ": " + error.message());
-        }
+    files.push_back({std::string(kSourceRecordFile), SourceRecordText(codes)});
+    return files;
+}
+
+std::vector<DataProblem> WriteDataDirectory(const std::string& target, const std::vector<DataFile>& files,
+                                            GapCheck gaps, const CommitSeam& seam) {
+    Commit commit(target, seam);
+    try {
+        return commit.Run(files, gaps);
+    } catch (const std::system_error& error) {
+        throw commit.Refusal(error.code());
     }
-    fs::rename(staging.Path() / kSourceRecordFile, targetPath / kSourceRecordFile, error);
-    if (error) throw Failure("não foi possível mover " + std::string(kSourceRecordFile) + " para " + target + ": " + error.message());
-    return problems;
 }
 
 }  // namespace cp

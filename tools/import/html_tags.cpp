@@ -1,88 +1,132 @@
 #include "html_tags.h"
 
 #include <algorithm>
+#include <array>
 
 namespace cp {
 namespace {
 
+constexpr std::array<std::string_view, 6> kRawTextElements = {"script", "style", "noscript", "iframe", "noembed", "noframes"};
+
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
-bool IsNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == ':' ||
-           c == '_';
-}
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
 
+// The tokenizer's states after the tag name, as a browser has them: a quote
+// opens a value only right after '=' (and blanks); anywhere else it is a
+// byte of a name or of an unquoted value.
+class TagScanner {
+public:
+    TagScanner(std::string_view page, std::size_t at) : page_(page), i_(at + 1) {}
+
+    HtmlTag Scan(std::vector<HtmlAttribute>* attributes) {
+        HtmlTag tag;
+        tag.begin = i_ - 1;
+        if (i_ < page_.size() && page_[i_] == '/') {
+            tag.closing = true;
+            ++i_;
+        }
+        if (i_ >= page_.size() || !IsLetter(page_[i_])) return tag;
+        while (i_ < page_.size() && !IsSpace(page_[i_]) && page_[i_] != '/' && page_[i_] != '>') {
+            tag.name += LowerAscii(page_[i_++]);
+        }
+        while (i_ < page_.size()) {
+            const char c = page_[i_];
+            if (c == '>') {
+                ++i_;
+                break;
+            }
+            if (IsSpace(c) || c == '/') {
+                ++i_;
+                continue;
+            }
+            HtmlAttribute attribute = Attribute();
+            if (attributes) attributes->push_back(std::move(attribute));
+        }
+        tag.end = i_;
+        return tag;
+    }
+
+private:
+    HtmlAttribute Attribute() {
+        HtmlAttribute attribute;
+        attribute.begin = i_;
+        // The first byte belongs to the name even when it is '=' or a quote.
+        do {
+            attribute.name += LowerAscii(page_[i_++]);
+        } while (i_ < page_.size() && !IsSpace(page_[i_]) && page_[i_] != '/' && page_[i_] != '>' && page_[i_] != '=');
+        std::size_t j = SkipSpaces(i_);
+        attribute.valueBegin = attribute.valueEnd = attribute.end = i_;
+        if (j >= page_.size() || page_[j] != '=') return attribute;
+        j = SkipSpaces(j + 1);
+        if (j < page_.size() && (page_[j] == '"' || page_[j] == '\'')) {
+            const std::size_t close = page_.find(page_[j], j + 1);
+            attribute.valueBegin = j + 1;
+            attribute.valueEnd = close == std::string_view::npos ? page_.size() : close;
+            i_ = std::min(page_.size(), attribute.valueEnd + 1);
+        } else {
+            attribute.valueBegin = j;
+            while (j < page_.size() && !IsSpace(page_[j]) && page_[j] != '>') ++j;
+            attribute.valueEnd = i_ = j;
+        }
+        attribute.end = i_;
+        return attribute;
+    }
+
+    std::size_t SkipSpaces(std::size_t j) const {
+        while (j < page_.size() && IsSpace(page_[j])) ++j;
+        return j;
+    }
+
+    std::string_view page_;
+    std::size_t i_;
+};
+
 }  // namespace
 
-HtmlTag ReadTag(std::string_view page, std::size_t at) {
-    HtmlTag tag;
-    tag.begin = at;
-    std::size_t i = at + 1;
-    if (i < page.size() && page[i] == '/') {
-        tag.closing = true;
-        ++i;
-    }
-    const bool letterFirst = i < page.size() && ((page[i] >= 'a' && page[i] <= 'z') || (page[i] >= 'A' && page[i] <= 'Z'));
-    if (!letterFirst) return tag;
-    while (i < page.size() && IsNameChar(page[i])) tag.name += LowerAscii(page[i++]);
-    char quote = 0;
-    for (; i < page.size(); ++i) {
-        if (quote) {
-            if (page[i] == quote) quote = 0;
-        } else if (page[i] == '"' || page[i] == '\'') {
-            quote = page[i];
-        } else if (page[i] == '>') {
-            break;
-        }
-    }
-    tag.end = std::min(i + 1, page.size());
-    return tag;
-}
+HtmlTag ReadTag(std::string_view page, std::size_t at) { return TagScanner(page, at).Scan(nullptr); }
 
 std::vector<HtmlAttribute> ReadAttributes(std::string_view page, const HtmlTag& tag) {
     std::vector<HtmlAttribute> attributes;
-    std::size_t i = tag.begin + 1 + (tag.closing ? 1 : 0) + tag.name.size();
-    const std::size_t end = tag.end > tag.begin && page[tag.end - 1] == '>' ? tag.end - 1 : tag.end;
-    while (i < end) {
-        while (i < end && (IsSpace(page[i]) || page[i] == '/')) ++i;
-        HtmlAttribute attribute;
-        while (i < end && !IsSpace(page[i]) && page[i] != '=' && page[i] != '>') attribute.name += LowerAscii(page[i++]);
-        if (attribute.name.empty()) {
-            ++i;
-            continue;
-        }
-        while (i < end && IsSpace(page[i])) ++i;
-        if (i < end && page[i] == '=') {
-            ++i;
-            while (i < end && IsSpace(page[i])) ++i;
-            if (i < end && (page[i] == '"' || page[i] == '\'')) {
-                const char quote = page[i++];
-                attribute.valueBegin = i;
-                while (i < end && page[i] != quote) ++i;
-                attribute.valueEnd = i;
-                if (i < end) ++i;
-            } else {
-                attribute.valueBegin = i;
-                while (i < end && !IsSpace(page[i])) ++i;
-                attribute.valueEnd = i;
-            }
-        } else {
-            attribute.valueBegin = attribute.valueEnd = i;
-        }
-        attributes.push_back(std::move(attribute));
-    }
+    TagScanner(page, tag.begin).Scan(&attributes);
     return attributes;
+}
+
+std::size_t CommentEnd(std::string_view page, std::size_t at) {
+    if (page.substr(at, 4) == "<!--") {
+        const std::size_t close = page.find("-->", at + 4);
+        return close == std::string_view::npos ? page.size() : close + 3;
+    }
+    if (page.substr(at, 2) == "<!" || page.substr(at, 2) == "<?") {
+        const std::size_t close = page.find('>', at);
+        return close == std::string_view::npos ? page.size() : close + 1;
+    }
+    return 0;
+}
+
+bool IsRawTextElement(std::string_view name) {
+    return std::find(kRawTextElements.begin(), kRawTextElements.end(), name) != kRawTextElements.end();
+}
+
+std::size_t RawTextEnd(std::string_view page, std::size_t from, std::string_view name) {
+    for (std::size_t i = page.find("</", from); i != std::string_view::npos; i = page.find("</", i + 2)) {
+        std::size_t k = 0;
+        while (k < name.size() && i + 2 + k < page.size() && LowerAscii(page[i + 2 + k]) == name[k]) ++k;
+        const std::size_t after = i + 2 + k;
+        if (k == name.size() && (after == page.size() || IsSpace(page[after]) || page[after] == '/' || page[after] == '>')) {
+            return i;
+        }
+    }
+    return page.size();
 }
 
 std::vector<HtmlTag> ListTags(std::string_view page) {
     std::vector<HtmlTag> tags;
     for (std::size_t i = page.find('<'); i != std::string_view::npos; i = page.find('<', i)) {
-        if (page.substr(i, 4) == "<!--") {
-            const std::size_t close = page.find("-->", i + 4);
-            if (close == std::string_view::npos) break;
-            i = close + 3;
+        if (const std::size_t end = CommentEnd(page, i)) {
+            i = end;
             continue;
         }
         HtmlTag tag = ReadTag(page, i);
@@ -91,18 +135,8 @@ std::vector<HtmlTag> ListTags(std::string_view page) {
             continue;
         }
         i = tag.end;
-        const bool raw = !tag.closing && (tag.name == "script" || tag.name == "style");
-        const std::string name = tag.name;
+        if (!tag.closing && IsRawTextElement(tag.name)) i = RawTextEnd(page, i, tag.name);
         tags.push_back(std::move(tag));
-        if (raw) {
-            for (std::size_t j = page.find("</", i); j != std::string_view::npos; j = page.find("</", j + 2)) {
-                HtmlTag close = ReadTag(page, j);
-                if (close.closing && close.name == name) {
-                    i = close.begin;
-                    break;
-                }
-            }
-        }
     }
     return tags;
 }

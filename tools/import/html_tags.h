@@ -16,17 +16,34 @@ struct HtmlTag {
 
 struct HtmlAttribute {
     std::string name;  // lower case
+    std::size_t begin = 0;       // the attribute's first byte
+    std::size_t end = 0;         // behind its value (and the value's closing quote)
     std::size_t valueBegin = 0;  // the value's bytes, quotes excluded
     std::size_t valueEnd = 0;
 };
 
-// The tag that begins at `at`, where `page` holds '<'.
+// The tag that begins at `at`, where `page` holds '<', read as a browser's
+// tokenizer reads it: quotes count only around a value that follows '=', and
+// the tag ends at the first '>' outside such a value.
 HtmlTag ReadTag(std::string_view page, std::size_t at);
 
 std::vector<HtmlAttribute> ReadAttributes(std::string_view page, const HtmlTag& tag);
 
-// Every tag of the page in order, comments and the bodies of <script> and
-// <style> left out.
+// Offset behind a comment ("<!-- ... -->") or a declaration ("<!DOCTYPE ...>",
+// "<?xml ...>") that begins at `at`, the page's end when it is not closed;
+// 0 when none begins there.
+std::size_t CommentEnd(std::string_view page, std::size_t at);
+
+// Whether the element's content is raw text that the page does not show as
+// words (<script>, <style>, <noscript>, ...): it ends only at its closing tag.
+bool IsRawTextElement(std::string_view name);
+
+// Offset of the closing tag of the raw-text element `name` whose content
+// starts at `from`, or the page's end when it is not closed.
+std::size_t RawTextEnd(std::string_view page, std::size_t from, std::string_view name);
+
+// Every tag of the page in order, comments and the contents of raw-text
+// elements left out. One pass over the page.
 std::vector<HtmlTag> ListTags(std::string_view page);
 
 }  // namespace cp

@@ -1,3 +1,4 @@
+#include "article_gaps.h"
 #include "code_import.h"
 #include "data_directory_writing.h"
 #include "import_commands.h"
@@ -6,6 +7,7 @@
 #include "text/failure.h"
 
 #include <array>
+#include <filesystem>
 #include <optional>
 
 namespace cp {
@@ -19,13 +21,19 @@ constexpr std::string_view kUsage =
     "em qualquer ordem, e grava no DIRETÓRIO de dados os arquivos cpenal.htm,\n"
     "cpenal.idx, cpropenal.htm e cpropenal.idx, e em origem.txt de que página\n"
     "veio cada código (nome, tamanho, SHA-256, data e a lei mais nova citada).\n"
-    "As páginas podem estar em Windows-1252 ou UTF-8 (também cópias salvas pelo\n"
-    "navegador). O resultado é\n"
-    "verificado antes de ir para o DIRETÓRIO; se algo falhar, o DIRETÓRIO fica\n"
-    "como estava.\n"
+    "As páginas podem estar em\n"
+    "Windows-1252 ou UTF-8 (também cópias salvas pelo navegador). Uma página a\n"
+    "que faltem artigos é recusada. Scripts, atributos on... e endereços\n"
+    "javascript:, vbscript: e data: não passam para os dados.\n"
+    "\n"
+    "Tudo ou nada: os dados novos são gravados e verificados num diretório ao lado\n"
+    "do DIRETÓRIO e trocados com ele de uma só vez; os dados que havia ficam em\n"
+    "DIRETÓRIO/anterior (só a geração anterior). Se algo falhar, o DIRETÓRIO fica\n"
+    "como estava. Só o DIRETÓRIO é criado, nunca o diretório que o contém.\n"
     "\n"
     "Opções:\n"
     "  -d, --destino DIRETÓRIO  onde gravar os dados (obrigatório)\n"
+    "      --aceitar-lacunas    importa mesmo que faltem artigos e os lista como aviso\n"
     "  -q, --silencioso         não mostra o andamento\n"
     "  -h, --help, --ajuda      mostra esta ajuda\n"
     "\n"
@@ -36,6 +44,7 @@ struct ImportOptions {
     std::vector<std::string> pages;
     std::string target;
     bool quiet = false;
+    bool acceptGaps = false;
     bool help = false;
 };
 
@@ -47,6 +56,8 @@ std::optional<ImportOptions> ParseOptions(std::span<const std::string> args, std
             options.help = true;
         } else if (arg == "-q" || arg == "--silencioso") {
             options.quiet = true;
+        } else if (arg == "--aceitar-lacunas") {
+            options.acceptGaps = true;
         } else if (arg == "-d" || arg == "--destino") {
             if (i + 1 == args.size()) {
                 err << "importar: falta o diretório depois de " << arg << "\n";
@@ -96,13 +107,19 @@ int RunImportCommand(std::span<const std::string> args, std::ostream& out, std::
     std::vector<ImportedCode> codes;
     for (const std::string& page : options->pages) {
         if (!options->quiet) err << "Lendo " << page << "...\n";
+        std::error_code sizeError;
+        if (const auto size = std::filesystem::file_size(page, sizeError); !sizeError && size > kLargestPage) {
+            err << "importar: " << page << " recusado: o arquivo tem mais de " << kLargestPage / (1024 * 1024)
+                << " MB: não é a página de um código\n";
+            return 1;
+        }
         std::string bytes, cause;
         if (!ReadFileBytes(page, bytes, cause)) {
             err << "importar: não foi possível ler " << page << ": " << cause << "\n";
             return 1;
         }
         try {
-            codes.push_back(ImportCodePage(bytes));
+            codes.push_back(ImportCodePage(bytes, options->acceptGaps));
             codes.back().origin = DescribePage(page, bytes, codes.back().source);
         } catch (const Failure& failure) {
             err << "importar: " << page << " recusado: " << failure.what() << "\n";
@@ -113,14 +130,20 @@ int RunImportCommand(std::span<const std::string> args, std::ostream& out, std::
             err << "  " << code.code->name << (code.encoding == SourceEncoding::Utf8 ? " (convertido de UTF-8)" : "")
                 << ": " << Counts(code) << "\n";
         }
+        if (!code.missingArticles.empty()) {
+            err << "importar: aviso: " << code.code->name << ": faltam " << JoinedArticles(code.missingArticles) << "\n";
+        }
     }
     if (codes[0].code == codes[1].code) {
         err << "importar: as duas páginas são do " << codes[0].code->name << "; falta a do outro código\n";
         return 1;
     }
+    // The whole new set: every file of the data directory goes in here.
+    const std::vector<DataFile> files = CodeFiles(codes);
     if (!options->quiet) err << "Verificando e gravando em " << options->target << "...\n";
     try {
-        const std::vector<DataProblem> problems = WriteDataDirectory(options->target, codes);
+        const std::vector<DataProblem> problems =
+            WriteDataDirectory(options->target, files, options->acceptGaps ? GapCheck::Skip : GapCheck::Report);
         if (!problems.empty()) {
             for (const DataProblem& problem : problems) err << FormatProblem(problem) << "\n";
             err << "importar: a verificação encontrou " << problems.size() << " problema(s); "

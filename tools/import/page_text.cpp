@@ -25,15 +25,6 @@ bool IsOneOf(std::string_view name, auto const& names) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// Offset behind the end of a raw-text element such as <script>, or the page's end.
-std::size_t SkipRawText(std::string_view page, std::size_t from, std::string_view name) {
-    for (std::size_t i = page.find("</", from); i != std::string_view::npos; i = page.find("</", i + 2)) {
-        const HtmlTag tag = ReadTag(page, i);
-        if (tag.closing && tag.name == name) return tag.end;
-    }
-    return page.size();
-}
-
 class LineCollector {
 public:
     void Add(char c, std::size_t offset, bool struck) {
@@ -75,14 +66,8 @@ std::vector<TextLine> ExtractTextLines(std::string_view page) {
     while (i < page.size()) {
         const char c = page[i];
         if (c == '<') {
-            if (page.substr(i, 4) == "<!--") {
-                const std::size_t end = page.find("-->", i + 4);
-                i = end == std::string_view::npos ? page.size() : end + 3;
-                continue;
-            }
-            if (page.substr(i, 2) == "<!" || page.substr(i, 2) == "<?") {
-                const std::size_t end = page.find('>', i);
-                i = end == std::string_view::npos ? page.size() : end + 1;
+            if (const std::size_t end = CommentEnd(page, i)) {
+                i = end;
                 continue;
             }
             const HtmlTag tag = ReadTag(page, i);
@@ -90,9 +75,7 @@ std::vector<TextLine> ExtractTextLines(std::string_view page) {
                 if (IsOneOf(tag.name, kBlockTags)) lines.Break();
                 if (IsOneOf(tag.name, kStrikeTags)) strikeDepth = std::max(0, strikeDepth + (tag.closing ? -1 : 1));
                 i = tag.end;
-                if (!tag.closing && (tag.name == "script" || tag.name == "style")) {
-                    i = SkipRawText(page, i, tag.name);
-                }
+                if (!tag.closing && IsRawTextElement(tag.name)) i = RawTextEnd(page, i, tag.name);
                 continue;
             }
         }

@@ -4,6 +4,16 @@
 #include "text/failure.h"
 
 namespace cp {
+namespace {
+
+DecodedSource Checked(DecodedSource source) {
+    if (source.page.find_first_of(kUndefinedCp1252Bytes) != std::string::npos) {
+        throw Failure("o arquivo não é uma página de texto (contém bytes que o Windows-1252 não define)");
+    }
+    return source;
+}
+
+}  // namespace
 
 bool LooksLikeUtf8(std::string_view bytes) {
     bool nonAscii = false;
@@ -39,7 +49,7 @@ DecodedSource DecodeSource(std::string_view bytes) {
     if (bom) text.remove_prefix(3);
     if (!bom && !LooksLikeUtf8(text)) {
         source.page = std::string(text);
-        return source;
+        return Checked(std::move(source));
     }
     // U+0080..U+009F have no place in a page; they are Windows-1252 bytes
     // that went through a Latin-1 decoder. Give them back their meaning.
@@ -57,7 +67,7 @@ DecodedSource DecodeSource(std::string_view bytes) {
     }
     source.page = Utf8ToCp1252(utf8);
     source.encoding = SourceEncoding::Utf8;
-    return source;
+    return Checked(std::move(source));
 }
 
 }  // namespace cp

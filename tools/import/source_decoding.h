@@ -5,6 +5,9 @@
 
 namespace cp {
 
+// The five bytes that Windows-1252 leaves undefined: no text holds them.
+inline constexpr std::string_view kUndefinedCp1252Bytes{"\x81\x8D\x8F\x90\x9D", 5};
+
 enum class SourceEncoding { Cp1252, Utf8 };
 
 struct DecodedSource {
@@ -18,7 +21,8 @@ bool LooksLikeUtf8(std::string_view bytes);
 // The page in Windows-1252. Valid UTF-8 (with or without a byte-order mark)
 // is converted, repairing C1 controls left by a Latin-1 misreading (U+0096
 // for the en dash); anything else is taken as Windows-1252 already. Throws
-// Failure for an empty file or one that is not text (NUL bytes, UTF-16).
+// Failure for an empty file or one that is not text (NUL bytes, UTF-16, bytes
+// that Windows-1252 does not define).
 DecodedSource DecodeSource(std::string_view bytes);
 
 }  // namespace cp

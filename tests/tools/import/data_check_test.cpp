@@ -6,6 +6,8 @@
 
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace cp {
 namespace {
 
@@ -63,6 +65,22 @@ TEST(CheckWindows1252, FindsOtherEncodingsAndUndefinedBytes) {
     EXPECT_EQ(FormatProblem(CheckWindows1252("a.idx", "x\r\ny\x81\r\n", false).at(0)),
               "a.idx:2: cont\xC3\xA9m um byte que o Windows-1252 n\xC3\xA3o define");
     EXPECT_FALSE(CheckWindows1252("a.htm", "<meta charset=\"utf-8\">", true).empty());
+}
+
+TEST(RunVerifyCommand, AFifoInPlaceOfAnyFileIsReportedAtOnce) {
+    for (const std::string name : {"cpenal.htm", "cpenal.idx", "cpropenal.htm", "cpropenal.idx"}) {
+        SCOPED_TRACE(name);
+        TempDirectory dir;
+        for (std::string_view code : {"cpenal", "cpropenal"}) {
+            dir.Write(std::string(code) + ".htm", kDocument);
+            dir.Write(std::string(code) + ".idx", kIndex);
+        }
+        std::filesystem::remove(dir.Path() / name);
+        ASSERT_EQ(::mkfifo((dir.Path() / name).c_str(), 0600), 0);
+        std::ostringstream out, err;
+        EXPECT_EQ(RunVerifyCommand(std::vector<std::string>{dir.Path().string()}, out, err), 1);
+        EXPECT_EQ(out.str(), name + ": n\xC3\xA3o pode ser lido: n\xC3\xA3o \xC3\xA9 um arquivo comum\n");
+    }
 }
 
 TEST(RunVerifyCommand, ExitsZeroOnlyForACleanDirectory) {

@@ -1,3 +1,4 @@
+#include "code_import.h"
 #include "corpus_pages.h"
 #include "import_commands.h"
 #include "temp_directory.h"
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace cp {
 namespace {
@@ -80,6 +83,99 @@ TEST_F(ImportCommandTest, RefusesBadSourcesWithAReasonAndLeavesTheTargetAlone) {
     }
 }
 
+// The page without `length` bytes from `at`.
+std::string Cut(const std::string& page, std::size_t at, std::size_t length) { return page.substr(0, at) + page.substr(at + length); }
+
+TEST_F(ImportCommandTest, RefusesADamagedPageThatLostArticlesNamingThem) {
+    const std::size_t article149 = penal_.find("Art. 149.");
+    ASSERT_NE(article149, std::string::npos);
+    struct Case {
+        std::string name, bytes, missing;
+    };
+    const Case cases[] = {
+        {"sem-149.htm", Cut(penal_, article149 - 40, 12 * 1024), "faltam Art. 149"},
+        {"sem-100k.htm", Cut(penal_, penal_.size() / 2, 100 * 1024), "faltam Art. "},
+        {"sem-titulo-do-149.htm", Cut(penal_, article149, 9), "faltam Art. 149\n"},
+    };
+    const std::string procedurePage = Page("del3689.htm", procedure_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportRun run = Import({Page(c.name, c.bytes), procedurePage, "--destino", Target()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.name + " recusado: C\xC3\xB3""digo Penal: p\xC3\xA1gina incompleta: " + c.missing), std::string::npos) << run.err;
+        ExpectTargetUntouched();
+    }
+}
+
+TEST_F(ImportCommandTest, AcceptingGapsImportsWithAWarningAndVerificarStillReportsThem) {
+    const std::size_t article149 = penal_.find("Art. 149.");
+    const std::string page = Page("sem-149.htm", Cut(penal_, article149, 9));
+    const ImportRun run = Import({page, Page("del3689.htm", procedure_), "-q", "--aceitar-lacunas", "--destino", Target()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "importar: aviso: C\xC3\xB3""digo Penal: faltam Art. 149\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunVerifyCommand(std::vector<std::string>{Target()}, out, err), 1);
+    EXPECT_EQ(out.str(), "cpenal.idx: faltam artigos: Art. 149\n");
+}
+
+TEST_F(ImportCommandTest, StrayQuotesInTagsLoseNothing) {
+    // A quote where no value opens one, far apart: a browser reads on to the '>'.
+    std::string damaged = penal_;
+    for (const std::size_t from : {damaged.size() / 8, damaged.size() * 6 / 8}) {
+        const std::size_t tag = damaged.find("<p ", from);
+        ASSERT_NE(tag, std::string::npos);
+        damaged.insert(tag + 3, "\" ");
+    }
+    TempDirectory other;
+    ASSERT_EQ(Import({kPenalPage, kProcedurePage, "-q", "--destino", (other.Path() / "dados").string()}).status, 0);
+    const ImportRun run = Import({Page("aspas.htm", damaged), Page("del3689.htm", procedure_), "-q", "--destino", Target()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir_.Read("dados/cpenal.idx"), other.Read("dados/cpenal.idx"));
+}
+
+TEST_F(ImportCommandTest, RefusesAPageThatIsNotARegularFileOrTooBigAtOnce) {
+    const std::string fifo = (dir_.Path() / "fila.htm").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ++pages_;
+    const std::string procedurePage = Page("del3689.htm", procedure_);
+    ImportRun run = Import({fifo, procedurePage, "--destino", Target()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("n\xC3\xA3o foi poss\xC3\xADvel ler " + fifo + ": n\xC3\xA3o \xC3\xA9 um arquivo comum"), std::string::npos) << run.err;
+    ExpectTargetUntouched();
+
+    std::string huge = penal_;
+    huge.insert(huge.find("</body>"), std::string(kLargestPage, ' '));
+    run = Import({Page("enorme.htm", huge), procedurePage, "--destino", Target()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("enorme.htm recusado: o arquivo tem mais de 20 MB"), std::string::npos) << run.err;
+    ExpectTargetUntouched();
+}
+
+TEST_F(ImportCommandTest, KeepsTheImportBeforeAndARefusedImportLeavesBothAsTheyWere) {
+    const std::string penal = Page("del2848.htm", penal_), procedure = Page("del3689.htm", procedure_);
+    ASSERT_EQ(Import({penal, procedure, "-q", "--destino", Target()}).status, 0);
+    EXPECT_EQ(dir_.Read("dados/anterior/cpenal.htm"), "amostra");
+    const std::string imported = dir_.Read("dados/cpenal.htm");
+    ASSERT_EQ(Import({penal, procedure, "-q", "--destino", Target()}).status, 0);
+    EXPECT_EQ(dir_.Read("dados/anterior/cpenal.htm"), imported) << "one generation deep";
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "dados/anterior/anterior"));
+
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Target())) {
+        if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), dir_.Path()).string());
+    }
+    ASSERT_EQ(files.size(), 10u);  // the four files and origem.txt, and the five before them
+    std::vector<std::string> before;
+    for (const std::string& file : files) before.push_back(dir_.Read(file));
+    const ImportRun refused = Import({Page("cortada.htm", Cut(penal_, penal_.size() / 2, 50 * 1024)), procedure,
+                                      "--destino", Target()});
+    EXPECT_EQ(refused.status, 1);
+    for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(dir_.Read(files[i]), before[i]) << files[i];
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.Path())) ++entries;
+    EXPECT_EQ(entries, 1u + pages_);
+}
+
 TEST_F(ImportCommandTest, RefusesTheSameCodeTwice) {
     const std::string page = Page("del3689.htm", procedure_);
     const ImportRun run = Import({page, page, "--destino", Target()});
@@ -111,7 +207,10 @@ TEST_F(ImportCommandTest, AUtf8CopyInEitherOrderGivesTheSameDataAsTheOriginal) {
     for (std::string_view name : {"dados/cpenal.htm", "dados/cpenal.idx", "dados/cpropenal.htm", "dados/cpropenal.idx"}) {
         EXPECT_EQ(dir_.Read(name), other.Read(name)) << name;
     }
-    EXPECT_TRUE(std::filesystem::exists(dir_.Path() / "dados/.amostra")) << "the marker belongs to the build script";
+    // The sample, marker and all, is the set this import replaced.
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "dados/.amostra"));
+    EXPECT_EQ(dir_.Read("dados/anterior/cpenal.htm"), "amostra");
+    EXPECT_TRUE(std::filesystem::exists(dir_.Path() / "dados/anterior/.amostra"));
 }
 
 }  // namespace

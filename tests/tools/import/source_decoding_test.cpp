@@ -35,5 +35,11 @@ TEST(DecodeSource, RefusesEmptyAndBinaryFiles) {
     EXPECT_THROW(DecodeSource(std::string("\xFF\xFE<\0h\0t\0m\0l\0", 12)), Failure);  // UTF-16
 }
 
+TEST(DecodeSource, RefusesBytesThatWindows1252DoesNotDefineHoweverTheyCome) {
+    for (const std::string& bytes : {std::string("<p>Se\xE7\xE3o \x8D</p>"), std::string("<p>Se\xC3\xA7\xC3\xA3o \xC2\x81</p>")}) {
+        EXPECT_THROW(DecodeSource(bytes), Failure) << bytes;
+    }
+}
+
 }  // namespace
 }  // namespace cp

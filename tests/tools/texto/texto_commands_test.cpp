@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -185,6 +187,29 @@ TEST_F(TextoCommandsTest, UnreadableDataFileExitsWithTwoAndNamesTheFile) {
         EXPECT_EQ(result.status, kExitFailure) << c.missing;
         EXPECT_EQ(result.out, "") << c.missing;
         EXPECT_NE(result.err.find(c.message + fresh.PathOf(c.missing)), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(TextoCommandsTest, AFifoInPlaceOfAnyDataFileEndsAtOnceNamingIt) {
+    const struct {
+        const char* file;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"cpenal.htm", {"indice", "penal"}},
+        {"cpropenal.htm", {"indice", "penal"}},
+        {"cpenal.idx", {"indice", "penal"}},
+        {"cpropenal.idx", {"busca", "processo", "x"}},
+    };
+    for (const auto& c : cases) {
+        cp::testing::TextoDataDirectory fresh;
+        std::filesystem::remove(fresh.PathOf(c.file));
+        ASSERT_EQ(::mkfifo(fresh.PathOf(c.file).c_str(), 0600), 0);
+        std::vector<std::string> args = {"--dados", fresh.DataDirectory()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome result = RunWithoutData(args);
+        EXPECT_EQ(result.status, kExitFailure) << c.file;
+        EXPECT_NE(result.err.find(fresh.PathOf(c.file)), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("n\xC3\xA3o \xC3\xA9 um arquivo comum"), std::string::npos) << result.err;
     }
 }
 

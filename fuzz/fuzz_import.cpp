@@ -1,0 +1,42 @@
+// Any bytes as a code's compiled page -> the whole import, in memory. A page
+// the importer takes (gaps accepted, so that slices of the real pages get
+// through) must give data that the checker passes, an anchor for every
+// heading, and the page's words outside the inserted anchors.
+#include "active_content.h"
+#include "anchor_insertion.h"
+#include "code_import.h"
+#include "data_check.h"
+#include "fuzz_check.h"
+#include "page_text.h"
+#include "text/failure.h"
+#include "text/section_html.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    cp::ImportedCode imported;
+    try {
+        imported = cp::ImportCodePage(bytes, true);
+    } catch (const cp::Failure&) {
+        return 0;
+    }
+    const cp::CodeDescription& code = *imported.code;
+    std::vector<cp::DataProblem> problems = cp::CheckWindows1252(code.documentFile, imported.document, true);
+    for (auto& p : cp::CheckWindows1252(code.indexFile, imported.index, false)) problems.push_back(std::move(p));
+    for (auto& p : cp::CheckActiveContent(code.documentFile, imported.document)) problems.push_back(std::move(p));
+    for (auto& p : cp::CheckCodeFiles(code.documentFile, imported.document, code.indexFile, imported.index)) {
+        problems.push_back(std::move(p));
+    }
+    if (!problems.empty()) std::fprintf(stderr, "%s\n", cp::FormatProblem(problems.front()).c_str());
+    FuzzCheck(problems.empty(), "an accepted page gives data that the checker passes");
+    for (const cp::FoundHeading& heading : imported.headings) {
+        FuzzCheck(imported.document.find(cp::AnchorOf(heading.text)) != std::string::npos, "every heading's anchor is found");
+    }
+    FuzzCheck(cp::PlainText(cp::WithoutInsertedAnchors(imported.document)) == cp::PlainText(imported.source),
+              "the words outside the inserted anchors are the page's");
+    return 0;
+}

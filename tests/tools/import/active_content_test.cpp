@@ -1,0 +1,83 @@
+#include "active_content.h"
+#include "anchor_insertion.h"
+#include "code_import.h"
+#include "corpus_pages.h"
+#include "data_check.h"
+#include "page_edits.h"
+#include "page_text.h"
+
+#include <gtest/gtest.h>
+
+namespace cp {
+namespace {
+
+std::string Found(std::string_view page) {
+    std::string found;
+    for (const ActiveContent& piece : FindActiveContent(page)) {
+        found += std::string(page.substr(piece.at, piece.length)) + " | ";
+    }
+    return found;
+}
+
+TEST(FindActiveContent, FindsWhatABrowserWouldRun) {
+    struct Case {
+        std::string_view page, found;
+    };
+    const Case cases[] = {
+        {"<p>a<script>if (a<b) x()</script>b", "<script>if (a<b) x()</script> | "},
+        {"<p>a<SCRIPT src=x.js></SCRIPT >b", "<SCRIPT src=x.js></SCRIPT > | "},
+        {"<p>a<script>x()", "<script>x() | "},
+        {"<noscript><p>sem</p></noscript>", "<noscript><p>sem</p></noscript> | "},
+        {"<p onClick=\"x()\" class=c>", "onClick=\"x()\" | "},
+        {"<body onload = 'x()'>", "onload = 'x()' | "},
+        {"<a href=\"javascript:x()\">a</a>", "href=\"javascript:x()\" | "},
+        {"<a href=' JavaScript:x'>", "href=' JavaScript:x' | "},
+        {"<a href=\"java\tscript:x\">", "href=\"java\tscript:x\" | "},
+        {"<a href=\"&#106;avascript:x\">", "href=\"&#106;avascript:x\" | "},
+        {"<img src=data:image/png;base64,AA>", "src=data:image/png;base64,AA | "},
+        {"<a href=\"vbscript:x\">", "href=\"vbscript:x\" | "},
+        {"<a href=\"https://x/javascript:y\" name=on>", ""},
+        {"<p>onclick=x() javascript:x</p>", ""},
+        {"<a href=\"#data:x\" title=\"javascript:\">", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Found(c.page), c.found) << c.page;
+}
+
+TEST(ActiveContentEdits, TakeOutEveryPieceAndKeepTheWords) {
+    const std::string page = "<p class=a onclick=\"x()\">Art. 1<script>y</script> - Texto <a href=\"javascript:z\">lei</a></p>";
+    const std::string clean = ApplyEdits(page, ActiveContentEdits(page));
+    EXPECT_EQ(clean, "<p class=a >Art. 1 - Texto <a >lei</a></p>");
+    EXPECT_EQ(PlainText(clean), PlainText(page));
+}
+
+TEST(CheckActiveContent, ReportsEachPieceWithItsLine) {
+    const std::vector<DataProblem> problems =
+        CheckActiveContent("cpenal.htm", "<p>\r\n<script>x</script>\r\n<p onclick=y>\r\n<a href=\"data:x\">");
+    std::vector<std::string> messages;
+    for (const DataProblem& problem : problems) messages.push_back(FormatProblem(problem));
+    EXPECT_EQ(messages, (std::vector<std::string>{"cpenal.htm:2: conte\xC3\xBA""do ativo: <script>",
+                                                  "cpenal.htm:3: conte\xC3\xBA""do ativo: onclick",
+                                                  "cpenal.htm:4: conte\xC3\xBA""do ativo: href=\"data:\""}));
+}
+
+TEST(ImportCodePage, DropsActiveContentFromARealPageAndKeepsItsWords) {
+    std::string page = ReadCorpusFile(kPenalPage);
+    if (page.empty()) GTEST_SKIP() << "corpus not found in " << CORPUS_DIR;
+    const ImportedCode plain = ImportCodePage(page);
+    for (const auto& [near, active] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"<body", "<script>document.write('x')</script><noscript><p>Ative os scripts</p></noscript>"},
+             {"Art. 121", "<a href=\"javascript:alert(1)\" onmouseover=\"alert(2)\"></a>"},
+             {"Art. 155", "<img src=\"data:image/gif;base64,R0lG\" onerror=alert(3)>"},
+         }) {
+        const std::size_t at = page.find(near);
+        ASSERT_NE(at, std::string::npos) << near;
+        page.insert(at, active);
+    }
+    const ImportedCode imported = ImportCodePage(page);
+    EXPECT_TRUE(FindActiveContent(imported.document).empty());
+    EXPECT_EQ(imported.index, plain.index);
+    EXPECT_EQ(PlainText(WithoutInsertedAnchors(imported.document)), PlainText(WithoutInsertedAnchors(plain.document)));
+}
+
+}  // namespace
+}  // namespace cp

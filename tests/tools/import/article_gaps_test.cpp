@@ -1,0 +1,58 @@
+#include "article_gaps.h"
+
+#include <gtest/gtest.h>
+
+namespace cp {
+namespace {
+
+// Index lines for Art. 1º to Art. `last`, none missing.
+std::string Articles(int last) {
+    std::string index;
+    for (int n = 1; n <= last; ++n) index += "Art. " + std::to_string(n) + (n < 10 ? "\xBA" : "") + "\r\n";
+    return index;
+}
+
+std::string Letters(int number, char from, char to) {
+    std::string index;
+    for (char letter = from; letter <= to; ++letter) index += "Art. " + std::to_string(number) + "-" + letter + "\r\n";
+    return index;
+}
+
+TEST(MissingArticles, NamesEachNumberAndLetterThatNoLineCovers) {
+    struct Case {
+        const CodeDescription& code;
+        std::string index;
+        std::vector<std::string> missing;
+    };
+    const Case cases[] = {
+        {PenalCode(), "T\xCDTULO I\r\nArt. 1\xBA - A\r\nArt. 2\xBA\r\nCAP\xCDTULO I\r\nArt. 3\xBA\r\n", {}},
+        {PenalCode(), "Art. 1\xBA\r\nArt. 2\xBA\r\nArt. 5\xBA\r\n", {"Art. 3\xBA", "Art. 4\xBA"}},
+        {PenalCode(), "Art. 2\xBA\r\n", {"Art. 1\xBA"}},
+        {PenalCode(), "Art 1o.\r\nArt. 2\xB0\r\n", {}},
+        {ProcedureCode(), "Art. 1\xBA\r\nArt. 2 a 5\r\nArt. 6 e 7 - B\r\nArt. 8\r\n", {}},
+        {ProcedureCode(), Articles(2) + "Art. 3-A\r\nArt. 3-C\r\nArt. 4\xBA\r\n", {"Art. 3\xBA", "Art. 3\xBA-B"}},
+        {PenalCode(), Articles(121) + Letters(121, 'A', 'A') + Letters(121, 'C', 'C'), {"Art. 121-B"}},
+        {PenalCode(), Articles(121) + Letters(121, 'B', 'C'), {"Art. 121-A"}},
+        // The absences the official pages have, each only in its own code.
+        {ProcedureCode(), Articles(193) + "Art. 195\r\n", {}},
+        {ProcedureCode(), Articles(610) + "Art. 612\r\n", {}},
+        {PenalCode(), Articles(610) + "Art. 612\r\n", {"Art. 611"}},
+        {PenalCode(), Articles(193) + "Art. 195\r\n", {"Art. 194"}},
+        {PenalCode(), Articles(359) + Letters(359, 'A', 'R') + Letters(359, 'T', 'U'), {}},
+        {ProcedureCode(), Articles(359) + Letters(359, 'A', 'R') + Letters(359, 'T', 'U'), {"Art. 359-S"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MissingArticles(c.code, c.index), c.missing) << c.index.substr(0, 80);
+}
+
+TEST(MissingArticles, ANumberNoCodeHasIsAMisprintNotAGap) {
+    EXPECT_EQ(MissingArticles(PenalCode(), "Art. 1\xBA\r\nArt. 999999\r\nArt. 2 a 999999\r\n"), std::vector<std::string>{});
+}
+
+TEST(JoinedArticles, ListsThemAndCountsBeyondTwoHundred) {
+    EXPECT_EQ(JoinedArticles({"Art. 149", "Art. 149-A"}), "Art. 149, Art. 149-A");
+    const std::vector<std::string> many(205, "Art. 9");
+    EXPECT_TRUE(JoinedArticles(many).ends_with("Art. 9 e mais 5"));
+}
+
+}  // namespace
+}  // namespace cp

@@ -1,0 +1,76 @@
+// The import's platform calls: Linux (renameat2) and POSIX file descriptors.
+#include "directory_exchange.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace cp {
+namespace {
+
+[[noreturn]] void ThrowErrno() { throw std::system_error(errno, std::generic_category()); }
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {
+        if (fd_ < 0) ThrowErrno();
+    }
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    void Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) ThrowErrno();
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+void ExchangeDirectories(const std::filesystem::path& first, const std::filesystem::path& second) {
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+    if (::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0) return;
+    // EINVAL: a file system without the exchange (some network ones).
+    if (errno == EINVAL || errno == ENOSYS) throw std::system_error(std::make_error_code(std::errc::not_supported));
+    ThrowErrno();
+#else
+    (void)first, (void)second;
+    throw std::system_error(std::make_error_code(std::errc::not_supported));
+#endif
+}
+
+void WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.Get(), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) ThrowErrno();
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (::fsync(file.Get()) != 0) ThrowErrno();
+    file.Close();
+}
+
+void SyncDirectory(const std::filesystem::path& path) {
+    const Descriptor directory(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (::fsync(directory.Get()) != 0 && errno != EINVAL) ThrowErrno();
+}
+
+std::string FileErrorCause(const std::error_code& error) {
+    if (error == std::errc::no_space_on_device || error.value() == EDQUOT) return "não há espaço no disco";
+    if (error == std::errc::read_only_file_system) return "o sistema de arquivos é somente leitura";
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) return "sem permissão";
+    if (error == std::errc::no_such_file_or_directory) return "arquivo ou diretório não encontrado";
+    if (error == std::errc::not_a_directory) return "não é um diretório";
+    if (error == std::errc::not_supported) return "o sistema de arquivos não permite trocar os diretórios de uma vez";
+    return error.message();
+}
+
+}  // namespace cp
