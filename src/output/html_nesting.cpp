@@ -1,14 +1,17 @@
 #include "output/html_nesting.h"
 
+#include "output/html_attributes.h"
+#include "output/viewer_tags.h"
 #include "text/cp1252.h"
 
 #include <cstddef>
+#include <deque>
 #include <vector>
 
 namespace cp {
 namespace {
 
-constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+constexpr std::size_t kNone = kNoTagEnd;
 
 // Deeper nesting comes only from mark-up that never closes what it opens;
 // from there on the input is copied as it stands, which keeps the work linear.
@@ -43,7 +46,7 @@ struct Element {
 
 constexpr Element kElements[] = {
     {"font", Kind::Formatting}, {"b", Kind::Formatting}, {"i", Kind::Formatting}, {"u", Kind::Formatting},
-    {"s", Kind::Formatting}, {"strike", Kind::Formatting}, {"strong", Kind::Formatting}, {"em", Kind::Formatting},
+    {"s", Kind::Formatting}, {"strike", Kind::Formatting}, {"del", Kind::Formatting}, {"strong", Kind::Formatting}, {"em", Kind::Formatting},
     {"small", Kind::Formatting}, {"big", Kind::Formatting}, {"sup", Kind::Formatting}, {"sub", Kind::Formatting},
     {"span", Kind::Formatting}, {"tt", Kind::Formatting}, {"code", Kind::Formatting}, {"nobr", Kind::Formatting},
 
@@ -156,30 +159,8 @@ private:
         return found == std::string_view::npos ? html_.size() : found + length;
     }
 
-    // The offset behind the '>' that ends a tag whose attributes start at
-    // `from`; a quoted value may hold '>'. kNone when the input ends first.
     std::size_t TagEnd(std::size_t from) const {
-        const std::size_t size = html_.size();
-        std::size_t i = from;
-        while (i < size) {
-            while (i < size && (IsSpace(html_[i]) || html_[i] == '/')) ++i;
-            if (i >= size) break;
-            if (html_[i] == '>') return i + 1;
-            ++i;  // the name's first character may be anything, a quote or '=' included
-            while (i < size && !IsSpace(html_[i]) && html_[i] != '/' && html_[i] != '>' && html_[i] != '=') ++i;
-            while (i < size && IsSpace(html_[i])) ++i;
-            if (i >= size || html_[i] != '=') continue;
-            ++i;
-            while (i < size && IsSpace(html_[i])) ++i;
-            if (i < size && (html_[i] == '"' || html_[i] == '\'')) {
-                const std::size_t close = html_.find(html_[i], i + 1);
-                if (close == std::string_view::npos) return kNone;
-                i = close + 1;
-            } else {
-                while (i < size && !IsSpace(html_[i]) && html_[i] != '>') ++i;
-            }
-        }
-        return kNone;
+        return ScanTagAttributes(html_, from, [](const TagAttribute&) {});
     }
 
     Token Take(Token::Type type, std::size_t end) {
@@ -195,11 +176,16 @@ private:
 };
 
 struct OpenElement {
-    std::string_view startTag;
+    std::string_view startTag;  // as written out
     std::size_t nameLength;
     const Element* element;
 
     std::string_view Name() const { return startTag.substr(1, nameLength); }
+
+    // Known by its entry, as <strike> and <del> are written as <s>.
+    bool EndedBy(std::string_view endName, const Element& endElement) const {
+        return element->kind == Kind::Other ? EqualIgnoringCase(Name(), endName) : element == &endElement;
+    }
 };
 
 // The formatting in effect, as browsers keep it: an element that is open
@@ -215,7 +201,8 @@ struct Remembered {
 
 class NestingRepair {
 public:
-    explicit NestingRepair(std::string_view html) : html_(html), scanner_(html) {}
+    NestingRepair(std::string_view html, const FontSizeTable& fontSizes)
+        : html_(html), scanner_(html), fontSizes_(fontSizes) {}
 
     std::string Run() {
         out_.reserve(html_.size() + html_.size() / 8);
@@ -257,15 +244,25 @@ private:
             case Kind::Block: StartBlock(token, element); return;
             case Kind::Void:
             case Kind::Formatting:
-            case Kind::Other:
+            case Kind::Other: {
                 Reopen();
-                out_ += token.bytes;
+                const std::string_view written = element.kind == Kind::Formatting ? Written(token) : token.bytes;
+                out_ += written;
                 if (element.kind == Kind::Void || token.selfClosing) return;
-                Push(token, element);
+                Push(written, element);
                 if (element.kind == Kind::Formatting)
                     Remember(Remembered::What::Formatting, open_.back(), open_.size() - 1);
                 return;
+            }
         }
+    }
+
+    // The start tag as the viewer gets it, kept for opening it again.
+    std::string_view Written(const Token& token) {
+        std::string tag = ViewerStartTag(token.bytes, token.name, fontSizes_);
+        if (tag.empty()) return token.bytes;
+        rewritten_.push_back(std::move(tag));
+        return rewritten_.back();
     }
 
     void StartBlock(const Token& token, const Element& element) {
@@ -275,7 +272,7 @@ private:
         while (!open_.empty() && open_.back().element->kind == Kind::Formatting) PopTop(true);
         out_ += token.bytes;
         if (element.empty || token.selfClosing) return;
-        Push(token, element);
+        Push(token.bytes, element);
         if (element.tablePart == TablePart::Cell) Remember(Remembered::What::CellStart, open_.back(), kNone);
     }
 
@@ -338,10 +335,10 @@ private:
             case Kind::RawText: return;
             case Kind::Block: EndBlock(token, element); return;
             case Kind::Formatting:
-                if (EndFormatting(token)) return;
-                EndInline(token);
+                if (EndFormatting(token, element)) return;
+                EndInline(token, element);
                 return;
-            case Kind::Other: EndInline(token); return;
+            case Kind::Other: EndInline(token, element); return;
         }
     }
 
@@ -354,12 +351,11 @@ private:
     }
 
     // False when the element is not among the formatting in effect.
-    bool EndFormatting(const Token& token) {
+    bool EndFormatting(const Token& token, const Element& element) {
         for (std::size_t at = remembered_.size(); at-- > 0;) {
             const Remembered& entry = remembered_[at];
             if (entry.what == Remembered::What::CellStart) return false;
-            if (entry.what != Remembered::What::Formatting || !EqualIgnoringCase(entry.element.Name(), token.name))
-                continue;
+            if (entry.what != Remembered::What::Formatting || !entry.element.EndedBy(token.name, element)) continue;
             const std::size_t open = entry.open;
             // Opened outside the current block and still open around it: its
             // end tag would end the block.
@@ -367,24 +363,35 @@ private:
             if (open != kNone) CloseAbove(open, false);
             Forget(at);
             if (open == kNone) return true;
-            out_ += token.bytes;
+            WriteEndTag(token);
             PopTop(false);
             return true;
         }
         return false;
     }
 
-    void EndInline(const Token& token) {
+    void EndInline(const Token& token, const Element& element) {
         for (std::size_t at = open_.size(); at-- > 0;) {
             const OpenElement& open = open_[at];
             if (open.element->kind == Kind::Block) return;
-            if (EqualIgnoringCase(open.Name(), token.name)) {
+            if (open.EndedBy(token.name, element)) {
                 CloseAbove(at, false);
-                out_ += token.bytes;
+                WriteEndTag(token);
                 PopTop(false);
                 return;
             }
         }
+    }
+
+    // The end tag of the element on top, named as its start tag was written.
+    void WriteEndTag(const Token& token) {
+        if (EqualIgnoringCase(open_.back().Name(), token.name)) {
+            out_ += token.bytes;
+            return;
+        }
+        out_ += "</";
+        out_ += open_.back().Name();
+        out_ += '>';
     }
 
     // The open block `name` nearest the current element, not looking past the
@@ -419,8 +426,12 @@ private:
         }
     }
 
-    void Push(const Token& token, const Element& element) {
-        open_.push_back({token.bytes, token.name.size(), &element});
+    void Push(std::string_view startTag, const Element& element) {
+        std::size_t nameLength = 1;
+        while (nameLength < startTag.size() && !IsSpace(startTag[nameLength]) && startTag[nameLength] != '/' &&
+               startTag[nameLength] != '>')
+            ++nameLength;
+        open_.push_back({startTag, nameLength - 1, &element});
         if (element.kind == Kind::Block) blocks_.push_back(open_.size() - 1);
     }
 
@@ -499,6 +510,8 @@ private:
 
     std::string_view html_;
     Scanner scanner_;
+    const FontSizeTable& fontSizes_;
+    std::deque<std::string> rewritten_;  // start tags the viewer gets instead of the page's
     std::string out_;
     std::vector<OpenElement> open_;
     std::vector<std::size_t> blocks_;  // places of the open blocks among open_
@@ -509,8 +522,8 @@ private:
 
 }  // namespace
 
-std::string RepairNestingForViewer(std::string_view html) {
-    return NestingRepair(html).Run();
+std::string RepairNestingForViewer(std::string_view html, const FontSizeTable& fontSizes) {
+    return NestingRepair(html, fontSizes).Run();
 }
 
 }  // namespace cp
