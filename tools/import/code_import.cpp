@@ -49,7 +49,7 @@ ImportedCode ImportCodePage(std::string_view bytes) {
     AssignHeadingTexts(imported.headings);
     std::vector<PageEdit> edits = NeutraliseAnchorEdits(imported.source);
     for (const std::vector<PageEdit>& more : {CharsetEdits(imported.source), LinkEdits(imported.source, kPagesDirectory),
-                                         AnchorEdits(imported.headings)}) {
+                                         AnchorEdits(imported.source, imported.headings)}) {
         edits.insert(edits.end(), more.begin(), more.end());
     }
     imported.document = ApplyEdits(imported.source, std::move(edits));
