@@ -82,13 +82,18 @@ private:
     std::vector<Block> open_;
 };
 
-// In front of the block's start tag, and of the formatting start tags and
-// blanks that stand right before it.
+bool OpensFormattingOrBlock(const HtmlTag& tag) {
+    return !tag.closing && (IsOneOf(tag.name, kFormatting) || IsOneOf(tag.name, kBlocks) || tag.name == "table" ||
+                            IsOneOf(tag.name, kTableParts));
+}
+
+// In front of the block's start tag, and of the start tags of formatting and
+// of blocks around it that stand right before it with only blanks between.
 std::size_t BeforeBlock(std::string_view page, const std::vector<HtmlTag>& tags, std::size_t block) {
     std::size_t place = tags[block].begin;
     for (std::size_t at = block; at-- > 0;) {
         const HtmlTag& tag = tags[at];
-        if (tag.closing || !IsOneOf(tag.name, kFormatting) || !IsBlank(page.substr(tag.end, place - tag.end))) break;
+        if (!OpensFormattingOrBlock(tag) || !IsBlank(page.substr(tag.end, place - tag.end))) break;
         place = tag.begin;
     }
     while (place > 0 && IsSpace(page[place - 1])) --place;

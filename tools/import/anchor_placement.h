@@ -11,8 +11,9 @@ namespace cp {
 // Where each heading's anchor goes, in page offsets: right before the block
 // (paragraph, division, centred block, list item, table...) in which the
 // heading's line begins, so that its section begins with that block's own
-// formatting; the formatting start tags and blanks just in front of the block
-// go with it, so that the section before ends behind its own last block.
+// formatting; the start tags of formatting and of blocks around it (a block
+// quote) and the blanks just in front of the block go with it, so that the
+// section before ends behind its own last block.
 //
 // A heading whose line begins in a block that holds an earlier heading's
 // line joins that heading's anchor in front of the block when it would not
