@@ -201,7 +201,7 @@ struct Remembered {
 
 class NestingRepair {
 public:
-    NestingRepair(std::string_view html, const FontSizeTable& fontSizes)
+    NestingRepair(std::string_view html, const std::optional<FontSizeTable>& fontSizes)
         : html_(html), scanner_(html), fontSizes_(fontSizes) {}
 
     std::string Run() {
@@ -510,7 +510,7 @@ private:
 
     std::string_view html_;
     Scanner scanner_;
-    const FontSizeTable& fontSizes_;
+    const std::optional<FontSizeTable>& fontSizes_;
     std::deque<std::string> rewritten_;  // start tags the viewer gets instead of the page's
     std::string out_;
     std::vector<OpenElement> open_;
@@ -522,7 +522,7 @@ private:
 
 }  // namespace
 
-std::string RepairNestingForViewer(std::string_view html, const FontSizeTable& fontSizes) {
+std::string RepairNestingForViewer(std::string_view html, const std::optional<FontSizeTable>& fontSizes) {
     return NestingRepair(html, fontSizes).Run();
 }
 

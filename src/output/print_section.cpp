@@ -34,7 +34,10 @@ void ConfigurePrintDocument(QTextDocument& printDocument) {
 }
 
 QString PrintText(QTextDocument& printDocument, std::string_view currentHtml, std::string_view heading) {
-    printDocument.setHtml(FromCp1252(RepairNestingForViewer(SectionHtml(currentHtml, heading, {}))));
+    // Laid out from its own small default font, where the viewer's sizes
+    // would break the lines elsewhere.
+    printDocument.setHtml(
+        FromCp1252(RepairNestingForViewer(SectionHtml(currentHtml, heading, {}), kSizesRelativeToDefault)));
     return DocumentPlainText(printDocument);
 }
 

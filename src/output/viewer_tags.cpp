@@ -89,10 +89,10 @@ bool IsStruckElement(std::string_view name) {
     return EqualIgnoringCase(name, "s") || EqualIgnoringCase(name, "strike") || EqualIgnoringCase(name, "del");
 }
 
-std::string ViewerStartTag(std::string_view tag, std::string_view name, const FontSizeTable& sizes) {
+std::string ViewerStartTag(std::string_view tag, std::string_view name, const std::optional<FontSizeTable>& sizes) {
     const std::size_t nameEnd = 1 + name.size();
     if (IsStruckElement(name) && name.size() > 1) return "<s" + std::string(tag.substr(nameEnd));
-    if (EqualIgnoringCase(name, "font")) return FontTag(tag, nameEnd, sizes);
+    if (sizes && EqualIgnoringCase(name, "font")) return FontTag(tag, nameEnd, *sizes);
     return {};
 }
 

@@ -129,6 +129,8 @@ TEST(RepairNestingForViewer, TakesFontSizesFromTheTableItIsGiven) {
     FontSizeTable sizes{};
     sizes[2] = 11.3;
     EXPECT_EQ(RepairNestingForViewer("<font size=\"+0\">a</font>", sizes), "<font style=\"font-size: 11.3pt\">a</font>");
+    EXPECT_EQ(RepairNestingForViewer("<font size=\"2\"><strike>a</strike></font>", kSizesRelativeToDefault),
+              "<font size=\"2\"><s>a</s></font>");
 }
 
 TEST(BrowserFontSizes, AreABrowsersPixelsInPointsAtNinetySixPixelsPerInch) {
