@@ -11,6 +11,7 @@ struct TagAttribute {
     std::size_t end = 0;    // behind its value, quotes included
     std::string_view name;
     std::string_view value;  // quotes excluded; empty when it has none
+    char quote = 0;          // the value's quote, 0 when unquoted or without value
 };
 
 constexpr std::size_t kNoTagEnd = static_cast<std::size_t>(-1);
@@ -44,6 +45,7 @@ std::size_t ScanTagAttributes(std::string_view html, std::size_t from, OnAttribu
             const std::size_t close = html.find(html[i], i + 1);
             if (close == std::string_view::npos) return kNoTagEnd;
             attribute.value = html.substr(i + 1, close - i - 1);
+            attribute.quote = html[i];
             i = close + 1;
         } else {
             const std::size_t valueBegin = i;

@@ -35,30 +35,39 @@ FontAttributes FontAttributesOf(std::string_view tag, std::size_t nameEnd) {
     return found;
 }
 
+// The style attribute that puts `declaration` in front of the font's own
+// style, or empty when no quote can hold both.
+std::string StyleWith(const std::string& declaration, const std::optional<TagAttribute>& style) {
+    if (!style || style->value.empty()) return "style=\"" + declaration + "\"";
+    const std::string_view value = style->value;
+    char quote = style->quote != 0 ? style->quote : '"';
+    if (style->quote == 0 && value.find('"') != std::string_view::npos) quote = '\'';
+    if (style->quote == 0 && value.find(quote) != std::string_view::npos) return {};
+    // A size in the style wins over the attribute, so it goes first.
+    return "style=" + std::string(1, quote) + declaration + "; " + std::string(value) + quote;
+}
+
 std::string FontTag(std::string_view tag, std::size_t nameEnd, const FontSizeTable& sizes) {
     const FontAttributes found = FontAttributesOf(tag, nameEnd);
     if (!found.size) return {};
     const int size = LegacyFontSize(found.size->value);
-    if (size == 0) {
-        // Qt would still read something into it.
-        std::string result(tag.substr(0, found.size->begin));
-        result.append(tag.substr(found.size->end));
-        return result;
+    // Without a size of its own, the attribute is dropped: Qt would still
+    // read something into it.
+    const std::string style =
+        size == 0 ? std::string()
+                  : StyleWith("font-size: " + Points(sizes[static_cast<std::size_t>(size - 1)]), found.style);
+    // The new style takes the place of the first of the two attributes.
+    TagAttribute first = *found.size, second = *found.size;
+    if (!style.empty() && found.style) {
+        first = found.style->begin < found.size->begin ? *found.style : *found.size;
+        second = found.style->begin < found.size->begin ? *found.size : *found.style;
     }
-    const std::string declaration = "font-size: " + Points(sizes[static_cast<std::size_t>(size - 1)]);
-    std::string result;
-    if (!found.style) {
-        result.append(tag.substr(0, found.size->begin));
-        result += "style=\"" + declaration + "\"";
-        result.append(tag.substr(found.size->end));
-        return result;
+    std::string result(tag.substr(0, first.begin));
+    result += style;
+    if (second.begin != first.begin) {
+        result.append(tag.substr(first.end, second.begin - first.end));
     }
-    // A size in the style wins over the attribute, so it goes first.
-    const std::size_t valueAt = static_cast<std::size_t>(found.style->value.data() - tag.data());
-    const auto insertAt = [&](std::size_t at) { return at > valueAt ? at + declaration.size() + 2 : at; };
-    result = std::string(tag);
-    result.insert(valueAt, declaration + "; ");
-    result.erase(insertAt(found.size->begin), found.size->end - found.size->begin);
+    result.append(tag.substr(second.end));
     return result;
 }
 

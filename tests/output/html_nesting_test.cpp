@@ -82,8 +82,12 @@ constexpr Repair kRepairs[] = {
     {"a size in the font's own style wins over its size attribute",
      "<font face=\"Arial\" size=\"2\" style=\"color: red; font-size: 12pt\">a</font>"
      "<font style=\"color: red\" size=\"4\">b</font>",
-     "<font face=\"Arial\"  style=\"font-size: 9.75pt; color: red; font-size: 12pt\">a</font>"
+     "<font face=\"Arial\" style=\"font-size: 9.75pt; color: red; font-size: 12pt\" >a</font>"
      "<font style=\"font-size: 13.5pt; color: red\" >b</font>"},
+    {"a style without a value or quotes takes the size too",
+     "<font size=2 style>a</font><font style=a\"b size=2>b</font><font style=a\"b' size=2>c</font>",
+     "<font style=\"font-size: 9.75pt\" >a</font><font style='font-size: 9.75pt; a\"b' >b</font>"
+     "<font style=a\"b' >c</font>"},
     {"a size attribute that gives no size is dropped", "<font size=\"x\" color=\"red\">a</font>",
      "<font  color=\"red\">a</font>"},
     {"sizes in styles stay as written", "<span style=\"font-size: 10pt\">a</span><p style=\"font-size:13px\">b</p>",
