@@ -9,8 +9,8 @@
 
 namespace cp {
 
-// The anchor the importer puts in front of a heading's first text. It is
-// closed at once, so that it wraps nothing and changes nothing on screen.
+// The anchor the importer puts in front of a heading's block (`AnchorPlaces`).
+// It is closed at once, so that it wraps nothing and changes nothing on screen.
 std::string InsertedAnchor(std::string_view headingText);
 
 // One insertion per heading, where `AnchorPlaces` puts it.
