@@ -1,6 +1,5 @@
 #include "output/html_nesting.h"
 
-#include "output/html_attributes.h"
 #include "output/viewer_tags.h"
 #include "text/cp1252.h"
 
@@ -11,7 +10,7 @@
 namespace cp {
 namespace {
 
-constexpr std::size_t kNone = kNoTagEnd;
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 // Deeper nesting comes only from mark-up that never closes what it opens;
 // from there on the input is copied as it stands, which keeps the work linear.
@@ -46,9 +45,10 @@ struct Element {
 
 constexpr Element kElements[] = {
     {"font", Kind::Formatting}, {"b", Kind::Formatting}, {"i", Kind::Formatting}, {"u", Kind::Formatting},
-    {"s", Kind::Formatting}, {"strike", Kind::Formatting}, {"del", Kind::Formatting}, {"strong", Kind::Formatting}, {"em", Kind::Formatting},
+    {"s", Kind::Formatting}, {"strike", Kind::Formatting}, {"strong", Kind::Formatting}, {"em", Kind::Formatting},
     {"small", Kind::Formatting}, {"big", Kind::Formatting}, {"sup", Kind::Formatting}, {"sub", Kind::Formatting},
     {"span", Kind::Formatting}, {"tt", Kind::Formatting}, {"code", Kind::Formatting}, {"nobr", Kind::Formatting},
+    {"del", Kind::Formatting},
 
     {"p", Kind::Block, true}, {"div", Kind::Block, true}, {"center", Kind::Block, true},
     {"blockquote", Kind::Block, true}, {"h1", Kind::Block, true}, {"h2", Kind::Block, true},
@@ -159,8 +159,30 @@ private:
         return found == std::string_view::npos ? html_.size() : found + length;
     }
 
+    // The offset behind the '>' that ends a tag whose attributes start at
+    // `from`; a quoted value may hold '>'. kNone when the input ends first.
     std::size_t TagEnd(std::size_t from) const {
-        return ScanTagAttributes(html_, from, [](const TagAttribute&) {});
+        const std::size_t size = html_.size();
+        std::size_t i = from;
+        while (i < size) {
+            while (i < size && (IsSpace(html_[i]) || html_[i] == '/')) ++i;
+            if (i >= size) break;
+            if (html_[i] == '>') return i + 1;
+            ++i;  // the name's first character may be anything, a quote or '=' included
+            while (i < size && !IsSpace(html_[i]) && html_[i] != '/' && html_[i] != '>' && html_[i] != '=') ++i;
+            while (i < size && IsSpace(html_[i])) ++i;
+            if (i >= size || html_[i] != '=') continue;
+            ++i;
+            while (i < size && IsSpace(html_[i])) ++i;
+            if (i < size && (html_[i] == '"' || html_[i] == '\'')) {
+                const std::size_t close = html_.find(html_[i], i + 1);
+                if (close == std::string_view::npos) return kNone;
+                i = close + 1;
+            } else {
+                while (i < size && !IsSpace(html_[i]) && html_[i] != '>') ++i;
+            }
+        }
+        return kNone;
     }
 
     Token Take(Token::Type type, std::size_t end) {
@@ -182,9 +204,9 @@ struct OpenElement {
 
     std::string_view Name() const { return startTag.substr(1, nameLength); }
 
-    // Known by its entry, as <strike> and <del> are written as <s>.
-    bool EndedBy(std::string_view endName, const Element& endElement) const {
-        return element->kind == Kind::Other ? EqualIgnoringCase(Name(), endName) : element == &endElement;
+    // Known by its entry's name, as <strike> and <del> are written as <s>.
+    bool EndedBy(std::string_view endName) const {
+        return EqualIgnoringCase(element->kind == Kind::Other ? Name() : element->name, endName);
     }
 };
 
@@ -246,10 +268,14 @@ private:
             case Kind::Formatting:
             case Kind::Other: {
                 Reopen();
-                const std::string_view written = element.kind == Kind::Formatting ? Written(token) : token.bytes;
+                const std::string_view written =
+                    element.kind == Kind::Formatting ? Written(token.bytes, token.name) : token.bytes;
                 out_ += written;
                 if (element.kind == Kind::Void || token.selfClosing) return;
-                Push(written, element);
+                Push(token, element);
+                // Opened again and ended as the viewer gets it.
+                open_.back().startTag = written;
+                if (IsStruckElement(token.name)) open_.back().nameLength = 1;
                 if (element.kind == Kind::Formatting)
                     Remember(Remembered::What::Formatting, open_.back(), open_.size() - 1);
                 return;
@@ -258,9 +284,9 @@ private:
     }
 
     // The start tag as the viewer gets it, kept for opening it again.
-    std::string_view Written(const Token& token) {
-        std::string tag = ViewerStartTag(token.bytes, token.name, fontSizes_);
-        if (tag.empty()) return token.bytes;
+    std::string_view Written(std::string_view startTag, std::string_view name) {
+        std::string tag = ViewerStartTag(startTag, name, fontSizes_);
+        if (tag.empty()) return startTag;
         rewritten_.push_back(std::move(tag));
         return rewritten_.back();
     }
@@ -272,7 +298,7 @@ private:
         while (!open_.empty() && open_.back().element->kind == Kind::Formatting) PopTop(true);
         out_ += token.bytes;
         if (element.empty || token.selfClosing) return;
-        Push(token.bytes, element);
+        Push(token, element);
         if (element.tablePart == TablePart::Cell) Remember(Remembered::What::CellStart, open_.back(), kNone);
     }
 
@@ -335,10 +361,10 @@ private:
             case Kind::RawText: return;
             case Kind::Block: EndBlock(token, element); return;
             case Kind::Formatting:
-                if (EndFormatting(token, element)) return;
-                EndInline(token, element);
+                if (EndFormatting(token)) return;
+                EndInline(token);
                 return;
-            case Kind::Other: EndInline(token, element); return;
+            case Kind::Other: EndInline(token); return;
         }
     }
 
@@ -351,11 +377,11 @@ private:
     }
 
     // False when the element is not among the formatting in effect.
-    bool EndFormatting(const Token& token, const Element& element) {
+    bool EndFormatting(const Token& token) {
         for (std::size_t at = remembered_.size(); at-- > 0;) {
             const Remembered& entry = remembered_[at];
             if (entry.what == Remembered::What::CellStart) return false;
-            if (entry.what != Remembered::What::Formatting || !entry.element.EndedBy(token.name, element)) continue;
+            if (entry.what != Remembered::What::Formatting || !entry.element.EndedBy(token.name)) continue;
             const std::size_t open = entry.open;
             // Opened outside the current block and still open around it: its
             // end tag would end the block.
@@ -363,20 +389,20 @@ private:
             if (open != kNone) CloseAbove(open, false);
             Forget(at);
             if (open == kNone) return true;
-            WriteEndTag(token);
+            WriteEndTag(token.bytes, token.name);
             PopTop(false);
             return true;
         }
         return false;
     }
 
-    void EndInline(const Token& token, const Element& element) {
+    void EndInline(const Token& token) {
         for (std::size_t at = open_.size(); at-- > 0;) {
             const OpenElement& open = open_[at];
             if (open.element->kind == Kind::Block) return;
-            if (open.EndedBy(token.name, element)) {
+            if (open.EndedBy(token.name)) {
                 CloseAbove(at, false);
-                WriteEndTag(token);
+                WriteEndTag(token.bytes, token.name);
                 PopTop(false);
                 return;
             }
@@ -384,9 +410,9 @@ private:
     }
 
     // The end tag of the element on top, named as its start tag was written.
-    void WriteEndTag(const Token& token) {
-        if (EqualIgnoringCase(open_.back().Name(), token.name)) {
-            out_ += token.bytes;
+    void WriteEndTag(std::string_view endTag, std::string_view name) {
+        if (EqualIgnoringCase(open_.back().Name(), name)) {
+            out_ += endTag;
             return;
         }
         out_ += "</";
@@ -426,12 +452,8 @@ private:
         }
     }
 
-    void Push(std::string_view startTag, const Element& element) {
-        std::size_t nameLength = 1;
-        while (nameLength < startTag.size() && !IsSpace(startTag[nameLength]) && startTag[nameLength] != '/' &&
-               startTag[nameLength] != '>')
-            ++nameLength;
-        open_.push_back({startTag, nameLength - 1, &element});
+    void Push(const Token& token, const Element& element) {
+        open_.push_back({token.bytes, token.name.size(), &element});
         if (element.kind == Kind::Block) blocks_.push_back(open_.size() - 1);
     }
 
@@ -510,14 +532,14 @@ private:
 
     std::string_view html_;
     Scanner scanner_;
-    const std::optional<FontSizeTable>& fontSizes_;
-    std::deque<std::string> rewritten_;  // start tags the viewer gets instead of the page's
     std::string out_;
     std::vector<OpenElement> open_;
     std::vector<std::size_t> blocks_;  // places of the open blocks among open_
     std::vector<Remembered> remembered_;
     std::size_t rememberedFormatting_ = 0;
     std::size_t waiting_ = 0;
+    const std::optional<FontSizeTable>& fontSizes_;
+    std::deque<std::string> rewritten_;  // start tags the viewer gets instead of the page's
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "output/viewer_tags.h"
 
-#include "output/html_attributes.h"
+#include "text/html_attributes.h"
 #include "text/cp1252.h"
 
 #include <charconv>
