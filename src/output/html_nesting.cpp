@@ -283,14 +283,6 @@ private:
         }
     }
 
-    // The start tag as the viewer gets it, kept for opening it again.
-    std::string_view Written(std::string_view startTag, std::string_view name) {
-        std::string tag = ViewerStartTag(startTag, name, fontSizes_);
-        if (tag.empty()) return startTag;
-        rewritten_.push_back(std::move(tag));
-        return rewritten_.back();
-    }
-
     void StartBlock(const Token& token, const Element& element) {
         EndImplicitly(token.name, element);
         // Closed here and opened again inside the block, so that their end
@@ -418,6 +410,14 @@ private:
         out_ += "</";
         out_ += open_.back().Name();
         out_ += '>';
+    }
+
+    // The start tag as the viewer gets it, kept for opening it again.
+    std::string_view Written(std::string_view startTag, std::string_view name) {
+        std::string tag = ViewerStartTag(startTag, name, fontSizes_);
+        if (tag.empty()) return startTag;
+        rewritten_.push_back(std::move(tag));
+        return rewritten_.back();
     }
 
     // The open block `name` nearest the current element, not looking past the
