@@ -11,7 +11,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view html(reinterpret_cast<const char*>(data), size);
     const std::string repaired = cp::RepairNestingForViewer(html);
-    FuzzCheck(repaired.size() <= 20 * html.size() + 64, "the repair stays linear in its input");
+    // A start tag opened again is written as the viewer gets it: a font's
+    // size as a style may make it up to three times as long.
+    FuzzCheck(repaired.size() <= 60 * html.size() + 64, "the repair stays linear in its input");
     FuzzCheck(html.find('<') != std::string_view::npos || repaired == html, "text without tags is kept as it is");
     return 0;
 }

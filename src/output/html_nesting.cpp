@@ -1,9 +1,12 @@
 #include "output/html_nesting.h"
 
+#include "output/viewer_tags.h"
 #include "text/cp1252.h"
 #include "text/html_scanner.h"
+#include "text/struck_text.h"
 
 #include <cstddef>
+#include <deque>
 #include <vector>
 
 namespace cp {
@@ -47,6 +50,7 @@ constexpr Element kElements[] = {
     {"s", Kind::Formatting}, {"strike", Kind::Formatting}, {"strong", Kind::Formatting}, {"em", Kind::Formatting},
     {"small", Kind::Formatting}, {"big", Kind::Formatting}, {"sup", Kind::Formatting}, {"sub", Kind::Formatting},
     {"span", Kind::Formatting}, {"tt", Kind::Formatting}, {"code", Kind::Formatting}, {"nobr", Kind::Formatting},
+    {"del", Kind::Formatting},
 
     {"p", Kind::Block, true}, {"div", Kind::Block, true}, {"center", Kind::Block, true},
     {"blockquote", Kind::Block, true}, {"h1", Kind::Block, true}, {"h2", Kind::Block, true},
@@ -93,11 +97,16 @@ bool IsBlank(std::string_view text) {
 }
 
 struct OpenElement {
-    std::string_view startTag;
+    std::string_view startTag;  // as written out
     std::size_t nameLength;
     const Element* element;
 
     std::string_view Name() const { return startTag.substr(1, nameLength); }
+
+    // Known by its entry's name, as <strike> and <del> are written as <s>.
+    bool EndedBy(std::string_view endName) const {
+        return EqualIgnoringCase(element->kind == Kind::Other ? Name() : element->name, endName);
+    }
 };
 
 // The formatting in effect, as browsers keep it: an element that is open
@@ -113,7 +122,8 @@ struct Remembered {
 
 class NestingRepair {
 public:
-    explicit NestingRepair(std::string_view html) : html_(html), scanner_(html) {}
+    NestingRepair(std::string_view html, const std::optional<FontSizeTable>& fontSizes)
+        : html_(html), scanner_(html), fontSizes_(fontSizes) {}
 
     std::string Run() {
         out_.reserve(html_.size() + html_.size() / 8);
@@ -155,14 +165,20 @@ private:
             case Kind::Block: StartBlock(token, element); return;
             case Kind::Void:
             case Kind::Formatting:
-            case Kind::Other:
+            case Kind::Other: {
                 Reopen();
-                out_ += token.bytes;
+                const std::string_view written =
+                    element.kind == Kind::Formatting ? Written(token.bytes, token.name) : token.bytes;
+                out_ += written;
                 if (element.kind == Kind::Void || token.selfClosing) return;
                 Push(token, element);
+                // Opened again and ended as the viewer gets it.
+                open_.back().startTag = written;
+                if (IsStruckElement(token.name)) open_.back().nameLength = 1;
                 if (element.kind == Kind::Formatting)
                     Remember(Remembered::What::Formatting, open_.back(), open_.size() - 1);
                 return;
+            }
         }
     }
 
@@ -256,8 +272,7 @@ private:
         for (std::size_t at = remembered_.size(); at-- > 0;) {
             const Remembered& entry = remembered_[at];
             if (entry.what == Remembered::What::CellStart) return false;
-            if (entry.what != Remembered::What::Formatting || !EqualIgnoringCase(entry.element.Name(), token.name))
-                continue;
+            if (entry.what != Remembered::What::Formatting || !entry.element.EndedBy(token.name)) continue;
             const std::size_t open = entry.open;
             // Opened outside the current block and still open around it: its
             // end tag would end the block.
@@ -265,7 +280,7 @@ private:
             if (open != kNone) CloseAbove(open, false);
             Forget(at);
             if (open == kNone) return true;
-            out_ += token.bytes;
+            WriteEndTag(token.bytes, token.name);
             PopTop(false);
             return true;
         }
@@ -276,13 +291,32 @@ private:
         for (std::size_t at = open_.size(); at-- > 0;) {
             const OpenElement& open = open_[at];
             if (open.element->kind == Kind::Block) return;
-            if (EqualIgnoringCase(open.Name(), token.name)) {
+            if (open.EndedBy(token.name)) {
                 CloseAbove(at, false);
-                out_ += token.bytes;
+                WriteEndTag(token.bytes, token.name);
                 PopTop(false);
                 return;
             }
         }
+    }
+
+    // The end tag of the element on top, named as its start tag was written.
+    void WriteEndTag(std::string_view endTag, std::string_view name) {
+        if (EqualIgnoringCase(open_.back().Name(), name)) {
+            out_ += endTag;
+            return;
+        }
+        out_ += "</";
+        out_ += open_.back().Name();
+        out_ += '>';
+    }
+
+    // The start tag as the viewer gets it, kept for opening it again.
+    std::string_view Written(std::string_view startTag, std::string_view name) {
+        std::string tag = ViewerStartTag(startTag, name, fontSizes_);
+        if (tag.empty()) return startTag;
+        rewritten_.push_back(std::move(tag));
+        return rewritten_.back();
     }
 
     // The open block `name` nearest the current element, not looking past the
@@ -403,12 +437,14 @@ private:
     std::vector<Remembered> remembered_;
     std::size_t rememberedFormatting_ = 0;
     std::size_t waiting_ = 0;
+    const std::optional<FontSizeTable>& fontSizes_;
+    std::deque<std::string> rewritten_;  // start tags the viewer gets instead of the page's
 };
 
 }  // namespace
 
-std::string RepairNestingForViewer(std::string_view html) {
-    return NestingRepair(html).Run();
+std::string RepairNestingForViewer(std::string_view html, const std::optional<FontSizeTable>& fontSizes) {
+    return NestingRepair(html, fontSizes).Run();
 }
 
 }  // namespace cp

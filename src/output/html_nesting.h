@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/viewer_tags.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,10 +17,15 @@ namespace cp {
 // block ends goes on after it; end tags that match no open element, or would
 // still end a block, are dropped. Anchors are never moved or repeated.
 //
-// Only tags change: text, attribute values, comments, and the content of
-// scripts and styles are copied byte for byte. Mark-up that closes what it
-// opens, in order, and keeps formatting elements inside blocks comes out
+// Struck text and font sizes are written as Qt draws what a browser does
+// (`ViewerStartTag`), font sizes from `fontSizes` when given.
+//
+// Only tags change: text, comments, and the content of scripts and styles
+// are copied byte for byte, and so are attribute values but a font's size.
+// Mark-up that closes what it opens, in order, keeps formatting elements
+// inside blocks, and holds no <strike>, no <del> and no font size comes out
 // unchanged. Windows-1252 in and out; linear in the size of the input.
-std::string RepairNestingForViewer(std::string_view html);
+std::string RepairNestingForViewer(std::string_view html,
+                                   const std::optional<FontSizeTable>& fontSizes = BrowserFontSizes());
 
 }  // namespace cp

@@ -35,7 +35,10 @@ void ConfigurePrintDocument(QTextDocument& printDocument) {
 
 QString PrintText(QTextDocument& printDocument, std::string_view currentHtml, std::string_view heading,
                   bool hideStruck) {
-    printDocument.setHtml(FromCp1252(RepairNestingForViewer(ShownSection(currentHtml, heading, {}, hideStruck))));
+    // Laid out from its own small default font, where the viewer's sizes
+    // would break the lines elsewhere.
+    printDocument.setHtml(FromCp1252(
+        RepairNestingForViewer(ShownSection(currentHtml, heading, {}, hideStruck), kSizesRelativeToDefault)));
     return DocumentPlainText(printDocument);
 }
 

@@ -1,6 +1,7 @@
 #include "text/html_scanner.h"
 
 #include "text/cp1252.h"
+#include "text/html_attributes.h"
 
 namespace cp {
 
@@ -20,7 +21,7 @@ HtmlToken HtmlScanner::Next() {
                 ++nameEnd;
             const std::size_t tagEnd = TagEnd(nameEnd);
             // A tag cut off by the end of the input stays as it is.
-            if (tagEnd == kNoEnd) return Take(HtmlToken::Type::Text, html_.size());
+            if (tagEnd == kNoTagEnd) return Take(HtmlToken::Type::Text, html_.size());
             HtmlToken token = Take(endTag ? HtmlToken::Type::EndTag : HtmlToken::Type::StartTag, tagEnd);
             token.name = html_.substr(nameStart, nameEnd - nameStart);
             token.selfClosing = !endTag && tagEnd - 2 >= nameEnd && html_[tagEnd - 2] == '/';
@@ -38,35 +39,15 @@ std::string_view HtmlScanner::RawTextThrough(std::string_view name) {
         if (nameEnd < html_.size() && !IsHtmlSpace(html_[nameEnd]) && html_[nameEnd] != '/' && html_[nameEnd] != '>')
             continue;
         const std::size_t tagEnd = TagEnd(nameEnd);
-        return Take(HtmlToken::Type::Verbatim, tagEnd == kNoEnd ? html_.size() : tagEnd).bytes;
+        return Take(HtmlToken::Type::Verbatim, tagEnd == kNoTagEnd ? html_.size() : tagEnd).bytes;
     }
     return Take(HtmlToken::Type::Verbatim, html_.size()).bytes;
 }
 
 // The offset behind the '>' that ends a tag whose attributes start at
-// `from`; a quoted value may hold '>'. kNoEnd when the input ends first.
+// `from`; kNoTagEnd when the input ends first.
 std::size_t HtmlScanner::TagEnd(std::size_t from) const {
-    const std::size_t size = html_.size();
-    std::size_t i = from;
-    while (i < size) {
-        while (i < size && (IsHtmlSpace(html_[i]) || html_[i] == '/')) ++i;
-        if (i >= size) break;
-        if (html_[i] == '>') return i + 1;
-        ++i;  // the name's first character may be anything, a quote or '=' included
-        while (i < size && !IsHtmlSpace(html_[i]) && html_[i] != '/' && html_[i] != '>' && html_[i] != '=') ++i;
-        while (i < size && IsHtmlSpace(html_[i])) ++i;
-        if (i >= size || html_[i] != '=') continue;
-        ++i;
-        while (i < size && IsHtmlSpace(html_[i])) ++i;
-        if (i < size && (html_[i] == '"' || html_[i] == '\'')) {
-            const std::size_t close = html_.find(html_[i], i + 1);
-            if (close == std::string_view::npos) return kNoEnd;
-            i = close + 1;
-        } else {
-            while (i < size && !IsHtmlSpace(html_[i]) && html_[i] != '>') ++i;
-        }
-    }
-    return kNoEnd;
+    return ScanTagAttributes(html_, from, [](const TagAttribute&) {});
 }
 
 HtmlToken HtmlScanner::Take(HtmlToken::Type type, std::size_t end) {

@@ -34,8 +34,6 @@ public:
     std::string_view RawTextThrough(std::string_view name);
 
 private:
-    static constexpr std::size_t kNoEnd = static_cast<std::size_t>(-1);
-
     std::size_t Behind(std::size_t found, std::size_t length) const {
         return found == std::string_view::npos ? html_.size() : found + length;
     }

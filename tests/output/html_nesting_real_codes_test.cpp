@@ -7,7 +7,9 @@
 #include "text/cp1252.h"
 #include "text/section_html.h"
 
+#include <QFont>
 #include <QTextBlock>
+#include <QTextFragment>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -138,6 +140,74 @@ TEST_F(RealCodesNestingTest, TheRepairKeepsTheTextAndTheAnchorsOfBothCodes) {
         EXPECT_EQ(PlainText(repaired), PlainText(code.document));
         EXPECT_EQ(Anchors(repaired), Anchors(code.document));
         EXPECT_EQ(RepairNestingForViewer(repaired), repaired);
+    }
+}
+
+// The section of `heading` as the viewer lays it out.
+std::unique_ptr<QTextDocument> ShownSection(const ImportedCode& code, std::string_view heading) {
+    auto document = std::make_unique<QTextDocument>();
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(9);
+    document->setDefaultFont(font);
+    document->setHtml(FromCp1252(RepairNestingForViewer(SectionHtml(code.document, heading, {}))));
+    return document;
+}
+
+// The first block that shows text.
+QTextBlock FirstShownBlock(const QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!Simplified(block.text()).isEmpty()) return block;
+    }
+    return {};
+}
+
+TEST_F(RealCodesNestingTest, SectionsBeginWithTheirHeadingsOwnParagraphCentredAndBold) {
+    struct Case {
+        std::size_t code;
+        std::string_view heading;
+        const char16_t* firstLine;
+    };
+    const Case cases[] = {
+        {0, "T\xCDTULO I - DA APLICA\xC7\xC3O DA LEI PENAL", u"PARTE GERAL"},
+        {0, "CAP\xCDTULO I - DO FURTO", u"CAP\u00CDTULO I"},
+        {1, "LIVRO I - DO PROCESSO EM GERAL", u"LIVRO I"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        const auto document = ShownSection((*codes_)[c.code], c.heading);
+        const QTextBlock first = FirstShownBlock(*document);
+        ASSERT_TRUE(first.isValid());
+        EXPECT_EQ(Simplified(first.text().split(QChar::LineSeparator).front()), QString::fromUtf16(c.firstLine));
+        EXPECT_EQ(first.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        if (c.code == 0) {
+            EXPECT_EQ(first.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+        }
+    }
+}
+
+TEST_F(RealCodesNestingTest, AnArticlesSectionBeginsWithItsEpigraphInBold) {
+    const auto document = ShownSection(codes_->front(), "Art. 155 - Furto");
+    const QTextBlock first = FirstShownBlock(*document);
+    ASSERT_TRUE(first.isValid());
+    EXPECT_EQ(Simplified(first.text()), u"Furto");
+    const qsizetype at = first.text().indexOf(u"Furto");
+    for (auto fragment = first.begin(); !fragment.atEnd(); ++fragment) {
+        if (fragment.fragment().position() - first.position() == at) {
+            EXPECT_EQ(fragment.fragment().charFormat().fontWeight(), QFont::Bold);
+        }
+    }
+}
+
+// The page mixes size="2" with "font-size: 10pt"; text that sets neither
+// keeps the viewer's 9 points.
+TEST_F(RealCodesNestingTest, TheSizesOfAnArticleStayBetweenTheDefaultAndTenPoints) {
+    const auto document = ShownSection(codes_->front(), "Art. 155 - Furto");
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const double points = fragment.fragment().charFormat().font().pointSizeF();
+            EXPECT_GE(points, 9) << Simplified(fragment.fragment().text()).toStdString();
+            EXPECT_LE(points, 10) << Simplified(fragment.fragment().text()).toStdString();
+        }
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "output/qt_text.h"
 
+#include <QFont>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -25,19 +27,19 @@ constexpr Repair kRepairs[] = {
     {"a font opened before the paragraph and closed at its start",
      "<font SIZE=\"2\">\n<p ALIGN=\"JUSTIFY\"></font><font SIZE=\"2\" FACE=\"Arial\">"
      "Art. 1<strong>\xBA</strong> - N\xE3o h\xE1</font></p>",
-     "<font SIZE=\"2\">\n</font><p ALIGN=\"JUSTIFY\"><font SIZE=\"2\" FACE=\"Arial\">"
+     "<font style=\"font-size: 9.75pt\">\n</font><p ALIGN=\"JUSTIFY\"><font style=\"font-size: 9.75pt\" FACE=\"Arial\">"
      "Art. 1<strong>\xBA</strong> - N\xE3o h\xE1</font></p>"},
     {"italic and bold opened before the paragraph and closed at its start",
      "</font><i><b>\n<p ALIGN=\"JUSTIFY\"></b></i><font SIZE=\"2\"><strong>Art. 2\xBA</strong> - Ningu\xE9m</font></p>",
-     "<i><b>\n</b></i><p ALIGN=\"JUSTIFY\"><font SIZE=\"2\"><strong>Art. 2\xBA</strong> - Ningu\xE9m</font></p>"},
+     "<i><b>\n</b></i><p ALIGN=\"JUSTIFY\"><font style=\"font-size: 9.75pt\"><strong>Art. 2\xBA</strong> - Ningu\xE9m</font></p>"},
     {"a bold opened before a paragraph and closed inside it ends there", "<b><p>Furto</b> simples</p>depois",
      "<b></b><p><b>Furto</b> simples</p>depois"},
     {"formatting open around paragraphs goes on inside and after each",
      "<font SIZE=\"2\"><p>um</p><p>dois</p>tr\xEAs</font>",
-     "<font SIZE=\"2\"></font><p><font SIZE=\"2\">um</font></p><p><font SIZE=\"2\">dois</font></p><font "
-     "SIZE=\"2\">tr\xEAs</font>"},
+     "<font style=\"font-size: 9.75pt\"></font><p><font style=\"font-size: 9.75pt\">um</font></p><p><font style=\"font-size: 9.75pt\">dois</font></p><font "
+     "style=\"font-size: 9.75pt\">tr\xEAs</font>"},
     {"nested formatting across a paragraph", "<font SIZE=\"2\"><b><p>um</b> dois</p>tr\xEAs</font>",
-     "<font SIZE=\"2\"><b></b></font><p><font SIZE=\"2\"><b>um</b> dois</font></p><font SIZE=\"2\">tr\xEAs</font>"},
+     "<font style=\"font-size: 9.75pt\"><b></b></font><p><font style=\"font-size: 9.75pt\"><b>um</b> dois</font></p><font style=\"font-size: 9.75pt\">tr\xEAs</font>"},
     {"a paragraph ended by the next one", "<i><p>um<p>dois</i> tr\xEAs",
      "<i></i><p><i>um</i><p><i>dois</i> tr\xEAs"},
     {"formatting left open in a paragraph goes on after it", "<p><b>um</p>dois</b>", "<p><b>um</b></p><b>dois</b>"},
@@ -54,9 +56,42 @@ constexpr Repair kRepairs[] = {
      "<font title=\"a>b\"></font><p><!-- </font></p> -->x</p>"},
     {"formatting is not carried into a table cell",
      "<font SIZE=\"2\"><table>\n<tr><td>x</td></tr>\n</table>y</font>",
-     "<font SIZE=\"2\"></font><table>\n<tr><td>x</td></tr>\n</table><font SIZE=\"2\">y</font>"},
+     "<font style=\"font-size: 9.75pt\"></font><table>\n<tr><td>x</td></tr>\n</table><font style=\"font-size: 9.75pt\">y</font>"},
     {"a block other than a paragraph ends an open paragraph", "<p>um<div>dois</div>", "<p>um</p><div>dois</div>"},
     {"formatting around a rule", "<u>um<hr>dois</u>", "<u>um</u><hr><u>dois</u>"},
+    {"struck text in any of its tags and letter cases becomes <s>",
+     "<strike>um</strike><STRIKE>dois</Strike><del datetime=\"x\">tr\xEAs</DEL><S>quatro</S>",
+     "<s>um</s><s>dois</s><s datetime=\"x\">tr\xEAs</s><S>quatro</S>"},
+    {"struck text across a paragraph is struck inside and after it",
+     "<strike><p>Art. 1\xBA</strike> novo</p><p><font face=\"Arial\"><strike>velho</font></strike></p>",
+     "<s></s><p><s>Art. 1\xBA</s> novo</p><p><font face=\"Arial\"><s>velho</s></font></p>"},
+    {"a struck end tag ends only the struck element", "<strike><b>um</strike> dois</b>",
+     "<s><b>um</b></s><b> dois</b>"},
+    {"a font's size takes a browser's size in points",
+     "<font size=\"1\">a</font><font size=2>b</font><font SIZE='3'>c</font><font size=\" 4 \">d</font>"
+     "<font size=\"5\">e</font><font size=\"6\">f</font><font size=\"7\">g</font>",
+     "<font style=\"font-size: 7.5pt\">a</font><font style=\"font-size: 9.75pt\">b</font><font "
+     "style=\"font-size: 12pt\">c</font><font style=\"font-size: 13.5pt\">d</font><font style=\"font-size: "
+     "18pt\">e</font><font style=\"font-size: 24pt\">f</font><font style=\"font-size: 36pt\">g</font>"},
+    {"relative sizes count from 3 and every size stays within 1 to 7",
+     "<font size=\"+1\">a</font><font size=\"-1\">b</font><font size=\"+9\">c</font><font size=\"0\">d</font>"
+     "<font size=\"2px\">e</font>",
+     "<font style=\"font-size: 13.5pt\">a</font><font style=\"font-size: 9.75pt\">b</font><font "
+     "style=\"font-size: 36pt\">c</font><font style=\"font-size: 7.5pt\">d</font><font style=\"font-size: "
+     "9.75pt\">e</font>"},
+    {"a size in the font's own style wins over its size attribute",
+     "<font face=\"Arial\" size=\"2\" style=\"color: red; font-size: 12pt\">a</font>"
+     "<font style=\"color: red\" size=\"4\">b</font>",
+     "<font face=\"Arial\" style=\"font-size: 9.75pt; color: red; font-size: 12pt\" >a</font>"
+     "<font style=\"font-size: 13.5pt; color: red\" >b</font>"},
+    {"a style without a value or quotes takes the size too",
+     "<font size=2 style>a</font><font style=a\"b size=2>b</font><font style=a\"b' size=2>c</font>",
+     "<font style=\"font-size: 9.75pt\" >a</font><font style='font-size: 9.75pt; a\"b' >b</font>"
+     "<font style=a\"b' >c</font>"},
+    {"a size attribute that gives no size is dropped", "<font size=\"x\" color=\"red\">a</font>",
+     "<font  color=\"red\">a</font>"},
+    {"sizes in styles stay as written", "<span style=\"font-size: 10pt\">a</span><p style=\"font-size:13px\">b</p>",
+     "<span style=\"font-size: 10pt\">a</span><p style=\"font-size:13px\">b</p>"},
 };
 
 TEST(RepairNestingForViewer, RewritesTheTagsAsABrowserNestsThem) {
@@ -86,10 +121,26 @@ TEST(RepairNestingForViewer, LeavesWellNestedMarkUpByteForByte) {
         "<blockquote><p class=\"texto2\"><span style=\"color: black\">x</span></p></blockquote>",
         "<style>p > b { color: red }</style><script>var s = \"</b></p>\";</script><p>x</p>",
         "<p><!-- <b> </p> --><a name=\"art1\"></a><A NAME=\"Art. 1\xBA\">x</A></p>",
-        "<P ALIGN=JUSTIFY><FONT SIZE=2>x</FONT></P><p title='</p>'>y</p>",
+        "<P ALIGN=JUSTIFY><FONT FACE=Arial>x</FONT></P><p title='</p>'>y</p>",
         "<p>a<o:p></o:p>b<font face=\"Arial\"><a href=\"L7209.htm#art1\">(Reda\xE7\xE3o)</a></font></p>",
     };
     for (std::string_view html : kWellNested) EXPECT_EQ(RepairNestingForViewer(html), html);
+}
+
+TEST(RepairNestingForViewer, TakesFontSizesFromTheTableItIsGiven) {
+    EXPECT_EQ(RepairNestingForViewer("<font size=\"2\">a</font>", BrowserFontSizes(2.0)),
+              "<font style=\"font-size: 19.5pt\">a</font>");
+    FontSizeTable sizes{};
+    sizes[2] = 11.3;
+    EXPECT_EQ(RepairNestingForViewer("<font size=\"+0\">a</font>", sizes), "<font style=\"font-size: 11.3pt\">a</font>");
+    EXPECT_EQ(RepairNestingForViewer("<font size=\"2\"><strike>a</strike></font>", kSizesRelativeToDefault),
+              "<font size=\"2\"><s>a</s></font>");
+}
+
+TEST(BrowserFontSizes, AreABrowsersPixelsInPointsAtNinetySixPixelsPerInch) {
+    constexpr FontSizeTable kPoints = {7.5, 9.75, 12, 13.5, 18, 24, 36};
+    EXPECT_EQ(BrowserFontSizes(), kPoints);
+    EXPECT_DOUBLE_EQ(BrowserFontSizes(0.5)[6], 18);
 }
 
 TEST(RepairNestingForViewer, KeepsATagCutOffByTheEnd) {
@@ -148,6 +199,33 @@ TEST(RepairNestingForViewer, QtLaysTheArticleOutAsOneLineOfOneParagraph) {
     ASSERT_TRUE(found.line.isValid());
     EXPECT_GE(found.line.textStart() + found.line.textLength(), found.at + article.size());
     EXPECT_TRUE(FindText(repaired, QStringLiteral("Art. 2º - Ninguém pode")).block.isValid());
+}
+
+// The character format Qt gives the first letter of `text`.
+QTextCharFormat FormatOf(const QTextDocument& document, const QString& text) {
+    const Found found = FindText(document, text);
+    if (!found.block.isValid()) return {};
+    for (auto fragment = found.block.begin(); !fragment.atEnd(); ++fragment) {
+        const qsizetype from = fragment.fragment().position() - found.block.position();
+        if (from <= found.at && found.at < from + fragment.fragment().length()) return fragment.fragment().charFormat();
+    }
+    return {};
+}
+
+TEST(RepairNestingForViewer, QtDrawsStruckTextStruckAndSizesAsABrowser) {
+    QTextDocument document;
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(9);
+    document.setDefaultFont(font);
+    document.setHtml(FromCp1252(RepairNestingForViewer(
+        "<p><STRIKE>velho</STRIKE> <del>apagado</del> vigente <font size=\"2\">dois</font> <span "
+        "style=\"font-size: 10pt\">dez</span> <font size=\"+1\">maior</font></p>")));
+    for (const char* struck : {"velho", "apagado"}) EXPECT_TRUE(FormatOf(document, struck).fontStrikeOut()) << struck;
+    EXPECT_FALSE(FormatOf(document, "vigente").fontStrikeOut());
+    EXPECT_DOUBLE_EQ(FormatOf(document, "vigente").font().pointSizeF(), 9);
+    EXPECT_DOUBLE_EQ(FormatOf(document, "dois").font().pointSizeF(), 9.75);
+    EXPECT_DOUBLE_EQ(FormatOf(document, "dez").font().pointSizeF(), 10);
+    EXPECT_DOUBLE_EQ(FormatOf(document, "maior").font().pointSizeF(), 13.5);
 }
 
 }  // namespace

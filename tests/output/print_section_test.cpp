@@ -4,6 +4,8 @@
 #include "qstring_printer.h"
 #include "output/printer_session.h"
 
+#include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -113,6 +115,17 @@ TEST_F(PrintSectionTest, ThePrintoutDependsOnlyOnTheHeading) {
     printDocument.setTextWidth(200);  // as a viewer's width would leave it
     Print();
     EXPECT_EQ(session.canvas.events, first);
+}
+
+TEST_F(PrintSectionTest, LaysSizedTextOutFromItsOwnDefaultFontAndStruckTextAsPlainText) {
+    const std::string document =
+        "<A NAME=\"Art. 1\"><p><font size=\"2\">pequeno</font> <strike>velho</strike> normal</p>";
+    EXPECT_EQ(PrintText(printDocument, document, "Art. 1").trimmed(), QStringLiteral("pequeno velho normal"));
+    const QTextBlock block = printDocument.begin();
+    ASSERT_TRUE(block.isValid());
+    const QTextCharFormat sized = block.begin().fragment().charFormat();
+    EXPECT_EQ(sized.property(QTextFormat::FontSizeAdjustment).toInt(), -1);
+    EXPECT_LT(sized.font().pointSizeF(), 6);
 }
 
 TEST(SplitLines, EndsAnEntryAtCrLfCrOrLfAndAddsNoneForAFinalLineEnd) {

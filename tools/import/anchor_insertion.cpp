@@ -1,5 +1,6 @@
 #include "anchor_insertion.h"
 
+#include "anchor_placement.h"
 #include "text/section_html.h"
 
 namespace cp {
@@ -9,10 +10,11 @@ constexpr std::string_view kAnchorClose = "</A>";
 
 std::string InsertedAnchor(std::string_view headingText) { return AnchorOf(headingText) + std::string(kAnchorClose); }
 
-std::vector<PageEdit> AnchorEdits(const std::vector<FoundHeading>& headings) {
+std::vector<PageEdit> AnchorEdits(std::string_view page, const std::vector<FoundHeading>& headings) {
+    const std::vector<std::size_t> places = AnchorPlaces(page, headings);
     std::vector<PageEdit> edits;
     edits.reserve(headings.size());
-    for (const FoundHeading& heading : headings) edits.push_back({heading.anchorAt, 0, InsertedAnchor(heading.text)});
+    for (std::size_t h = 0; h < headings.size(); ++h) edits.push_back({places[h], 0, InsertedAnchor(headings[h].text)});
     return edits;
 }
 

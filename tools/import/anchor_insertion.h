@@ -9,12 +9,12 @@
 
 namespace cp {
 
-// The anchor the importer puts in front of a heading's first text. It is
-// closed at once, so that it wraps nothing and changes nothing on screen.
+// The anchor the importer puts in front of a heading's block (`AnchorPlaces`).
+// It is closed at once, so that it wraps nothing and changes nothing on screen.
 std::string InsertedAnchor(std::string_view headingText);
 
-// One insertion per heading, at its first text.
-std::vector<PageEdit> AnchorEdits(const std::vector<FoundHeading>& headings);
+// One insertion per heading, where `AnchorPlaces` puts it.
+std::vector<PageEdit> AnchorEdits(std::string_view page, const std::vector<FoundHeading>& headings);
 
 // The page's own anchors written exactly as `<A NAME="` would cut sections;
 // their attribute name goes to lower case, which browsers read the same.

@@ -53,7 +53,7 @@ ImportedCode ImportCodePage(std::string_view bytes, bool acceptGaps) {
     AssignHeadingTexts(imported.headings);
     std::vector<PageEdit> edits = NeutraliseAnchorEdits(page);
     for (const std::vector<PageEdit>& more : {CharsetEdits(page), LinkEdits(page, kPagesDirectory),
-                                         AnchorEdits(imported.headings)}) {
+                                         AnchorEdits(page, imported.headings)}) {
         edits.insert(edits.end(), more.begin(), more.end());
     }
     imported.document = ApplyEdits(page, std::move(edits));

@@ -8,6 +8,7 @@
 #include "text/cp1252.h"
 #include "text/heading_level.h"
 #include "text/section_html.h"
+#include "text/trim.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,21 @@ TEST_F(RealCodesTest, SectionsHoldWhatTheSourceHoldsThere) {
     const std::string proof = Section(*procedure_, "Art. 155");
     EXPECT_NE(proof.find("livre aprecia\xE7\xE3o da prova"), std::string::npos);
     EXPECT_EQ(proof.find("Art. 156."), std::string::npos);
+}
+
+// What the viewer would open and never show: a section that ends with a start
+// tag, such as the formatting of the next heading's paragraph.
+TEST_F(RealCodesTest, NoSectionEndsWithAStartTag) {
+    for (const ImportedCode* code : {penal_.get(), procedure_.get()}) {
+        for (const FoundHeading& heading : code->headings) {
+            const std::string section = SectionHtml(code->document, heading.text, {});
+            const std::string_view shown = TrimControls(section);
+            const std::size_t lastTag = shown.rfind('<');
+            if (!shown.ends_with('>') || lastTag == std::string_view::npos) continue;
+            const std::string_view tag = shown.substr(lastTag);
+            EXPECT_TRUE(tag.starts_with("</") || UpperCase(tag).starts_with("<BR")) << heading.text << ": " << tag;
+        }
+    }
 }
 
 TEST_F(RealCodesTest, ASearchForFurtoListsTheArticlesThatHoldItUnderTheirAncestors) {
