@@ -192,7 +192,7 @@ void TformCivil::DisplayTreeChange(QTreeWidgetItem* node) {
     if (!node) return;
     Guarded([this, node] {
         const std::string find = InSearchMode() ? FindText() : std::string();
-        html->LoadHtml(SectionHtml(store_.CurrentHtml, HeadingOf(*node), find));
+        html->LoadHtml(SectionHtml(store_.CurrentHtml, HeadingOf(*node), find, FindOptions()));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "app/output_seams.h"
 #include "index/structure_tree.h"
 #include "text/document_store.h"
+#include "text/match_options.h"
 
 #include <QList>
 #include <QString>
@@ -68,6 +69,8 @@ public:
     bool InSearchMode() const;
     // The find dialog's text, as typed, in the codes' bytes.
     std::string FindText() const;
+    // How the search and the marks compare the find text with the text shown.
+    MatchOptions FindOptions() const;
 
     void LoadIndex();
     // Fills DisplayTree with the headings whose own text holds the find text,
