@@ -71,13 +71,9 @@ std::vector<std::string_view> CollectMatchingLines(std::string_view document,
             ownText = document.substr(work);
         }
         if (key.empty() || ownText.size() < key.size()) continue;
-        if (options.hideStruck) {
-            const std::string unstruck = WithoutStruckText(ownText);
-            ComparableShownText(unstruck, options, own);
-        } else {
-            ComparableShownText(ownText, options, own);
-        }
-        if (own.find(key) == std::string::npos) continue;
+        const std::string unstruck = options.hideStruck ? WithoutStruckText(ownText) : std::string();
+        const std::string_view shown = ComparableShownText(options.hideStruck ? unstruck : ownText, options, own);
+        if (!ShownTextContains(shown, key)) continue;
 
         walk.clear();
         for (long n = static_cast<long>(i); n >= 0; n = parents[static_cast<std::size_t>(n)]) {

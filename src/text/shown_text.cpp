@@ -43,19 +43,23 @@ bool IsCutOffTag(std::string_view text) {
 }
 
 bool IsRawTextElement(std::string_view name) {
+    if (name.size() != 6 && name.size() != 5) return false;  // the common tag costs one comparison
     return EqualIgnoringCase(name, "script") || EqualIgnoringCase(name, "style");
 }
 
 // Walks the fragment once; with kMapped it also records where every
-// character and every piece of mark-up stands.
+// character and every piece of mark-up stands. The text is written through a
+// pointer into a buffer the size of the fragment, which it never outgrows.
 template <bool kMapped>
 class ShownTextBuilder {
 public:
     ShownTextBuilder(std::string_view html, const MatchOptions& options, ShownText& out)
         : html_(html), table_(ComparisonTableFor(options)), out_(out) {}
 
-    void Build() {
-        out_.text.reserve(html_.size());
+    // Returns the length of the text; the buffer may be longer.
+    std::size_t Build() {
+        if (out_.text.size() < html_.size()) out_.text.resize(html_.size());
+        first_ = to_ = out_.text.data();
         HtmlScanner scanner(html_);
         while (!scanner.AtEnd()) {
             const HtmlToken token = scanner.Next();
@@ -71,6 +75,7 @@ public:
             }
             AddHidden(begin, end);
         }
+        return static_cast<std::size_t>(to_ - first_);
     }
 
 private:
@@ -78,16 +83,15 @@ private:
 
     void AddText(std::size_t at, std::size_t end) {
         while (at < end) {
-            const auto byte = static_cast<unsigned char>(html_[at]);
-            if (byte != '&') {
-                AddByte(byte, at, at + 1);
-                ++at;
-                continue;
-            }
+            const std::size_t ampersand = html_.substr(at, end - at).find('&');
+            const std::size_t runEnd = ampersand == std::string_view::npos ? end : at + ampersand;
+            AddPlainRun(at, runEnd);
+            at = runEnd;
+            if (at == end) break;
             char32_t codePoint = 0;
             const std::size_t length = DecodeCharacterReference(html_.substr(at, end - at), codePoint);
             if (length == 0) {
-                AddByte(byte, at, at + 1);
+                AddByte('&', at, at + 1);
                 ++at;
             } else if (IsCombiningMark(codePoint)) {
                 AddMark(codePoint, at, at + length);
@@ -96,6 +100,28 @@ private:
                 AddByte(static_cast<unsigned char>(CodePointToCp1252(codePoint)), at, at + length);
                 at += length;
             }
+        }
+    }
+
+    // Bytes that stand for themselves, the bulk of every text.
+    void AddPlainRun(std::size_t at, std::size_t end) {
+        if (at == end) return;
+        if constexpr (kMapped) {
+            for (; at < end; ++at) AddByte(static_cast<unsigned char>(html_[at]), at, at + 1);
+        } else {
+            // Locals, so that the stores through `to` cannot make the
+            // compiler read the members again for every byte; and no blank
+            // is dropped here, so that no byte waits for the one before it.
+            const unsigned char* const table = table_.data();
+            const char* const from = html_.data() + at;
+            const std::size_t length = end - at;
+            char* const to = to_;
+            for (std::size_t i = 0; i < length; ++i) to[i] = static_cast<char>(table[static_cast<unsigned char>(from[i])]);
+            to_ = to + length;
+            const bool blank = to[length - 1] == ' ';
+            lastBlank_ = blank;
+            lastLetter_ = blank ? 0 : static_cast<unsigned char>(html_[end - 1]);
+            lastEnd_ = end;
         }
     }
 
@@ -113,17 +139,17 @@ private:
             lastBlank_ = false;
             lastLetter_ = byte;
         }
-        out_.text.push_back(static_cast<char>(comparable));
+        *to_++ = static_cast<char>(comparable);
         if constexpr (kMapped) out_.characters.push_back({begin, end});
         lastEnd_ = end;
     }
 
     // A mark right behind a character belongs to it; elsewhere it shows nothing.
     void AddMark(char32_t mark, std::size_t begin, std::size_t end) {
-        if (out_.text.empty() || lastBlank_ || lastEnd_ != begin) return;
+        if (to_ == first_ || lastBlank_ || lastEnd_ != begin) return;
         if (lastLetter_ != 0) {
             if (const unsigned char composed = ComposedLetter(lastLetter_, mark); composed != 0) {
-                out_.text.back() = static_cast<char>(table_[composed]);
+                to_[-1] = static_cast<char>(table_[composed]);
                 lastLetter_ = composed;
             }
         }
@@ -143,6 +169,8 @@ private:
     std::string_view html_;
     const ComparisonTable& table_;
     ShownText& out_;
+    char* first_ = nullptr;
+    char* to_ = nullptr;            // where the next character goes
     bool lastBlank_ = false;
     unsigned char lastLetter_ = 0;  // the last character as decoded, before comparison
     std::size_t lastEnd_ = 0;       // where the last character's bytes end
@@ -150,19 +178,49 @@ private:
 
 }  // namespace
 
-void ComparableShownText(std::string_view html, const MatchOptions& options, std::string& out) {
+std::string_view ComparableShownText(std::string_view html, const MatchOptions& options, std::string& buffer) {
     ShownText shown;
-    shown.text = std::move(out);
-    shown.text.clear();
-    ShownTextBuilder<false>(html, options, shown).Build();
-    out = std::move(shown.text);
+    shown.text = std::move(buffer);
+    const std::size_t length = ShownTextBuilder<false>(html, options, shown).Build();
+    buffer = std::move(shown.text);
+    return std::string_view(buffer).substr(0, length);
 }
 
 ShownText MapShownText(std::string_view html, const MatchOptions& options) {
     ShownText shown;
     shown.characters.reserve(html.size());
-    ShownTextBuilder<true>(html, options, shown).Build();
+    shown.text.resize(ShownTextBuilder<true>(html, options, shown).Build());
     return shown;
+}
+
+bool ShownTextContains(std::string_view text, std::string_view key) {
+    if (key.empty()) return false;
+    const bool leadingBlank = key.front() == ' ';
+    const bool trailingBlank = key.size() > 1 && key.back() == ' ';
+    std::string_view words = key.substr(leadingBlank ? 1 : 0);
+    if (trailingBlank) words.remove_suffix(1);
+    if (words.empty()) return text.find(' ') != std::string_view::npos;  // a key of one blank
+    const std::size_t firstBlank = words.find(' ');
+    const std::string_view first = words.substr(0, firstBlank);
+    // Each blank of the key stands for a run of blanks in the text.
+    auto restMatches = [&](std::size_t at) {
+        std::string_view rest = firstBlank == std::string_view::npos ? std::string_view{} : words.substr(firstBlank);
+        while (!rest.empty()) {  // rest begins with a blank
+            if (at >= text.size() || text[at] != ' ') return false;
+            while (at < text.size() && text[at] == ' ') ++at;
+            rest.remove_prefix(1);
+            const std::string_view word = rest.substr(0, rest.find(' '));
+            if (text.substr(at, word.size()) != word) return false;
+            at += word.size();
+            rest.remove_prefix(word.size());
+        }
+        return !trailingBlank || (at < text.size() && text[at] == ' ');
+    };
+    for (std::size_t at = text.find(first); at != std::string_view::npos; at = text.find(first, at + 1)) {
+        if (leadingBlank && (at == 0 || text[at - 1] != ' ')) continue;
+        if (restMatches(at + first.size())) return true;
+    }
+    return false;
 }
 
 std::string ComparableFindText(std::string_view find, const MatchOptions& options) {

@@ -28,8 +28,15 @@ struct ShownText {
     std::vector<SourceSpan> hidden;      // the mark-up left out, in order, never two touching
 };
 
-// The comparable text alone, into `out`: the search's containment test.
-void ComparableShownText(std::string_view html, const MatchOptions& options, std::string& out);
+// The comparable text alone, written into `buffer` (kept between calls so
+// that it is not made afresh for every heading), for the search's
+// containment test. For speed a run of blanks may stay longer than one
+// blank here; ShownTextContains reads every run as one.
+std::string_view ComparableShownText(std::string_view html, const MatchOptions& options, std::string& buffer);
+
+// Whether `key` (ComparableFindText) occurs in `text` (ComparableShownText),
+// every run of blanks in the text counting as one blank.
+bool ShownTextContains(std::string_view text, std::string_view key);
 
 // The comparable text with its map back into `html`: the marking.
 ShownText MapShownText(std::string_view html, const MatchOptions& options);
