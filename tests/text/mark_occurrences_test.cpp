@@ -1,4 +1,5 @@
 #include "text/mark_occurrences.h"
+#include "without_marks.h"
 
 #include <gtest/gtest.h>
 
@@ -115,12 +116,7 @@ INSTANTIATE_TEST_SUITE_P(ShownText, MarkOccurrencesTest, ::testing::ValuesIn(Sho
 // Whatever is marked, taking the mark-up out gives the text back.
 TEST(MarkOccurrences, RemovingTheMarkUpGivesTheTextBack) {
     for (const MarkCase& c : ShownTextCases()) {
-        std::string unmarked = cp::MarkOccurrences(c.text, c.find, c.options);
-        for (const std::string_view markUp : {cp::kMarkOpen, cp::kMarkClose}) {
-            for (std::size_t at = unmarked.find(markUp); at != std::string::npos; at = unmarked.find(markUp, at))
-                unmarked.erase(at, markUp.size());
-        }
-        EXPECT_EQ(unmarked, c.text) << c.name;
+        EXPECT_EQ(cp::testing::WithoutMarks(cp::MarkOccurrences(c.text, c.find, c.options)), c.text) << c.name;
     }
 }
 
