@@ -57,14 +57,20 @@ std::size_t DecodeCharacterReference(std::string_view text, char32_t& codePoint)
            ((text[i] >= 'a' && text[i] <= 'z') || (text[i] >= 'A' && text[i] <= 'Z'))) {
         ++i;
     }
-    const std::string_view name = text.substr(1, i - 1);
+    // The longest known name the letters begin with, as browsers read a
+    // reference without its semicolon ("&ampA" is "&A"): so what follows a
+    // reference never changes what it stands for.
+    const std::string_view letters = text.substr(1, i - 1);
+    std::size_t longest = 0;
     for (const auto& [known, value] : kNamed) {
-        if (known == name) {
+        if (known.size() > longest && letters.starts_with(known)) {
+            longest = known.size();
             codePoint = value;
-            return i < text.size() && text[i] == ';' ? i + 1 : i;
         }
     }
-    return 0;
+    if (longest == 0) return 0;
+    const std::size_t end = 1 + longest;
+    return end < text.size() && text[end] == ';' ? end + 1 : end;
 }
 
 std::size_t DecodeCharacterReference(std::string_view text, char& decoded) {

@@ -79,6 +79,7 @@ std::vector<MarkCase> ShownTextCases() {
         {"NumericReferenceIsWrappedWhole", "&#231;&#xE3;", "\xE7\xE3", "[&#231;&#xE3;]"},
         {"EscapedLessThanIsText", "a &lt;b&gt;", "<b>", "a [&lt;b&gt;]"},
         {"UnknownReferenceIsText", "&furto;", "&furto", "[&furto];"},
+        {"LetterRightBehindAReferenceWithoutSemicolonIsMarkedAlone", "&ampA", "a", "&amp[A]"},
         {"CombiningAcuteComposesWithItsLetter", "feminici&#769;dio", "feminic\xED" "dio", "[feminici&#769;dio]"},
         {"ComposedLetterDiffersFromTheBareOne", "feminici&#769;dio", "feminicidio", "feminici&#769;dio"},
         {"CombiningGraveComposes", "a&#768;", "\xC0", "[a&#768;]"},

@@ -31,6 +31,7 @@ std::vector<ShownCase> ShownCases() {
         {"ReferencesAreDecoded", "&aacute;&#231;&#xE3;&amp;&lt;&#150;", "\xC1\xC7\xC3&<\x96"},
         {"ReferenceWithoutSemicolonIsDecoded", "&nbsp-", " -"},
         {"UnknownReferenceIsText", "&xyz;", "&XYZ;"},
+        {"ReferenceWithoutSemicolonEndsAtTheLongestKnownName", "&ampA&ltb&nbspx", "&A<B X"},
         {"CharacterWindows1252LacksIsAQuestionMark", "&#8730;", "?"},
         {"BlankRunsAreOneBlank", " a\t\r\n\xA0&nbsp;b ", " A B "},
         {"BlankRunGoesOnAcrossATag", "a <br> b", "A B"},
