@@ -1,7 +1,6 @@
 // The search and its marks on both real codes, imported from the shared
 // corpus's compiled pages.
-#include "code_import.h"
-#include "corpus_pages.h"
+#include "imported_corpus_codes.h"
 #include "index/index_lines.h"
 #include "search/search_topics.h"
 #include "text/heading_level.h"
@@ -13,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,19 +20,11 @@ namespace {
 
 class RealCodesSearchTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        const std::string penal = ReadCorpusFile(kPenalPage);
-        const std::string procedure = ReadCorpusFile(kProcedurePage);
-        if (penal.empty() || procedure.empty()) return;
-        penal_ = std::make_unique<ImportedCode>(ImportCodePage(penal));
-        procedure_ = std::make_unique<ImportedCode>(ImportCodePage(procedure));
-    }
-    static void TearDownTestSuite() {
-        penal_.reset();
-        procedure_.reset();
-    }
     void SetUp() override {
-        if (!penal_ || !procedure_) GTEST_SKIP() << "corpus not found in " << CORPUS_DIR;
+        const ImportedCorpusCodes* codes = CorpusCodes();
+        if (!codes) GTEST_SKIP() << "corpus not found in " << CORPUS_DIR;
+        penal_ = codes->penal.get();
+        procedure_ = codes->procedure.get();
     }
 
     static std::vector<std::string> Found(const ImportedCode& code, std::string_view find,
@@ -48,12 +38,9 @@ protected:
         return std::ranges::find(found, heading) != found.end();
     }
 
-    static std::unique_ptr<ImportedCode> penal_;
-    static std::unique_ptr<ImportedCode> procedure_;
+    const ImportedCode* penal_ = nullptr;
+    const ImportedCode* procedure_ = nullptr;
 };
-
-std::unique_ptr<ImportedCode> RealCodesSearchTest::penal_;
-std::unique_ptr<ImportedCode> RealCodesSearchTest::procedure_;
 
 using cp::testing::WithoutMarks;
 
@@ -90,7 +77,7 @@ const MarkedWord kMarkedWords[] = {
 };
 
 TEST_F(RealCodesSearchTest, MarksLeaveEverySectionAsItWasAndShowNoMarkUpAsText) {
-    for (const ImportedCode* code : {penal_.get(), procedure_.get()}) {
+    for (const ImportedCode* code : {penal_, procedure_}) {
         for (const std::string_view line : SplitIndexLines(code->index)) {
             const std::string_view heading = TrimControls(line);
             for (const MarkedWord& word : kMarkedWords) {
@@ -107,7 +94,7 @@ TEST_F(RealCodesSearchTest, MarksLeaveEverySectionAsItWasAndShowNoMarkUpAsText) 
 
 // A listed heading that lists nothing below it was listed for its own text.
 TEST_F(RealCodesSearchTest, EveryListedHeadingWithNothingListedBelowItShowsAMark) {
-    for (const ImportedCode* code : {penal_.get(), procedure_.get()}) {
+    for (const ImportedCode* code : {penal_, procedure_}) {
         for (const MarkedWord& word : kMarkedWords) {
             const std::vector<std::string> found = Found(*code, word.find, word.options);
             for (std::size_t i = 0; i < found.size(); ++i) {
