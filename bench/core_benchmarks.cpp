@@ -1,6 +1,7 @@
 // The core's hot paths on synthetic codes of 1, 10 and 100 times the size of
 // the full Código de Processo Penal, with one plain case-insensitive scan of
-// the same document as the yardstick for the keyword search.
+// the same document as the yardstick for the keyword search; the search and
+// the marking with accents counted and ignored.
 #include "bench_data.h"
 
 #include "index/load_index.h"
@@ -39,11 +40,13 @@ void BM_HeadingLevel(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(data.penal.headings.size()));
 }
 
-void BM_SectionHtml(benchmark::State& state) {
+// Cut and marked, with accents counted or ignored.
+void BM_SectionHtml(benchmark::State& state, cp::MatchOptions options) {
     const BenchData& data = Data(state);
     std::size_t length = 0;
     for (auto _ : state) {
-        const std::string section = cp::SectionHtml(data.store.CurrentHtml, data.penal.largestTitle, kFrequentWord);
+        const std::string section =
+            cp::SectionHtml(data.store.CurrentHtml, data.penal.largestTitle, kFrequentWord, options);
         length = section.size();
         benchmark::DoNotOptimize(section.data());
     }
@@ -60,10 +63,10 @@ void BM_LoadIndex(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(data.penal.headings.size()));
 }
 
-void BM_SearchTopics(benchmark::State& state, std::string_view word) {
+void BM_SearchTopics(benchmark::State& state, std::string_view word, cp::MatchOptions options) {
     const BenchData& data = Data(state);
     cp::StructureTree result;
-    for (auto _ : state) benchmark::DoNotOptimize(cp::SearchTopics(data.store, 0, word, result));
+    for (auto _ : state) benchmark::DoNotOptimize(cp::SearchTopics(data.store, 0, word, result, {}, options));
     CountDocumentBytes(state, data);
     state.counters["found_headings"] = static_cast<double>(result.Size());
 }
@@ -92,10 +95,20 @@ void BM_PlainScan(benchmark::State& state, std::string_view word) {
 void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1)->Arg(10)->Arg(100); }
 
 BENCHMARK(BM_HeadingLevel)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SectionHtml)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+constexpr cp::MatchOptions kAccentsCount{};
+constexpr cp::MatchOptions kAccentsIgnored{.ignoreAccents = true};
+
+BENCHMARK_CAPTURE(BM_SectionHtml, marked, kAccentsCount)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SectionHtml, marked_sem_acentos, kAccentsIgnored)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadIndex)->Apply(Sizes)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchTopics, frequent, kFrequentWord)->Apply(Sizes)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchTopics, absent, kAbsentWord)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchTopics, frequent, kFrequentWord, kAccentsCount)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchTopics, absent, kAbsentWord, kAccentsCount)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchTopics, frequent_sem_acentos, kFrequentWord, kAccentsIgnored)
+    ->Apply(Sizes)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchTopics, absent_sem_acentos, kAbsentWord, kAccentsIgnored)
+    ->Apply(Sizes)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlainScan, frequent, kFrequentWord)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlainScan, absent, kAbsentWord)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 

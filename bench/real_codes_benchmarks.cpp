@@ -1,10 +1,10 @@
 // The two real codes, imported once per run from the government's compiled
 // pages in the shared corpus: the import itself, start-up to the first
 // section shown, a change of code each way, the keyword search for a frequent,
-// a rare and an absent word, the longest title's section with marks, the
-// zoom and the hiding of struck wording on that section in the text view,
-// going to an article in the same and in the other code, and a citation's
-// address.
+// a rare and an absent word, the longest title's section with marks, with
+// accents counted and ignored, the zoom and the hiding of struck wording on
+// that section in the text view, going to an article in the same and in the
+// other code, and a citation's address.
 // Without the pages the program says so and measures nothing.
 #include "app/form_civil.h"
 #include "app/html_viewer.h"
@@ -22,7 +22,6 @@
 #include "text/failure.h"
 #include "text/heading_level.h"
 #include "text/section_html.h"
-#include "text/shown_section.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -180,25 +179,25 @@ void BM_CodeChange(benchmark::State& state) {
     state.counters["headings"] = static_cast<double>(form.Indice.Size());
 }
 
-void BM_SearchTopics(benchmark::State& state, std::string_view word) {
+void BM_SearchTopics(benchmark::State& state, std::string_view word, MatchOptions options) {
     const int item = static_cast<int>(state.range(0));
     RealCodes& codes = Codes();
     codes.Select(item);
     StructureTree result;
-    for (auto _ : state) benchmark::DoNotOptimize(SearchTopics(codes.store, item, word, result));
+    for (auto _ : state) benchmark::DoNotOptimize(SearchTopics(codes.store, item, word, result, {}, options));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(codes.store.CurrentHtml.size()));
     state.counters["found_headings"] = static_cast<double>(result.Size());
     state.SetLabel(std::string(word));
 }
 
-void BM_SectionHtml(benchmark::State& state) {
+void BM_SectionHtml(benchmark::State& state, MatchOptions options) {
     const int item = static_cast<int>(state.range(0));
     RealCodes& codes = Codes();
     codes.Select(item);
     const std::string& title = codes.longestTitle[item];
     std::size_t length = 0;
     for (auto _ : state) {
-        const std::string section = SectionHtml(codes.store.CurrentHtml, title, kFrequentWord);
+        const std::string section = SectionHtml(codes.store.CurrentHtml, title, kFrequentWord, options);
         length = section.size();
         benchmark::DoNotOptimize(section.data());
     }
@@ -219,7 +218,7 @@ public:
         QCoreApplication::processEvents();
     }
     std::string Section(bool hideStruck) const {
-        return ShownSection(Codes().store.CurrentHtml, title_, {}, hideStruck);
+        return SectionHtml(Codes().store.CurrentHtml, title_, {}, {.hideStruck = hideStruck});
     }
     const std::string& Title() const { return title_; }
 
@@ -287,10 +286,20 @@ void BothCodes(benchmark::internal::Benchmark* b) { b->Arg(kPenal)->Arg(kProcedu
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartUpToFirstSectionShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CodeChange)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_SearchTopics, frequent, kFrequentWord)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchTopics, rare, kRareWord)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SearchTopics, absent, kAbsentWord)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SectionHtml)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
+constexpr MatchOptions kAccentsCount{};
+constexpr MatchOptions kAccentsIgnored{.ignoreAccents = true};
+
+BENCHMARK_CAPTURE(BM_SearchTopics, frequent, kFrequentWord, kAccentsCount)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchTopics, rare, kRareWord, kAccentsCount)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchTopics, absent, kAbsentWord, kAccentsCount)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchTopics, frequent_sem_acentos, kFrequentWord, kAccentsIgnored)
+    ->Apply(BothCodes)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchTopics, absent_sem_acentos, kAbsentWord, kAccentsIgnored)
+    ->Apply(BothCodes)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SectionHtml, marked, kAccentsCount)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SectionHtml, marked_sem_acentos, kAccentsIgnored)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomStep)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ToggleHiding)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_GoToArticle, same_code, "121")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,25 +1,37 @@
-// key NUL index NUL document -> CollectMatchingLines. Results are index lines,
-// never two equal ignoring case; with distinct lines they keep file order and
-// every result's parent comes before it.
+// key NUL index NUL document -> CollectMatchingLines, with and without each
+// match option. Results are index lines, never two equal ignoring case; with
+// distinct lines they keep file order and every result's parent comes before
+// it. The search's quick form of the shown text agrees with the marking's.
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "index/index_lines.h"
 #include "search/search_topics.h"
 #include "text/cp1252.h"
 #include "text/heading_level.h"
+#include "text/shown_text.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto [key, index, document] = SplitFuzzInput(std::string_view(reinterpret_cast<const char*>(data), size));
-    const std::vector<std::string_view> lines = cp::SplitIndexLines(index);
-    const std::vector<std::string_view> found = cp::CollectMatchingLines(document, lines, key);
+namespace {
+
+void CheckQuickShownText(std::string_view document, std::string_view find, const cp::MatchOptions& options) {
+    const std::string key = cp::ComparableFindText(find, options);
+    std::string buffer;
+    const bool quick = cp::ShownTextContains(cp::ComparableShownText(document, options, buffer), key);
+    const bool mapped = !key.empty() && cp::MapShownText(document, options).text.find(key) != std::string::npos;
+    FuzzCheck(quick == mapped, "the quick containment test agrees with the mapped text");
+}
+
+void CheckResults(std::span<const std::string_view> lines, std::string_view document, std::string_view key,
+                  const cp::MatchOptions& options) {
+    const std::vector<std::string_view> found = cp::CollectMatchingLines(document, lines, key, {}, options);
     if (key.empty()) FuzzCheck(found.empty(), "an empty key finds nothing");
 
     std::unordered_map<const char*, std::size_t> lineAt;  // lines begin at distinct bytes
@@ -50,6 +62,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
         collectedLines.insert(i);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto [key, index, document] = SplitFuzzInput(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::vector<std::string_view> lines = cp::SplitIndexLines(index);
+    for (const bool ignoreAccents : {false, true}) {
+        for (const bool hideStruck : {false, true}) {
+            const cp::MatchOptions options{.ignoreAccents = ignoreAccents, .hideStruck = hideStruck};
+            CheckResults(lines, document, key, options);
+        }
+        CheckQuickShownText(document, key, {.ignoreAccents = ignoreAccents});
     }
     return 0;
 }

@@ -1,51 +1,71 @@
-// heading NUL find NUL document -> SectionHtml. The unmarked section is the
-// document's text behind the heading's anchor (or behind the anchor's length
-// when it is missing); the marked one is the unmarked one with whole
-// occurrences of the find text wrapped, never two marks back to back.
+// heading NUL find NUL document -> SectionHtml, with and without each match
+// option. The unmarked section is the document's text behind the heading's
+// anchor (or behind the anchor's length when it is missing). Marking only
+// inserts mark-up, never inside a tag or a character reference, exactly when
+// the find text occurs in the shown text, and shows the same text.
 #include "fuzz_check.h"
 #include "fuzz_input.h"
-#include "text/cp1252.h"
 #include "text/section_html.h"
+#include "text/shown_text.h"
+#include "text/struck_text.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-// Walks `marked` against `unmarked`, taking every open mark-up as a mark.
-// Only sound when the unmarked text holds no open mark-up of its own.
-void CheckMarks(std::string_view unmarked, std::string_view marked, std::string_view find) {
-    const std::string key = cp::UpperCase(find);
-    const std::size_t firstOccurrence = cp::UpperCase(unmarked).find(key);
-    std::size_t u = 0;
-    std::size_t m = 0;
-    bool anyMark = false;
-    bool justMarked = false;
-    while (m < marked.size()) {
-        if (marked.substr(m).starts_with(cp::kMarkOpen)) {
-            FuzzCheck(!justMarked, "the byte behind an occurrence is never part of the next one");
-            if (!anyMark) FuzzCheck(u == firstOccurrence, "the first occurrence is marked");
-            FuzzCheck(u + find.size() <= unmarked.size(), "a mark wraps text of the section");
-            const std::string_view occurrence = unmarked.substr(u, find.size());
-            FuzzCheck(cp::UpperCase(occurrence) == key, "a mark wraps the find text, ignoring case");
-            m += cp::kMarkOpen.size();
-            FuzzCheck(marked.substr(m, find.size()) == occurrence, "marked bytes keep their case");
-            m += find.size();
-            FuzzCheck(marked.substr(m).starts_with(cp::kMarkClose), "every mark is closed right behind it");
-            m += cp::kMarkClose.size();
-            u += find.size();
-            anyMark = justMarked = true;
-            continue;
-        }
-        FuzzCheck(u < unmarked.size() && marked[m] == unmarked[u], "outside the marks the text is unchanged");
-        ++m;
-        ++u;
-        justMarked = false;
+// `marked` with every open mark-up and the close mark-up behind it taken out;
+// `insertedAt` gets the offsets in the result where mark-up stood.
+std::string Unmark(std::string_view marked, std::vector<std::size_t>& insertedAt) {
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t open = marked.find(cp::kMarkOpen); open != std::string_view::npos;
+         open = marked.find(cp::kMarkOpen, from)) {
+        out.append(marked, from, open - from);
+        insertedAt.push_back(out.size());
+        const std::size_t content = open + cp::kMarkOpen.size();
+        const std::size_t close = marked.find(cp::kMarkClose, content);
+        FuzzCheck(close != std::string_view::npos, "every mark is closed");
+        FuzzCheck(close > content, "no mark is empty");
+        out.append(marked, content, close - content);
+        insertedAt.push_back(out.size());
+        from = close + cp::kMarkClose.size();
     }
-    FuzzCheck(u == unmarked.size(), "removing the marks gives the unmarked section");
-    FuzzCheck(anyMark == (firstOccurrence != std::string::npos), "marks exactly when the find text occurs");
+    out.append(marked, from);
+    return out;
+}
+
+// Mark-up may stand between characters and at the edges of the mark-up
+// inside a blank run, nowhere else.
+void CheckInsertionPoints(std::string_view unmarked, const std::vector<std::size_t>& insertedAt) {
+    const cp::ShownText shown = cp::MapShownText(unmarked, {});
+    std::vector<bool> allowed(unmarked.size() + 1, true);
+    for (const cp::SourceSpan& c : shown.characters)
+        for (std::size_t i = c.begin + 1; i < c.end; ++i) allowed[i] = false;
+    for (const cp::SourceSpan& h : shown.hidden) {
+        for (std::size_t i = h.begin + 1; i < h.end; ++i) allowed[i] = false;
+        allowed[h.begin] = allowed[h.end] = true;
+    }
+    for (const std::size_t at : insertedAt) FuzzCheck(allowed[at], "marks never fall inside a tag or a reference");
+}
+
+void CheckMarking(std::string_view unmarked, std::string_view marked, std::string_view find,
+                  const cp::MatchOptions& options) {
+    if (find.empty()) {
+        FuzzCheck(marked == unmarked, "an empty find text marks nothing");
+        return;
+    }
+    std::vector<std::size_t> insertedAt;
+    FuzzCheck(Unmark(marked, insertedAt) == unmarked, "unmarking gives the unmarked section back");
+    CheckInsertionPoints(unmarked, insertedAt);
+    FuzzCheck(cp::MapShownText(marked, options).text == cp::MapShownText(unmarked, options).text,
+              "marks show no text of their own");
+    const std::string key = cp::ComparableFindText(find, options);
+    const bool occurs = !key.empty() && cp::MapShownText(unmarked, options).text.find(key) != std::string::npos;
+    FuzzCheck(occurs == !insertedAt.empty(), "marks exactly when the find text is shown");
 }
 
 }  // namespace
@@ -63,10 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         FuzzCheck(document.substr(start, unmarked.size()) == unmarked, "the section is the text behind the anchor");
 
-    const std::string marked = cp::SectionHtml(document, heading, find);
-    if (find.empty())
-        FuzzCheck(marked == unmarked, "an empty find text marks nothing");
-    else if (unmarked.find(cp::kMarkOpen) == std::string::npos)
-        CheckMarks(unmarked, marked, find);
+    const std::string unstruck = cp::WithoutStruckText(unmarked);
+    FuzzCheck(cp::SectionHtml(document, heading, {}, {.hideStruck = true}) == unstruck,
+              "hiding struck wording cuts the same section");
+    for (const bool ignoreAccents : {false, true}) {
+        for (const bool hideStruck : {false, true}) {
+            const cp::MatchOptions options{.ignoreAccents = ignoreAccents, .hideStruck = hideStruck};
+            const std::string& base = hideStruck ? unstruck : unmarked;
+            if (base.find(cp::kMarkOpen) != std::string::npos) continue;  // marks could not be told apart
+            CheckMarking(base, cp::SectionHtml(document, heading, find, options), find, options);
+        }
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/find_dialog.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@ namespace cp {
 FindDialog::FindDialog(QWidget* parent)
     : QDialog(parent),
       textField(new QLineEdit(this)),
+      ignoreAccentsBox(new QCheckBox(QStringLiteral("Ignorar &acentos"), this)),
       findButton(new QPushButton(QStringLiteral("&Localizar"), this)),
       cancelButton(new QPushButton(QStringLiteral("Cancelar"), this)) {
     setObjectName(QStringLiteral("FindDlg"));
@@ -20,6 +22,7 @@ FindDialog::FindDialog(QWidget* parent)
     textField->setMinimumWidth(220);
     auto* label = new QLabel(QStringLiteral("&Expressão:"), this);
     label->setBuddy(textField);
+    ignoreAccentsBox->setObjectName(QStringLiteral("ignoreAccents"));
     findButton->setObjectName(QStringLiteral("findButton"));
     findButton->setDefault(true);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
@@ -28,6 +31,7 @@ FindDialog::FindDialog(QWidget* parent)
     layout->addWidget(label, 0, 0);
     layout->addWidget(textField, 0, 1);
     layout->addWidget(findButton, 0, 2);
+    layout->addWidget(ignoreAccentsBox, 1, 1);
     layout->addWidget(cancelButton, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -45,6 +49,10 @@ void FindDialog::Open() {
 
 QString FindDialog::Text() const {
     return textField->text();
+}
+
+bool FindDialog::IgnoreAccents() const {
+    return ignoreAccentsBox->isChecked();
 }
 
 }  // namespace cp

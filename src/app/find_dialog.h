@@ -3,15 +3,17 @@
 #include <QDialog>
 #include <QString>
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
 namespace cp {
 
-// The find dialog: one text of at most 255 characters, a find button and a
-// cancel button. Modeless, so the main window stays usable while it is open;
-// it is hidden rather than destroyed, so it keeps its text between searches.
-// Enter finds, Escape cancels.
+// The find dialog: one text of at most 255 characters, the choice to ignore
+// accents (off at start), a find button and a cancel button. Modeless, so the
+// main window stays usable while it is open; it is hidden rather than
+// destroyed, so it keeps its text and choice between searches. Enter finds,
+// Escape cancels.
 class FindDialog : public QDialog {
     Q_OBJECT
 public:
@@ -20,6 +22,7 @@ public:
     explicit FindDialog(QWidget* parent = nullptr);
 
     QLineEdit* textField;
+    QCheckBox* ignoreAccentsBox;
     QPushButton* findButton;
     QPushButton* cancelButton;
 
@@ -27,6 +30,7 @@ public:
     void Open();
     // The text as typed, blanks included.
     QString Text() const;
+    bool IgnoreAccents() const;
 
 signals:
     void find();

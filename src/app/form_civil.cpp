@@ -10,7 +10,7 @@
 #include "app/viewer_commands.h"
 #include "index/load_index.h"
 #include "output/qt_text.h"
-#include "text/shown_section.h"
+#include "text/section_html.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -110,7 +110,7 @@ bool TformCivil::HideRevoked() const {
 
 std::string TformCivil::ShownSectionOf(const QTreeWidgetItem& node) const {
     const std::string find = InSearchMode() ? FindText() : std::string();
-    return ShownSection(store_.CurrentHtml, HeadingOf(node), find, HideRevoked());
+    return SectionHtml(store_.CurrentHtml, HeadingOf(node), find, FindOptions());
 }
 
 void TformCivil::FormCreate() {

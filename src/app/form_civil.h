@@ -5,6 +5,7 @@
 #include "app/output_seams.h"
 #include "index/structure_tree.h"
 #include "text/document_store.h"
+#include "text/match_options.h"
 
 #include <QList>
 #include <QString>
@@ -80,6 +81,8 @@ public:
     bool HideRevoked() const;
     // The section of a node's heading as the viewer shows it now.
     std::string ShownSectionOf(const QTreeWidgetItem& node) const;
+    // How the search and the marks compare the find text with the text shown.
+    MatchOptions FindOptions() const;
 
     void LoadIndex();
     // Fills DisplayTree with the headings whose own text holds the find text,

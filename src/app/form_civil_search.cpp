@@ -99,11 +99,15 @@ void TformCivil::FindDlgFind() {
     bFind->click();
 }
 
+MatchOptions TformCivil::FindOptions() const {
+    return {.ignoreAccents = FindDlg->IgnoreAccents(), .hideStruck = HideRevoked()};
+}
+
 bool TformCivil::SearchTopics() {
     // Emptied first: a failure to read the index leaves the tree empty.
     DisplayTree->clear();
     StructureTree result;
-    const bool found = cp::SearchTopics(store_, cCodigo->currentIndex(), FindText(), result, Yield);
+    const bool found = cp::SearchTopics(store_, cCodigo->currentIndex(), FindText(), result, Yield, FindOptions());
     FillDisplayTree(*DisplayTree, result);
     return found;
 }

@@ -4,7 +4,7 @@
 #include "app/html_viewer.h"
 #include "app/viewer_context_menu.h"
 #include "app/zoom_steps.h"
-#include "text/shown_section.h"
+#include "text/mark_occurrences.h"
 
 #include <QAction>
 #include <QPushButton>

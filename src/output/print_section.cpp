@@ -5,7 +5,7 @@
 #include "output/print_canvas.h"
 #include "output/printer_session.h"
 #include "output/qt_text.h"
-#include "text/shown_section.h"
+#include "text/section_html.h"
 
 #include <QFont>
 #include <QTextDocument>
@@ -38,7 +38,7 @@ QString PrintText(QTextDocument& printDocument, std::string_view currentHtml, st
     // Laid out from its own small default font, where the viewer's sizes
     // would break the lines elsewhere.
     printDocument.setHtml(FromCp1252(
-        RepairNestingForViewer(ShownSection(currentHtml, heading, {}, hideStruck), kSizesRelativeToDefault)));
+        RepairNestingForViewer(SectionHtml(currentHtml, heading, {}, {.hideStruck = hideStruck}), kSizesRelativeToDefault)));
     return DocumentPlainText(printDocument);
 }
 

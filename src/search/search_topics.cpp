@@ -6,27 +6,14 @@
 #include "text/cp1252.h"
 #include "text/heading_level.h"
 #include "text/section_html.h"
+#include "text/shown_text.h"
+#include "text/struck_text.h"
 
 #include <string>
 #include <unordered_set>
 
 namespace cp {
 namespace {
-
-// Appends `own` to `out` with tags removed. Tags go from the first '<' to the
-// first '>' after it; the removal stops for good when a '>' comes before the
-// next '<' or either is missing, keeping the rest as it is.
-void AppendWithoutTags(std::string_view own, std::string& out) {
-    std::size_t pos = 0;
-    while (true) {
-        const std::size_t lt = own.find('<', pos);
-        const std::size_t gt = lt == std::string_view::npos ? lt : own.find('>', pos);
-        if (lt == std::string_view::npos || gt == std::string_view::npos || gt < lt) break;
-        out.append(own, pos, lt - pos);
-        pos = gt + 1;
-    }
-    out.append(own, pos);
-}
 
 // The parent of each line: the nearest preceding line of strictly lower level,
 // or -1. This is where the back walk of the ancestor search lands.
@@ -46,9 +33,10 @@ std::vector<long> ParentsByLevel(const std::vector<int>& levels) {
 std::vector<std::string_view> CollectMatchingLines(std::string_view document,
                                                    std::span<const std::string_view> lines,
                                                    std::string_view find,
-                                                   const YieldToEvents& yield) {
+                                                   const YieldToEvents& yield,
+                                                   const MatchOptions& options) {
     std::vector<std::string_view> result;
-    const std::string key = UpperCase(find);
+    const std::string key = ComparableFindText(find, options);
     if (lines.empty()) return result;
 
     std::vector<int> levels(lines.size());
@@ -83,10 +71,9 @@ std::vector<std::string_view> CollectMatchingLines(std::string_view document,
             ownText = document.substr(work);
         }
         if (key.empty() || ownText.size() < key.size()) continue;
-        own.clear();
-        AppendWithoutTags(ownText, own);
-        UpperCaseInPlace(own);
-        if (own.find(key) == std::string::npos) continue;
+        const std::string unstruck = options.hideStruck ? WithoutStruckText(ownText) : std::string();
+        const std::string_view shown = ComparableShownText(options.hideStruck ? unstruck : ownText, options, own);
+        if (!ShownTextContains(shown, key)) continue;
 
         walk.clear();
         for (long n = static_cast<long>(i); n >= 0; n = parents[static_cast<std::size_t>(n)]) {
@@ -102,11 +89,11 @@ std::vector<std::string_view> CollectMatchingLines(std::string_view document,
 }
 
 bool SearchTopics(const DocumentStore& store, int item, std::string_view find, StructureTree& result,
-                  const YieldToEvents& yield) {
+                  const YieldToEvents& yield, const MatchOptions& options) {
     result.Clear();
     const std::string text = ReadIndexFile(IndexFilePath(store, item == 0 ? 0 : 1));
     const std::vector<std::string_view> lines = SplitIndexLines(text);
-    const std::vector<std::string_view> found = CollectMatchingLines(store.CurrentHtml, lines, find, yield);
+    const std::vector<std::string_view> found = CollectMatchingLines(store.CurrentHtml, lines, find, yield, options);
     BuildTree(result, found);
     return !found.empty();
 }

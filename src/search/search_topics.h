@@ -2,6 +2,7 @@
 
 #include "index/structure_tree.h"
 #include "text/document_store.h"
+#include "text/match_options.h"
 
 #include <functional>
 #include <span>
@@ -14,19 +15,21 @@ namespace cp {
 using YieldToEvents = std::function<void()>;
 
 // The scan: every line (as read) whose own text, the document between its
-// anchor and the next line's anchor with tags removed, holds `find` (both
-// upper-cased, untrimmed), with the ancestors not yet collected, in
-// collection order. The views point into `lines`' storage.
+// anchor and the next line's anchor as a reader sees it (ShownText, struck
+// wording left out on request), holds `find` (untrimmed, compared the same
+// way), with the ancestors not yet collected, in collection order. The views
+// point into `lines`' storage.
 std::vector<std::string_view> CollectMatchingLines(std::string_view document,
                                                    std::span<const std::string_view> lines,
                                                    std::string_view find,
-                                                   const YieldToEvents& yield = {});
+                                                   const YieldToEvents& yield = {},
+                                                   const MatchOptions& options = {});
 
 // Empties `result`, reads the item's index file again (item 0 the Código
 // Penal, anything else the Código de Processo Penal), searches the current
 // document and builds the result tree. Returns whether anything was found.
 // Throws Failure "Cannot open file <path>".
 bool SearchTopics(const DocumentStore& store, int item, std::string_view find, StructureTree& result,
-                  const YieldToEvents& yield = {});
+                  const YieldToEvents& yield = {}, const MatchOptions& options = {});
 
 }  // namespace cp

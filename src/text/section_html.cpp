@@ -1,7 +1,7 @@
 #include "section_html.h"
 
-#include "cp1252.h"
 #include "heading_level.h"
+#include "struck_text.h"
 
 #include <string>
 
@@ -36,7 +36,8 @@ std::string AnchorOf(std::string_view heading) {
     return anchor;
 }
 
-std::string SectionHtml(std::string_view document, std::string_view heading, std::string_view find) {
+std::string SectionHtml(std::string_view document, std::string_view heading, std::string_view find,
+                        const MatchOptions& options) {
     // Locate. A missing anchor leaves the text from position length(anchor) on.
     const std::string anchor = AnchorOf(heading);
     const std::size_t p = Find(anchor, document);
@@ -62,31 +63,11 @@ std::string SectionHtml(std::string_view document, std::string_view heading, std
     if (level == kLevelWithoutKeyword) cutAt(kAnchorStart);
     for (int k = k0; k >= 0; --k) cutAt(AnchorPrefix(k));
 
-    if (find.empty()) return std::string(t);
-    return MarkOccurrences(t, find);
-}
-
-std::string MarkOccurrences(std::string_view text, std::string_view find) {
-    const std::string key = UpperCase(find);
-    const std::string upper = UpperCase(text);
-    const std::string_view w(upper);
-    std::string result;
-    if (key.empty()) return std::string(text);
-    result.reserve(text.size() + 64);
-    std::size_t copied = 0;  // text before this index is in the result
-    std::size_t from = 0;    // where the next search in the upper-cased copy begins
-    while (from < w.size()) {
-        const std::size_t at = w.find(key, from);
-        if (at == std::string_view::npos) break;
-        result.append(text, copied, at - copied);
-        result += kMarkOpen;
-        result.append(text, at, key.size());
-        result += kMarkClose;
-        copied = at + key.size();
-        from = copied + 1;  // the byte behind an occurrence is never searched
+    if (options.hideStruck) {
+        const std::string shown = WithoutStruckText(t);
+        return find.empty() ? shown : MarkOccurrences(shown, find, options);
     }
-    result.append(text, copied, std::string_view::npos);
-    return result;
+    return find.empty() ? std::string(t) : MarkOccurrences(t, find, options);
 }
 
 }  // namespace cp

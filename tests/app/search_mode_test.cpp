@@ -307,14 +307,33 @@ TEST_F(SearchModeTest, TheFindDialogIsOneAndShowsTheLastTextWhenReopened) {
     EXPECT_EQ(form->FindDlg->textField->text(), "furto");
 }
 
-TEST_F(SearchModeTest, TheFindDialogOffersOnlyATextAFindAndACancelButton) {
+TEST_F(SearchModeTest, TheFindDialogOffersOnlyATextTheAccentChoiceAFindAndACancelButton) {
     FindDialog& dialog = *form->FindDlg;
     EXPECT_EQ(dialog.findChildren<QLineEdit*>().size(), 1);
     EXPECT_EQ(dialog.findChildren<QPushButton*>().size(), 2);
-    EXPECT_TRUE(dialog.findChildren<QCheckBox*>().isEmpty());
+    ASSERT_EQ(dialog.findChildren<QCheckBox*>().size(), 1);
+    EXPECT_EQ(dialog.ignoreAccentsBox->text(), "Ignorar &acentos");
+    EXPECT_FALSE(dialog.IgnoreAccents());
     EXPECT_TRUE(dialog.findChildren<QRadioButton*>().isEmpty());
     dialog.textField->setText(QString(300, QLatin1Char('a')));
     EXPECT_EQ(dialog.Text().size(), 255);
+}
+
+TEST_F(SearchModeTest, IgnoringAccentsFindsAndMarksTheAccentedWordAndIsKeptBetweenSearches) {
+    Search("especies");
+    ASSERT_EQ(messages.reports.size(), 1u);  // nothing found while accents count
+    form->bFind->click();
+    form->FindDlg->ignoreAccentsBox->setChecked(true);
+    form->FindDlg->findButton->click();
+    EXPECT_EQ(messages.reports.size(), 1u);
+    EXPECT_EQ(form->Finding->text(), kBanner + "\"especies\"");
+    EXPECT_EQ(form->DisplayTree->currentItem()->text(0), "PARTE GERAL");
+    form->DisplayTree->setCurrentItem(Find(*form->DisplayTree, "CAPÍTULO I"));
+    EXPECT_EQ(MarkedRuns(*form->html), QStringList{"espécies"});
+
+    form->bFind->click();  // ends the search
+    form->bFind->click();
+    EXPECT_TRUE(form->FindDlg->IgnoreAccents());
 }
 
 TEST_F(SearchModeTest, TheFindDialogLeavesTheWindowUsableEnterFindsAndEscapeCancels) {

@@ -68,14 +68,20 @@ std::vector<SearchCase> CodeCases() {
 std::vector<SearchCase> OwnTextCases() {
     const std::vector<std::string> one = {"Art. 1"};
     return {
-        {"CharacterReferenceIsNotDecoded", one, Anchor("Art. 1") + "les&atilde;o", "les\xE3o", {}},
-        {"CharacterReferenceMatchesAsStored", one, Anchor("Art. 1") + "les&atilde;o", "S&ATILDE;O", {"Art. 1"}},
-        {"GreaterThanBeforeTheFirstLessThanKeepsAllTags", one, Anchor("Art. 1") + "a > b <i>c</i>", "<I>C",
+        {"CharacterReferenceIsDecoded", one, Anchor("Art. 1") + "les&atilde;o", "les\xE3o", {"Art. 1"}},
+        {"CharacterReferenceDoesNotMatchAsStored", one, Anchor("Art. 1") + "les&atilde;o", "S&ATILDE;O", {}},
+        {"NoBreakSpaceIsABlank", one, Anchor("Art. 1") + "Art.&nbsp;41.", "art. 41", {"Art. 1"}},
+        {"LineBreakIsABlank", one, Anchor("Art. 1") + "pris\xE3o\r\n preventiva", "PRIS\xC3O PREVENTIVA", {"Art. 1"}},
+        {"BlankRunInTheKeyIsOneBlank", one, Anchor("Art. 1") + "a b", "a  \tb", {"Art. 1"}},
+        {"CombiningAccentComposes", one, Anchor("Art. 1") + "feminici&#769;dio", "feminic\xED" "dio", {"Art. 1"}},
+        {"ComposedLetterIsNotTheBareOne", one, Anchor("Art. 1") + "feminici&#769;dio", "feminicidio", {}},
+        {"TextInsideATagIsNotSearched", one, Anchor("Art. 1") + "<a href=\"furto.htm\">x</a>", "furto", {}},
+        {"GreaterThanInTheTextIsText", one, Anchor("Art. 1") + "a > b <i>c</i>", "a > b c", {"Art. 1"}},
+        {"TagsAfterAGreaterThanInTheTextGo", one, Anchor("Art. 1") + "a > b <i>c</i>", "<I>C", {}},
+        {"TagRemovalGoesOnPastAGreaterThanInTheText", one, Anchor("Art. 1") + "<b>x</b>y>z<i>w", "xy>zw",
          {"Art. 1"}},
-        {"GreaterThanBeforeTheFirstLessThanRemovesNoTag", one, Anchor("Art. 1") + "a > b <i>c</i>", "b c", {}},
-        {"TagRemovalStopsWhereAGreaterThanPrecedesTheNextLessThan", one, Anchor("Art. 1") + "<b>x</b>y>z<i>w",
-         "xy>z<i>w", {"Art. 1"}},
-        {"UnclosedTagStays", one, Anchor("Art. 1") + "a<b", "A<B", {"Art. 1"}},
+        {"TagCutOffByTheEndIsLeftOut", one, Anchor("Art. 1") + "a<b", "A<B", {}},
+        {"LessThanThatOpensNoTagIsText", one, Anchor("Art. 1") + "1 < 2", "1 < 2", {"Art. 1"}},
         {"MissingAnchorDropsAllButOneByteOfTheAnchorLength", one, "0123456789abcdefghij", "ghij", {"Art. 1"}},
         {"MissingAnchorDropsNoMoreThanThat", one, "0123456789abcdefghij", "fg", {}},
         {"MissingNextAnchorLeavesTheOwnTextEmpty", {"Art. 1", "Art. 2"}, Anchor("Art. 1") + "furto", "furto", {}},
@@ -114,6 +120,24 @@ INSTANTIATE_TEST_SUITE_P(OwnText, CollectMatchingLinesTest, ::testing::ValuesIn(
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(IndexLines, CollectMatchingLinesTest, ::testing::ValuesIn(IndexLineCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CollectMatchingLines, IgnoresAccentsOnRequest) {
+    const std::vector<std::string_view> lines(kCodeLines.begin(), kCodeLines.end());
+    const std::vector<std::string_view> found =
+        cp::CollectMatchingLines(kCodeDocument, lines, "LESAO", {}, {.ignoreAccents = true});
+    EXPECT_EQ(std::vector<std::string>(found.begin(), found.end()), (std::vector<std::string>{kTit1, kCap2}));
+    EXPECT_TRUE(cp::CollectMatchingLines(kCodeDocument, lines, "LESAO").empty());
+}
+
+TEST(CollectMatchingLines, LeavesStruckWordingOutOnRequest) {
+    const std::vector<std::string> lines = {"Art. 1", "Art. 2"};
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    const std::string document = Anchor("Art. 1") + "<strike>furto</strike>" + Anchor("Art. 2") + "<del>x</del>furto";
+    const auto found = cp::CollectMatchingLines(document, views, "furto", {}, {.hideStruck = true});
+    EXPECT_EQ(std::vector<std::string>(found.begin(), found.end()), (std::vector<std::string>{"Art. 2"}));
+    EXPECT_EQ(cp::CollectMatchingLines(document, views, "furto").size(), 2u);
+    EXPECT_EQ(cp::CollectMatchingLines(document, views, "xfurto", {}, {.hideStruck = true}).size(), 0u);
+}
 
 TEST(CollectMatchingLines, YieldsOnceBeforeEveryLine) {
     const std::vector<std::string_view> lines(kCodeLines.begin(), kCodeLines.end());

@@ -98,16 +98,33 @@ INSTANTIATE_TEST_SUITE_P(Documents, SectionCutTest, ::testing::ValuesIn(SectionC
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SectionHtml, MarksTheFindTextInsideTheCutSectionOnly) {
-    const std::string document = Anchor(kCap1) + "Furto" + Anchor("Art. 155") + "furto" + Anchor(kCap2) + "furto";
+    const std::string document = Anchor(kCap1) + "Furto " + Anchor("Art. 155") + "furto" + Anchor(kCap2) + "furto";
     EXPECT_EQ(cp::SectionHtml(document, kCap1, "FURTO"),
-              std::string(cp::kMarkOpen) + "Furto" + std::string(cp::kMarkClose) + Anchor("Art. 155") +
+              std::string(cp::kMarkOpen) + "Furto" + std::string(cp::kMarkClose) + " " + Anchor("Art. 155") +
                   std::string(cp::kMarkOpen) + "furto" + std::string(cp::kMarkClose));
 }
 
-TEST(SectionHtml, MarksInsideTheTagOfALowerRankedAnchor) {
+TEST(SectionHtml, LeavesTheTagOfALowerRankedAnchorUnmarked) {
     const std::string document = Anchor(kCap1) + Anchor("Art. 155") + "x";
-    EXPECT_EQ(cp::SectionHtml(document, kCap1, "art."),
-              "<A NAME=\"" + std::string(cp::kMarkOpen) + "Art." + std::string(cp::kMarkClose) + " 155\">x");
+    EXPECT_EQ(cp::SectionHtml(document, kCap1, "art."), Anchor("Art. 155") + "x");
+}
+
+TEST(SectionHtml, MarksWithAccentsIgnoredOnRequest) {
+    const std::string document = Anchor("Art. 121") + "Homic\xED" "dio";
+    EXPECT_EQ(cp::SectionHtml(document, "Art. 121", "homicidio", {.ignoreAccents = true}),
+              std::string(cp::kMarkOpen) + "Homic\xED" "dio" + std::string(cp::kMarkClose));
+    EXPECT_EQ(cp::SectionHtml(document, "Art. 121", "homicidio"), "Homic\xED" "dio");
+}
+
+TEST(SectionHtml, LeavesStruckWordingOutOnRequestBeforeMarking) {
+    const std::string document = Anchor("Art. 1") + "<strike>furto</strike> <S>roubo</S> furto";
+    EXPECT_EQ(cp::SectionHtml(document, "Art. 1", {}, {.hideStruck = true}), "<strike></strike> <S></S> furto");
+    EXPECT_EQ(cp::SectionHtml(document, "Art. 1", "roubo", {.hideStruck = true}), "<strike></strike> <S></S> furto");
+    EXPECT_EQ(cp::SectionHtml(document, "Art. 1", "furto", {.hideStruck = true}),
+              "<strike></strike> <S></S> " + std::string(cp::kMarkOpen) + "furto" + std::string(cp::kMarkClose));
+    EXPECT_EQ(cp::SectionHtml(document, "Art. 1", "roubo"),
+              "<strike>furto</strike> <S>" + std::string(cp::kMarkOpen) + "roubo" + std::string(cp::kMarkClose) +
+                  "</S> furto");
 }
 
 }  // namespace

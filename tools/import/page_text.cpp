@@ -1,6 +1,6 @@
 #include "page_text.h"
 
-#include "html_entities.h"
+#include "text/character_references.h"
 #include "html_tags.h"
 
 #include <algorithm>

@@ -10,6 +10,8 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
         const std::string& option = args[i];
         if (option == "--bruto") {
             line.raw = true;
+        } else if (option == "--sem-acentos") {
+            line.ignoreAccents = true;
         } else if (option == "--help") {
             line.help = true;
         } else if (option == "--dados") {

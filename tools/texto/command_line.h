@@ -26,6 +26,7 @@ public:
 struct CommandLine {
     std::optional<std::string> dataDirectory;  // --dados DIR
     bool raw = false;                           // --bruto
+    bool ignoreAccents = false;                 // --sem-acentos
     bool help = false;                          // --help
     std::vector<std::string> words;             // the command word, then its operands
 };

@@ -27,6 +27,8 @@ void PrintHelp(std::ostream& out, std::span<const Command> commands) {
            "               (padrão: o diretório \"dados\" ao lado do programa)\n"
            "  --bruto      argumentos e saída em bytes Windows-1252, sem conversão\n"
            "               (sem ela, em UTF-8, como no terminal)\n"
+           "  --sem-acentos\n"
+           "               busca e marca TEXTO sem distinguir os acentos (a = á, c = ç...)\n"
            "  --help       mostra esta ajuda\n"
            "\nStatus de saída: 0 sucesso, 1 busca sem resultado ou códigos diferentes (comparar),\n"
            "2 erro de uso ou de leitura.\n";

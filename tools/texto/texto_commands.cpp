@@ -29,6 +29,7 @@ struct LoadedCode {
     StructureTree Indice;
     int item = 0;
     bool raw = false;
+    MatchOptions options;                   // --sem-acentos
     std::span<const std::string> operands;  // after CÓDIGO
 
     explicit LoadedCode(std::string appPath) : store(std::move(appPath)) {}
@@ -52,6 +53,7 @@ int RunOnLoadedCode(std::span<const std::string> args, std::ostream& out, std::o
         if (line.dataDirectory) code.store.DataDirectory = *line.dataDirectory;
         code.item = CodeItem(line.words[1]);
         code.raw = line.raw;
+        code.options.ignoreAccents = line.ignoreAccents;
         code.operands = std::span(line.words).subspan(2);
         code.store.LoadDocuments();
         LoadIndex(code.store, code.item, code.Indice);
@@ -83,7 +85,7 @@ int RunSecao(std::span<const std::string> args, std::ostream& out, std::ostream&
     return RunOnLoadedCode(args, out, err, kTextoCommands[1], 1, 2, [](LoadedCode& code, std::ostream& stream) {
         const std::string heading = code.FromTerminal(code.operands[0]);
         const std::string find = code.operands.size() > 1 ? code.FromTerminal(code.operands[1]) : std::string();
-        stream << code.ToTerminal(SectionHtml(code.store.CurrentHtml, heading, find));
+        stream << code.ToTerminal(SectionHtml(code.store.CurrentHtml, heading, find, code.options));
         return kExitSuccess;
     });
 }
@@ -91,7 +93,8 @@ int RunSecao(std::span<const std::string> args, std::ostream& out, std::ostream&
 int RunBusca(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     return RunOnLoadedCode(args, out, err, kTextoCommands[2], 1, 1, [](LoadedCode& code, std::ostream& stream) {
         StructureTree result;
-        const bool found = SearchTopics(code.store, code.item, code.FromTerminal(code.operands[0]), result);
+        const bool found =
+            SearchTopics(code.store, code.item, code.FromTerminal(code.operands[0]), result, {}, code.options);
         PrintTree(result, code, stream);
         return found ? kExitSuccess : kExitNothingFound;
     });

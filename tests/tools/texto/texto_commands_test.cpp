@@ -138,6 +138,19 @@ TEST_F(TextoCommandsTest, BuscaThatFindsNothingExitsWithOneAndPrintsNothing) {
     }
 }
 
+TEST_F(TextoCommandsTest, WithoutAccentsBuscaAndSecaoIgnoreAccentsAndMarkTheAccentedLetters) {
+    EXPECT_EQ(Run({"busca", "penal", "ninguem"}).status, kExitNothingFound);
+    const Outcome tree = Run({"--sem-acentos", "busca", "penal", "ninguem"});
+    EXPECT_EQ(tree.status, kExitSuccess) << tree.err;
+    EXPECT_EQ(tree.out, "PARTE GERAL\n  TÍTULO II\n    Art. 2º\n");
+
+    const Outcome section = Run({"--sem-acentos", "secao", "penal", "Art. 1º", "NAO HA"});
+    EXPECT_EQ(section.status, kExitSuccess) << section.err;
+    EXPECT_EQ(section.out,
+              "Art. 1º <font color=\"#ff0000\"><strong>Não há</strong></font> crime sem lei anterior.</A><P>");
+    EXPECT_EQ(Run({"secao", "penal", "Art. 1º", "NAO HA"}).out, "Art. 1º Não há crime sem lei anterior.</A><P>");
+}
+
 TEST_F(TextoCommandsTest, TextsAfterTheCommandWordAreNeverOptions) {
     const Outcome result = Run({"busca", "penal", "--bruto"});
     EXPECT_EQ(result.status, kExitNothingFound) << result.err;
@@ -218,7 +231,7 @@ TEST_F(TextoCommandsTest, HelpPrintsThePortugueseUsageOnStdout) {
     EXPECT_EQ(result.status, kExitSuccess);
     EXPECT_EQ(result.err, "");
     for (const char* part : {"Uso: codigo-penal-texto", "indice CÓDIGO", "secao CÓDIGO ENTRADA [TEXTO]",
-                             "busca CÓDIGO TEXTO", "--dados DIR", "--bruto", "Código de Processo Penal"})
+                             "busca CÓDIGO TEXTO", "--dados DIR", "--bruto", "--sem-acentos", "Código de Processo Penal"})
         EXPECT_NE(result.out.find(part), std::string::npos) << part;
 }
 

@@ -1,4 +1,4 @@
-#include "html_entities.h"
+#include "text/character_references.h"
 
 #include "text/cp1252.h"
 
@@ -33,14 +33,10 @@ int HexValue(char c) {
     return c - 'A' + 10;
 }
 
-char ByteOf(char32_t codePoint) {
-    if (codePoint >= 0x80 && codePoint <= 0x9F) return static_cast<char>(codePoint);
-    return CodePointToCp1252(codePoint);
-}
 
 }  // namespace
 
-std::size_t DecodeCharacterReference(std::string_view text, char& decoded) {
+std::size_t DecodeCharacterReference(std::string_view text, char32_t& codePoint) {
     if (text.size() < 3 || text[0] != '&') return 0;
     std::size_t i = 1;
     if (text[1] == '#') {
@@ -54,21 +50,34 @@ std::size_t DecodeCharacterReference(std::string_view text, char& decoded) {
             ++i;
         }
         if (i == digitsFrom) return 0;
-        decoded = ByteOf(value);
+        codePoint = value >= 0x80 && value <= 0x9F ? Cp1252ToCodePoint(static_cast<unsigned char>(value)) : value;
         return i < text.size() && text[i] == ';' ? i + 1 : i;
     }
     while (i < text.size() && i < 10 &&
            ((text[i] >= 'a' && text[i] <= 'z') || (text[i] >= 'A' && text[i] <= 'Z'))) {
         ++i;
     }
-    const std::string_view name = text.substr(1, i - 1);
-    for (const auto& [known, codePoint] : kNamed) {
-        if (known == name) {
-            decoded = ByteOf(codePoint);
-            return i < text.size() && text[i] == ';' ? i + 1 : i;
+    // The longest known name the letters begin with, as browsers read a
+    // reference without its semicolon ("&ampA" is "&A"): so what follows a
+    // reference never changes what it stands for.
+    const std::string_view letters = text.substr(1, i - 1);
+    std::size_t longest = 0;
+    for (const auto& [known, value] : kNamed) {
+        if (known.size() > longest && letters.starts_with(known)) {
+            longest = known.size();
+            codePoint = value;
         }
     }
-    return 0;
+    if (longest == 0) return 0;
+    const std::size_t end = 1 + longest;
+    return end < text.size() && text[end] == ';' ? end + 1 : end;
+}
+
+std::size_t DecodeCharacterReference(std::string_view text, char& decoded) {
+    char32_t codePoint = 0;
+    const std::size_t length = DecodeCharacterReference(text, codePoint);
+    if (length > 0) decoded = CodePointToCp1252(codePoint);
+    return length;
 }
 
 }  // namespace cp

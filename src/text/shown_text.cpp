@@ -1,0 +1,238 @@
+#include "text/shown_text.h"
+
+#include "text/character_references.h"
+#include "text/cp1252.h"
+#include "text/html_scanner.h"
+#include "text/letter_accents.h"
+
+#include <array>
+
+namespace cp {
+namespace {
+
+constexpr unsigned char kNoBreakSpace = 0xA0;
+
+constexpr bool IsBlank(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == kNoBreakSpace;
+}
+
+// Byte to comparable byte: upper-cased, folded when asked, every blank ' '.
+using ComparisonTable = std::array<unsigned char, 256>;
+
+ComparisonTable MakeComparisonTable(bool ignoreAccents) {
+    ComparisonTable table{};
+    for (int i = 0; i < 256; ++i) {
+        const auto byte = static_cast<unsigned char>(i);
+        const unsigned char upper = UpperCaseByte(byte);
+        table[byte] = IsBlank(byte) ? ' ' : ignoreAccents ? WithoutAccent(upper) : upper;
+    }
+    return table;
+}
+
+const ComparisonTable& ComparisonTableFor(const MatchOptions& options) {
+    static const ComparisonTable kKeepingAccents = MakeComparisonTable(false);
+    static const ComparisonTable kFoldingAccents = MakeComparisonTable(true);
+    return options.ignoreAccents ? kFoldingAccents : kKeepingAccents;
+}
+
+// What the scanner gives as text but a browser drops: a tag that the end of
+// the fragment cuts off.
+bool IsCutOffTag(std::string_view text) {
+    if (text.size() < 2 || text[0] != '<') return false;
+    return IsAsciiLetter(text[1]) || (text[1] == '/' && text.size() > 2 && IsAsciiLetter(text[2]));
+}
+
+bool IsRawTextElement(std::string_view name) {
+    if (name.size() != 6 && name.size() != 5) return false;  // the common tag costs one comparison
+    return EqualIgnoringCase(name, "script") || EqualIgnoringCase(name, "style");
+}
+
+// Walks the fragment once; with kMapped it also records where every
+// character and every piece of mark-up stands. The text is written through a
+// pointer into a buffer the size of the fragment, which it never outgrows.
+template <bool kMapped>
+class ShownTextBuilder {
+public:
+    ShownTextBuilder(std::string_view html, const MatchOptions& options, ShownText& out)
+        : html_(html), table_(ComparisonTableFor(options)), out_(out) {}
+
+    // Returns the length of the text; the buffer may be longer.
+    std::size_t Build() {
+        if (out_.text.size() < html_.size()) out_.text.resize(html_.size());
+        first_ = to_ = out_.text.data();
+        HtmlScanner scanner(html_);
+        while (!scanner.AtEnd()) {
+            const HtmlToken token = scanner.Next();
+            const std::size_t begin = Offset(token.bytes);
+            if (token.type == HtmlToken::Type::Text && !IsCutOffTag(token.bytes)) {
+                AddText(begin, begin + token.bytes.size());
+                continue;
+            }
+            std::size_t end = begin + token.bytes.size();
+            if (token.type == HtmlToken::Type::StartTag && IsRawTextElement(token.name)) {
+                const std::string_view raw = scanner.RawTextThrough(token.name);
+                end = Offset(raw) + raw.size();
+            }
+            AddHidden(begin, end);
+        }
+        return static_cast<std::size_t>(to_ - first_);
+    }
+
+private:
+    std::size_t Offset(std::string_view part) const { return static_cast<std::size_t>(part.data() - html_.data()); }
+
+    void AddText(std::size_t at, std::size_t end) {
+        while (at < end) {
+            const std::size_t ampersand = html_.substr(at, end - at).find('&');
+            const std::size_t runEnd = ampersand == std::string_view::npos ? end : at + ampersand;
+            AddPlainRun(at, runEnd);
+            at = runEnd;
+            if (at == end) break;
+            char32_t codePoint = 0;
+            const std::size_t length = DecodeCharacterReference(html_.substr(at, end - at), codePoint);
+            if (length == 0) {
+                AddByte('&', at, at + 1);
+                ++at;
+            } else if (IsCombiningMark(codePoint)) {
+                AddMark(codePoint, at, at + length);
+                at += length;
+            } else {
+                AddByte(static_cast<unsigned char>(CodePointToCp1252(codePoint)), at, at + length);
+                at += length;
+            }
+        }
+    }
+
+    // Bytes that stand for themselves, the bulk of every text.
+    void AddPlainRun(std::size_t at, std::size_t end) {
+        if (at == end) return;
+        if constexpr (kMapped) {
+            for (; at < end; ++at) AddByte(static_cast<unsigned char>(html_[at]), at, at + 1);
+        } else {
+            // Locals, so that the stores through `to` cannot make the
+            // compiler read the members again for every byte; and no blank
+            // is dropped here, so that no byte waits for the one before it.
+            const unsigned char* const table = table_.data();
+            const char* const from = html_.data() + at;
+            const std::size_t length = end - at;
+            char* const to = to_;
+            for (std::size_t i = 0; i < length; ++i) to[i] = static_cast<char>(table[static_cast<unsigned char>(from[i])]);
+            to_ = to + length;
+            const bool blank = to[length - 1] == ' ';
+            lastBlank_ = blank;
+            lastLetter_ = blank ? 0 : static_cast<unsigned char>(html_[end - 1]);
+            lastEnd_ = end;
+        }
+    }
+
+    void AddByte(unsigned char byte, std::size_t begin, std::size_t end) {
+        const unsigned char comparable = table_[byte];
+        if (comparable == ' ') {
+            if (lastBlank_) {
+                if constexpr (kMapped) out_.characters.back().end = end;
+                lastEnd_ = end;
+                return;
+            }
+            lastBlank_ = true;
+            lastLetter_ = 0;
+        } else {
+            lastBlank_ = false;
+            lastLetter_ = byte;
+        }
+        *to_++ = static_cast<char>(comparable);
+        if constexpr (kMapped) out_.characters.push_back({begin, end});
+        lastEnd_ = end;
+    }
+
+    // A mark right behind a character belongs to it; elsewhere it shows nothing.
+    void AddMark(char32_t mark, std::size_t begin, std::size_t end) {
+        if (to_ == first_ || lastBlank_ || lastEnd_ != begin) return;
+        if (lastLetter_ != 0) {
+            if (const unsigned char composed = ComposedLetter(lastLetter_, mark); composed != 0) {
+                to_[-1] = static_cast<char>(table_[composed]);
+                lastLetter_ = composed;
+            }
+        }
+        if constexpr (kMapped) out_.characters.back().end = end;
+        lastEnd_ = end;
+    }
+
+    void AddHidden(std::size_t begin, std::size_t end) {
+        if constexpr (kMapped) {
+            if (!out_.hidden.empty() && out_.hidden.back().end == begin)
+                out_.hidden.back().end = end;
+            else
+                out_.hidden.push_back({begin, end});
+        }
+    }
+
+    std::string_view html_;
+    const ComparisonTable& table_;
+    ShownText& out_;
+    char* first_ = nullptr;
+    char* to_ = nullptr;            // where the next character goes
+    bool lastBlank_ = false;
+    unsigned char lastLetter_ = 0;  // the last character as decoded, before comparison
+    std::size_t lastEnd_ = 0;       // where the last character's bytes end
+};
+
+}  // namespace
+
+std::string_view ComparableShownText(std::string_view html, const MatchOptions& options, std::string& buffer) {
+    ShownText shown;
+    shown.text = std::move(buffer);
+    const std::size_t length = ShownTextBuilder<false>(html, options, shown).Build();
+    buffer = std::move(shown.text);
+    return std::string_view(buffer).substr(0, length);
+}
+
+ShownText MapShownText(std::string_view html, const MatchOptions& options) {
+    ShownText shown;
+    shown.characters.reserve(html.size());
+    shown.text.resize(ShownTextBuilder<true>(html, options, shown).Build());
+    return shown;
+}
+
+bool ShownTextContains(std::string_view text, std::string_view key) {
+    if (key.empty()) return false;
+    const bool leadingBlank = key.front() == ' ';
+    const bool trailingBlank = key.size() > 1 && key.back() == ' ';
+    std::string_view words = key.substr(leadingBlank ? 1 : 0);
+    if (trailingBlank) words.remove_suffix(1);
+    if (words.empty()) return text.find(' ') != std::string_view::npos;  // a key of one blank
+    const std::size_t firstBlank = words.find(' ');
+    const std::string_view first = words.substr(0, firstBlank);
+    // Each blank of the key stands for a run of blanks in the text.
+    auto restMatches = [&](std::size_t at) {
+        std::string_view rest = firstBlank == std::string_view::npos ? std::string_view{} : words.substr(firstBlank);
+        while (!rest.empty()) {  // rest begins with a blank
+            if (at >= text.size() || text[at] != ' ') return false;
+            while (at < text.size() && text[at] == ' ') ++at;
+            rest.remove_prefix(1);
+            const std::string_view word = rest.substr(0, rest.find(' '));
+            if (text.substr(at, word.size()) != word) return false;
+            at += word.size();
+            rest.remove_prefix(word.size());
+        }
+        return !trailingBlank || (at < text.size() && text[at] == ' ');
+    };
+    for (std::size_t at = text.find(first); at != std::string_view::npos; at = text.find(first, at + 1)) {
+        if (leadingBlank && (at == 0 || text[at - 1] != ' ')) continue;
+        if (restMatches(at + first.size())) return true;
+    }
+    return false;
+}
+
+std::string ComparableFindText(std::string_view find, const MatchOptions& options) {
+    const ComparisonTable& table = ComparisonTableFor(options);
+    std::string key;
+    key.reserve(find.size());
+    for (const char c : find) {
+        const unsigned char comparable = table[static_cast<unsigned char>(c)];
+        if (comparable == ' ' && !key.empty() && key.back() == ' ') continue;
+        key.push_back(static_cast<char>(comparable));
+    }
+    return key;
+}
+
+}  // namespace cp

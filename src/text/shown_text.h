@@ -1,0 +1,48 @@
+#pragma once
+
+#include "text/match_options.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cp {
+
+// A stretch of an HTML fragment, as byte offsets [begin, end).
+struct SourceSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+// The text of an HTML fragment as a reader sees it, in the form the search
+// compares: tags, comments and the bodies of scripts and styles left out
+// (a tag cut off by the end of the fragment too); character references
+// decoded; a combining mark composed with the letter right before it where
+// Windows-1252 has the composite (any other one goes with that letter); every
+// run of blanks (space, tab, CR, LF, no-break space) one blank; upper-cased,
+// with accents folded on request.
+struct ShownText {
+    std::string text;
+    std::vector<SourceSpan> characters;  // where each byte of `text` comes from
+    std::vector<SourceSpan> hidden;      // the mark-up left out, in order, never two touching
+};
+
+// The comparable text alone, written into `buffer` (kept between calls so
+// that it is not made afresh for every heading), for the search's
+// containment test. For speed a run of blanks may stay longer than one
+// blank here; ShownTextContains reads every run as one.
+std::string_view ComparableShownText(std::string_view html, const MatchOptions& options, std::string& buffer);
+
+// Whether `key` (ComparableFindText) occurs in `text` (ComparableShownText),
+// every run of blanks in the text counting as one blank.
+bool ShownTextContains(std::string_view text, std::string_view key);
+
+// The comparable text with its map back into `html`: the marking.
+ShownText MapShownText(std::string_view html, const MatchOptions& options);
+
+// The find text in the same form: blank runs as one blank, upper-cased,
+// accents folded on request. It is plain text: nothing in it is decoded.
+std::string ComparableFindText(std::string_view find, const MatchOptions& options);
+
+}  // namespace cp
