@@ -1,7 +1,7 @@
 #include "active_content.h"
 
-#include "text/character_references.h"
 #include "html_tags.h"
+#include "text/character_references.h"
 
 #include <algorithm>
 #include <array>
