@@ -101,7 +101,8 @@ bool TformCivil::InSearchMode() const {
 }
 
 std::string TformCivil::FindText() const {
-    return ToCp1252(FindDlg->Text());
+    // A pasted "i" and combining acute is the "í" the codes' bytes have.
+    return ToCp1252(FindDlg->Text().normalized(QString::NormalizationForm_C));
 }
 
 bool TformCivil::HideRevoked() const {

@@ -336,6 +336,11 @@ TEST_F(SearchModeTest, IgnoringAccentsFindsAndMarksTheAccentedWordAndIsKeptBetwe
     EXPECT_TRUE(form->FindDlg->IgnoreAccents());
 }
 
+TEST_F(SearchModeTest, ALetterTypedWithACombiningAccentIsSearchedForAsTheComposedLetter) {
+    form->FindDlg->textField->setText(QString::fromUtf8("feminici\u0301dio"));
+    EXPECT_EQ(form->FindText(), "feminic\xED" "dio");
+}
+
 TEST_F(SearchModeTest, TheFindDialogLeavesTheWindowUsableEnterFindsAndEscapeCancels) {
     form->bFind->click();
     FindDialog& dialog = *form->FindDlg;
