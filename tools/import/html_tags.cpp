@@ -1,5 +1,8 @@
 #include "html_tags.h"
 
+#include "text/html_attributes.h"
+#include "text/html_scanner.h"
+
 #include <algorithm>
 #include <array>
 
@@ -10,87 +13,46 @@ constexpr std::array<std::string_view, 6> kRawTextElements = {"script", "style",
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
-
-// The tokenizer's states after the tag name, as a browser has them: a quote
-// opens a value only right after '=' (and blanks); anywhere else it is a
-// byte of a name or of an unquoted value.
-class TagScanner {
-public:
-    TagScanner(std::string_view page, std::size_t at) : page_(page), i_(at + 1) {}
-
-    HtmlTag Scan(std::vector<HtmlAttribute>* attributes) {
-        HtmlTag tag;
-        tag.begin = i_ - 1;
-        if (i_ < page_.size() && page_[i_] == '/') {
-            tag.closing = true;
-            ++i_;
-        }
-        if (i_ >= page_.size() || !IsLetter(page_[i_])) return tag;
-        while (i_ < page_.size() && !IsSpace(page_[i_]) && page_[i_] != '/' && page_[i_] != '>') {
-            tag.name += LowerAscii(page_[i_++]);
-        }
-        while (i_ < page_.size()) {
-            const char c = page_[i_];
-            if (c == '>') {
-                ++i_;
-                break;
-            }
-            if (IsSpace(c) || c == '/') {
-                ++i_;
-                continue;
-            }
-            HtmlAttribute attribute = Attribute();
-            if (attributes) attributes->push_back(std::move(attribute));
-        }
-        tag.end = i_;
-        return tag;
+// An attribute as the tokenizer read it, its name in lower case and its value
+// as offsets; one without a value has an empty one at its end.
+HtmlAttribute FromScanned(std::string_view page, const TagAttribute& scanned) {
+    HtmlAttribute attribute;
+    for (char c : scanned.name) attribute.name += LowerAscii(c);
+    attribute.begin = scanned.begin;
+    attribute.end = attribute.valueBegin = attribute.valueEnd = scanned.end;
+    if (scanned.value.data() != nullptr) {
+        attribute.valueBegin = static_cast<std::size_t>(scanned.value.data() - page.data());
+        attribute.valueEnd = attribute.valueBegin + scanned.value.size();
     }
+    return attribute;
+}
 
-private:
-    HtmlAttribute Attribute() {
-        HtmlAttribute attribute;
-        attribute.begin = i_;
-        // The first byte belongs to the name even when it is '=' or a quote.
-        do {
-            attribute.name += LowerAscii(page_[i_++]);
-        } while (i_ < page_.size() && !IsSpace(page_[i_]) && page_[i_] != '/' && page_[i_] != '>' && page_[i_] != '=');
-        std::size_t j = SkipSpaces(i_);
-        attribute.valueBegin = attribute.valueEnd = attribute.end = i_;
-        if (j >= page_.size() || page_[j] != '=') return attribute;
-        j = SkipSpaces(j + 1);
-        if (j < page_.size() && (page_[j] == '"' || page_[j] == '\'')) {
-            const std::size_t close = page_.find(page_[j], j + 1);
-            attribute.valueBegin = j + 1;
-            attribute.valueEnd = close == std::string_view::npos ? page_.size() : close;
-            i_ = std::min(page_.size(), attribute.valueEnd + 1);
-        } else {
-            attribute.valueBegin = j;
-            while (j < page_.size() && !IsSpace(page_[j]) && page_[j] != '>') ++j;
-            attribute.valueEnd = i_ = j;
-        }
-        attribute.end = i_;
-        return attribute;
+// The tag at `at`, its attributes to `attributes` when given. A tag that the
+// page's end cuts off runs to the end.
+HtmlTag ScanTag(std::string_view page, std::size_t at, std::vector<HtmlAttribute>* attributes) {
+    HtmlTag tag;
+    tag.begin = at;
+    std::size_t i = at + 1;
+    if (i < page.size() && page[i] == '/') {
+        tag.closing = true;
+        ++i;
     }
-
-    std::size_t SkipSpaces(std::size_t j) const {
-        while (j < page_.size() && IsSpace(page_[j])) ++j;
-        return j;
-    }
-
-    std::string_view page_;
-    std::size_t i_;
-};
+    if (i >= page.size() || !IsAsciiLetter(page[i])) return tag;
+    while (i < page.size() && !IsHtmlSpace(page[i]) && page[i] != '/' && page[i] != '>') tag.name += LowerAscii(page[i++]);
+    const std::size_t end = ScanTagAttributes(page, i, [&](const TagAttribute& scanned) {
+        if (attributes) attributes->push_back(FromScanned(page, scanned));
+    });
+    tag.end = end == kNoTagEnd ? page.size() : end;
+    return tag;
+}
 
 }  // namespace
 
-HtmlTag ReadTag(std::string_view page, std::size_t at) { return TagScanner(page, at).Scan(nullptr); }
+HtmlTag ReadTag(std::string_view page, std::size_t at) { return ScanTag(page, at, nullptr); }
 
 std::vector<HtmlAttribute> ReadAttributes(std::string_view page, const HtmlTag& tag) {
     std::vector<HtmlAttribute> attributes;
-    TagScanner(page, tag.begin).Scan(&attributes);
+    ScanTag(page, tag.begin, &attributes);
     return attributes;
 }
 
@@ -115,7 +77,7 @@ std::size_t RawTextEnd(std::string_view page, std::size_t from, std::string_view
         std::size_t k = 0;
         while (k < name.size() && i + 2 + k < page.size() && LowerAscii(page[i + 2 + k]) == name[k]) ++k;
         const std::size_t after = i + 2 + k;
-        if (k == name.size() && (after == page.size() || IsSpace(page[after]) || page[after] == '/' || page[after] == '>')) {
+        if (k == name.size() && (after == page.size() || IsHtmlSpace(page[after]) || page[after] == '/' || page[after] == '>')) {
             return i;
         }
     }
