@@ -5,7 +5,8 @@
 namespace cp {
 namespace {
 
-constexpr std::string_view kArticleWord = "Art.";
+// "Art." or, as some of the page's revoked articles have it, "Art" alone.
+constexpr std::string_view kArticleWord = "Art";
 constexpr int kLargestArticle = 100000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -49,6 +50,8 @@ std::optional<int> ReadArticleDigits(std::string_view text, std::size_t& at) {
 std::optional<ArticleHeading> ParseArticleHeading(std::string_view heading) {
     if (!heading.starts_with(kArticleWord)) return std::nullopt;
     std::size_t at = kArticleWord.size();
+    if (at < heading.size() && heading[at] == '.') ++at;
+    else if (at >= heading.size() || (heading[at] != ' ' && heading[at] != '\xA0')) return std::nullopt;
     SkipBlanks(heading, at);
     const std::optional<int> first = ReadArticleDigits(heading, at);
     if (!first) return std::nullopt;

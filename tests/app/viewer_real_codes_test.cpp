@@ -2,7 +2,7 @@
 // shared corpus.
 #include "app/mark_navigation.h"
 #include "app/viewer_commands.h"
-#include "imported_corpus.h"
+#include "imported_corpus_codes.h"
 #include "output/html_nesting.h"
 #include "output_fakes.h"
 #include "text/section_html.h"
@@ -13,23 +13,19 @@
 #include <QTextDocument>
 #include <QTreeWidgetItemIterator>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace cp::test {
 namespace {
 
-// Both codes imported once for the whole suite.
 class ViewerRealCodesTest : public OutputWindowTest {
 protected:
-    static void SetUpTestSuite() { codes_ = ImportCorpusCodes(); }
-    static void TearDownTestSuite() { codes_.reset(); }
-
     void SetUp() override {
+        codes_ = CorpusCodes();
         if (!codes_) GTEST_SKIP() << "corpus not found in " << CORPUS_DIR;
-        const ImportedCode& penal = (*codes_)[0];
-        const ImportedCode& procedure = (*codes_)[1];
+        const ImportedCode& penal = *codes_->penal;
+        const ImportedCode& procedure = *codes_->procedure;
         directory.Write("cpenal.htm", penal.document);
         directory.Write("cpenal.idx", penal.index);
         directory.Write("cpropenal.htm", procedure.document);
@@ -51,10 +47,8 @@ protected:
         return clipboard.texts.isEmpty() ? QString() : clipboard.texts.last();
     }
 
-    static std::unique_ptr<std::vector<ImportedCode>> codes_;
+    const ImportedCorpusCodes* codes_ = nullptr;
 };
-
-std::unique_ptr<std::vector<ImportedCode>> ViewerRealCodesTest::codes_;
 
 TEST_F(ViewerRealCodesTest, TheRevokedChapterBesideArticle316OfTheProcedureCodeIsCopiedOnlyWhenShown) {
     TformCivil& form = OpenWithFakes();
@@ -77,10 +71,10 @@ TEST_F(ViewerRealCodesTest, TheRevokedChapterBesideArticle316OfTheProcedureCodeI
 TEST_F(ViewerRealCodesTest, NoSectionShowsAMarkWithoutASearch) {
     std::vector<std::string> withMarks;
     int sections = 0;
-    for (const ImportedCode& code : *codes_) {
-        for (const FoundHeading& heading : code.headings) {
+    for (const ImportedCode* code : {codes_->penal.get(), codes_->procedure.get()}) {
+        for (const FoundHeading& heading : code->headings) {
             QTextDocument document;
-            document.setHtml(FromCp1252(RepairNestingForViewer(SectionHtml(code.document, heading.text, {}))));
+            document.setHtml(FromCp1252(RepairNestingForViewer(SectionHtml(code->document, heading.text, {}))));
             ++sections;
             if (!MarksIn(document).empty()) withMarks.push_back(heading.text);
         }

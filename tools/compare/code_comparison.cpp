@@ -2,12 +2,13 @@
 
 #include "index/index_lines.h"
 #include "index/tree_building.h"
+#include "reading/article_number.h"
 #include "shown_words.h"
-#include "text/heading_level.h"
 #include "text/section_html.h"
 #include "text/trim.h"
 #include "word_diff.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace cp {
@@ -50,8 +51,11 @@ std::string_view Label(std::string_view heading) {
     return name.substr(0, name.find(kLabelEnd));
 }
 
-bool IsArticle(std::string_view heading) {
-    return HeadingLevel(heading) == kLevelWithoutKeyword && heading.starts_with("Art");
+// An article is known by its own label ("Art. 121-A"), whatever its epigraph.
+std::optional<std::string_view> ArticleLabel(std::string_view heading) {
+    const std::optional<ArticleHeading> article = ParseArticleHeading(heading);
+    if (!article) return std::nullopt;
+    return heading.substr(0, article->labelLength);
 }
 
 std::string PathKey(const HeadingPath& path) {
@@ -71,8 +75,9 @@ std::vector<CodeItem> ReadItems(std::string_view document, std::string_view inde
         PushHeading(line, path);
         CodeItem item;
         item.heading = heading;
-        item.article = IsArticle(heading);
-        item.key = item.article ? std::string(Label(heading)) : PathKey(path);
+        const std::optional<std::string_view> articleLabel = ArticleLabel(heading);
+        item.article = articleLabel.has_value();
+        item.key = item.article ? std::string(*articleLabel) : PathKey(path);
         if (const int earlier = seen[item.key]++; earlier > 0) item.key += "#" + std::to_string(earlier + 1);
 
         // Anchors stand in index order, so each search starts behind the last.
