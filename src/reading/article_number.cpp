@@ -9,8 +9,6 @@ namespace {
 constexpr std::string_view kArticleWord = "Art";
 constexpr int kLargestArticle = 100000;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 // º, °, and the "o" some headings write for it.
 bool IsOrdinalSign(char c) { return c == '\xBA' || c == '\xB0' || c == 'o'; }
 
@@ -30,13 +28,13 @@ std::optional<int> ReadArticleDigits(std::string_view text, std::size_t& at) {
     int value = 0;
     bool any = false;
     while (i < text.size()) {
-        if (IsDigit(text[i])) {
+        if (IsAsciiDigit(text[i])) {
             value = value * 10 + (text[i] - '0');
             if (value > kLargestArticle) return std::nullopt;
             any = true;
             ++i;
-        } else if (any && text[i] == '.' && i + 3 < text.size() && IsDigit(text[i + 1]) && IsDigit(text[i + 2]) &&
-                   IsDigit(text[i + 3]) && (i + 4 == text.size() || !IsDigit(text[i + 4]))) {
+        } else if (any && text[i] == '.' && i + 3 < text.size() && IsAsciiDigit(text[i + 1]) && IsAsciiDigit(text[i + 2]) &&
+                   IsAsciiDigit(text[i + 3]) && (i + 4 == text.size() || !IsAsciiDigit(text[i + 4]))) {
             ++i;  // a thousands dot: "1.015"
         } else {
             break;

@@ -12,7 +12,6 @@ constexpr char kSectionSign = '\xA7';
 // Upper-cased; the viewer's text has ordinary blanks for non-breaking ones.
 constexpr std::string_view kSoleParagraph = "PAR\xC1GRAFO \xDANICO";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return (c >= 'A' && c <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7);
@@ -147,7 +146,7 @@ std::optional<std::size_t> FindParagraph(std::string_view articleText, const Art
         std::size_t digits = at + 1;
         while (digits < articleText.size() && (articleText[digits] == ' ' || articleText[digits] == '\xA0')) ++digits;
         std::size_t end = digits;
-        while (end < articleText.size() && IsDigit(articleText[end])) ++end;
+        while (end < articleText.size() && IsAsciiDigit(articleText[end])) ++end;
         if (end == digits || end - digits > 6) continue;
         if (std::stoi(std::string(articleText.substr(digits, end - digits))) == *query.paragraph && found(at)) return at;
     }

@@ -5,6 +5,9 @@
 
 namespace cp {
 
+constexpr bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Windows ANSI upper-casing for Windows-1252: byte for byte, length-preserving.
 unsigned char UpperCaseByte(unsigned char byte);
 std::string UpperCase(std::string_view text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/cp1252.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -7,8 +9,6 @@ namespace cp {
 
 // HTML's white space between a tag's parts.
 constexpr bool IsHtmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-
-constexpr bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 struct HtmlToken {
     enum class Type { Text, StartTag, EndTag, Verbatim } type = Type::Text;

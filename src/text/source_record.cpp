@@ -1,5 +1,6 @@
 #include "source_record.h"
 
+#include "cp1252.h"
 #include "document_store.h"
 #include "failure.h"
 #include "trim.h"
@@ -19,11 +20,10 @@ bool AllOf(std::string_view text, auto predicate) {
     return !text.empty() && std::all_of(text.begin(), text.end(), predicate);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsIsoDate(std::string_view date) {
-    return date.size() == 10 && date[4] == '-' && date[7] == '-' && AllOf(date.substr(0, 4), IsDigit) &&
-           AllOf(date.substr(5, 2), IsDigit) && AllOf(date.substr(8, 2), IsDigit);
+    return date.size() == 10 && date[4] == '-' && date[7] == '-' && AllOf(date.substr(0, 4), IsAsciiDigit) &&
+           AllOf(date.substr(5, 2), IsAsciiDigit) && AllOf(date.substr(8, 2), IsAsciiDigit);
 }
 
 // "15.229/2025": the number as the page writes it, a slash, the year.
@@ -31,8 +31,8 @@ bool IsLaw(std::string_view law) {
     const std::size_t slash = law.find('/');
     if (slash == std::string_view::npos) return false;
     const std::string_view number = law.substr(0, slash);
-    return AllOf(number, [](char c) { return IsDigit(c) || c == '.'; }) && IsDigit(number.front()) &&
-           law.size() - slash - 1 == 4 && AllOf(law.substr(slash + 1), IsDigit);
+    return AllOf(number, [](char c) { return IsAsciiDigit(c) || c == '.'; }) && IsAsciiDigit(number.front()) &&
+           law.size() - slash - 1 == 4 && AllOf(law.substr(slash + 1), IsAsciiDigit);
 }
 
 void AppendCode(std::string& text, std::string_view prefix, const CodeSource& source) {
@@ -58,7 +58,7 @@ void SetField(CodeSource& source, std::string_view key, std::string_view value, 
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), source.size);
         if (error != std::errc() || end != value.data() + value.size()) Reject(lineNumber, "tamanho inválido");
     } else if (key == "sha256") {
-        if (value.size() != 64 || !AllOf(value, [](char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); }))
+        if (value.size() != 64 || !AllOf(value, [](char c) { return IsAsciiDigit(c) || (c >= 'a' && c <= 'f'); }))
             Reject(lineNumber, "sha256 inválido");
         source.sha256 = value;
     } else if (key == "data") {

@@ -2,6 +2,7 @@
 
 #include "html_tags.h"
 #include "text/heading_level.h"
+#include "text/html_scanner.h"
 
 #include <algorithm>
 #include <array>
@@ -25,9 +26,7 @@ bool IsOneOf(std::string_view name, const auto& names) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
-
-bool IsBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), IsSpace); }
+bool IsBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), IsHtmlSpace); }
 
 // The blocks open at a point of the page, nested as a browser nests them,
 // closely enough to tell which block a line begins in.
@@ -96,7 +95,7 @@ std::size_t BeforeBlock(std::string_view page, const std::vector<HtmlTag>& tags,
         if (!OpensFormattingOrBlock(tag) || !IsBlank(page.substr(tag.end, place - tag.end))) break;
         place = tag.begin;
     }
-    while (place > 0 && IsSpace(page[place - 1])) --place;
+    while (place > 0 && IsHtmlSpace(page[place - 1])) --place;
     return place;
 }
 

@@ -2,6 +2,7 @@
 
 #include "page_text.h"
 #include "sha256.h"
+#include "text/cp1252.h"
 #include "text/document_store.h"
 #include "text/failure.h"
 
@@ -15,7 +16,6 @@ namespace fs = std::filesystem;
 namespace cp {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The abbreviations of "número" the pages write after "Lei n".
 constexpr std::string_view kNumberMarks[] = {"\xBA", "\xB0", "o.", "o", ".\xBA", "."};
@@ -40,10 +40,10 @@ std::optional<LawCitation> ReadCitation(std::string_view text, std::size_t at) {
     if (!marked) return std::nullopt;
     while (rest.starts_with(' ')) rest.remove_prefix(1);
     std::size_t length = 0;
-    while (length < rest.size() && (IsDigit(rest[length]) || rest[length] == '.')) ++length;
+    while (length < rest.size() && (IsAsciiDigit(rest[length]) || rest[length] == '.')) ++length;
     std::string_view number = rest.substr(0, length);
     while (number.ends_with('.')) number.remove_suffix(1);
-    if (number.empty() || !IsDigit(number.front())) return std::nullopt;
+    if (number.empty() || !IsAsciiDigit(number.front())) return std::nullopt;
     rest.remove_prefix(length);
     if (!rest.starts_with(", de ")) return std::nullopt;
     rest.remove_prefix(5);
@@ -53,13 +53,13 @@ std::optional<LawCitation> ReadCitation(std::string_view text, std::size_t at) {
     LawCitation citation;
     for (std::size_t i = 0; i < rest.size();) {
         std::size_t end = i;
-        while (end < rest.size() && IsDigit(rest[end])) ++end;
+        while (end < rest.size() && IsAsciiDigit(rest[end])) ++end;
         if (end - i == 4) citation.year = std::stoi(std::string(rest.substr(i, 4)));
         i = end == i ? i + 1 : end;
     }
     if (citation.year == 0) return std::nullopt;
     for (char c : number) {
-        if (IsDigit(c)) citation.number = citation.number * 10 + (c - '0');
+        if (IsAsciiDigit(c)) citation.number = citation.number * 10 + (c - '0');
     }
     citation.text = std::string(number) + "/" + std::to_string(citation.year);
     return citation;
