@@ -100,7 +100,7 @@ void TformCivil::FindDlgFind() {
 }
 
 MatchOptions TformCivil::FindOptions() const {
-    return {.ignoreAccents = FindDlg->IgnoreAccents(), .hideStruck = HideRevoked()};
+    return {.ignoreAccents = FindDlg->IgnoreAccents(), .hideStruck = HideRevoked(), .wholeWords = FindDlg->WholeWords()};
 }
 
 bool TformCivil::SearchTopics() {

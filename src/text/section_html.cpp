@@ -3,6 +3,7 @@
 #include "heading_level.h"
 #include "struck_text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace cp {
@@ -36,8 +37,7 @@ std::string AnchorOf(std::string_view heading) {
     return anchor;
 }
 
-std::string SectionHtml(std::string_view document, std::string_view heading, std::string_view find,
-                        const MatchOptions& options) {
+SourceSpan SectionSpan(std::string_view document, std::string_view heading) {
     // Locate. A missing anchor leaves the text from position length(anchor) on.
     const std::string anchor = AnchorOf(heading);
     const std::size_t p = Find(anchor, document);
@@ -62,7 +62,14 @@ std::string SectionHtml(std::string_view document, std::string_view heading, std
     };
     if (level == kLevelWithoutKeyword) cutAt(kAnchorStart);
     for (int k = k0; k >= 0; --k) cutAt(AnchorPrefix(k));
+    const std::size_t begin = std::min(start, document.size());
+    return {begin, begin + t.size()};
+}
 
+std::string SectionHtml(std::string_view document, std::string_view heading, std::string_view find,
+                        const MatchOptions& options) {
+    const SourceSpan span = SectionSpan(document, heading);
+    const std::string_view t = document.substr(span.begin, span.end - span.begin);
     if (options.hideStruck) {
         const std::string shown = WithoutStruckText(t);
         return find.empty() ? shown : MarkOccurrences(shown, find, options);

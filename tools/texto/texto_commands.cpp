@@ -29,7 +29,7 @@ struct LoadedCode {
     StructureTree Indice;
     int item = 0;
     bool raw = false;
-    MatchOptions options;                   // --sem-acentos
+    MatchOptions options;                   // --sem-acentos, --palavras-inteiras
     std::span<const std::string> operands;  // after CÓDIGO
 
     explicit LoadedCode(std::string appPath) : store(std::move(appPath)) {}
@@ -54,6 +54,7 @@ int RunOnLoadedCode(std::span<const std::string> args, std::ostream& out, std::o
         code.item = CodeItem(line.words[1]);
         code.raw = line.raw;
         code.options.ignoreAccents = line.ignoreAccents;
+        code.options.wholeWords = line.wholeWords;
         code.operands = std::span(line.words).subspan(2);
         code.store.LoadDocuments();
         LoadIndex(code.store, code.item, code.Indice);
