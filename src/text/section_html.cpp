@@ -38,9 +38,14 @@ std::string AnchorOf(std::string_view heading) {
 }
 
 SourceSpan SectionSpan(std::string_view document, std::string_view heading) {
+    const std::size_t at = document.find(AnchorOf(heading));
+    return SectionSpanAt(document, heading, at);
+}
+
+SourceSpan SectionSpanAt(std::string_view document, std::string_view heading, std::size_t anchorAt) {
     // Locate. A missing anchor leaves the text from position length(anchor) on.
     const std::string anchor = AnchorOf(heading);
-    const std::size_t p = Find(anchor, document);
+    const std::size_t p = anchorAt == std::string_view::npos ? 0 : anchorAt + 1;
     const std::size_t start = p > 0 ? p - 1 + anchor.size() : anchor.size() - 1;
     std::string_view t = start < document.size() ? document.substr(start) : std::string_view{};
 
