@@ -6,6 +6,7 @@
 #include "app/html_viewer.h"
 #include "app/key_table.h"
 #include "app/reader_tools.h"
+#include "app/search_results.h"
 #include "app/tree_copy.h"
 #include "app/tree_tool_tips.h"
 #include "app/viewer_commands.h"
@@ -59,7 +60,10 @@ TformCivil::TformCivil(DocumentStore& store, MessageSink& messages, OutputSeams 
     Create();
 }
 
+TformCivil::~TformCivil() = default;
+
 void TformCivil::Create() {
+    results_ = std::make_unique<SearchResults>(*this);
     BuildLayout();
     FindDlg = new FindDialog(this);
     viewerCommands = new ViewerCommands(*this);

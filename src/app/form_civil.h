@@ -28,6 +28,7 @@ namespace cp {
 class FindDialog;
 class HtmlViewer;
 class ReaderTools;
+class SearchResults;
 class TformStatus;
 class ViewerCommands;
 
@@ -41,6 +42,7 @@ public:
     // output buttons use the system's clipboard, opener and printer.
     TformCivil(DocumentStore& store, MessageSink& messages, QWidget* parent = nullptr);
     TformCivil(DocumentStore& store, MessageSink& messages, OutputSeams output, QWidget* parent = nullptr);
+    ~TformCivil() override;
 
     QWidget* pTexto;
     QSplitter* rxSplitter;
@@ -72,6 +74,8 @@ public:
     DocumentStore& Store() { return store_; }
     MessageSink& Messages() { return messages_; }
     OutputSeams& Output() { return output_; }
+    // The headings the search lists and their marks, for F3 and the list of occurrences.
+    SearchResults& Results() { return *results_; }
 
     // Search mode is on exactly while the banner is shown.
     bool InSearchMode() const;
@@ -143,6 +147,7 @@ private:
     std::unique_ptr<SystemOutput> systemOutput_;
     OutputSeams output_;
     QList<int> splitterSizes_;
+    std::unique_ptr<SearchResults> results_;
 };
 
 }  // namespace cp
