@@ -31,6 +31,15 @@ constexpr unsigned char OrdinalAfterDigit(unsigned char c, bool raised) {
     return 0;
 }
 
+// The indicator that `c`, written right after the character `previous`,
+// stands for: after a digit as OrdinalAfterDigit says; after an n, a raised o
+// is the "º" of "nº" (`Lei n<sup>o</sup> 11.719`); 0 when it is none.
+constexpr unsigned char OrdinalAfter(unsigned char previous, unsigned char c, bool raised) {
+    if (IsAsciiDigit(static_cast<char>(previous))) return OrdinalAfterDigit(c, raised);
+    if ((previous == 'n' || previous == 'N') && raised && (c == 'o' || c == 'O')) return kMasculineOrdinal;
+    return 0;
+}
+
 // In typed text nothing is raised: an o right after a digit is the indicator
 // when no letter follows it ("§ 4o", "4o."), never in "4os" or "40".
 constexpr unsigned char TypedOrdinalAfterDigit(unsigned char c, unsigned char next) {

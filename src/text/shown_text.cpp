@@ -124,6 +124,7 @@ private:
     }
 
     bool AfterDigit() const { return to_ != first_ && !lastBlank_ && IsAsciiDigit(static_cast<char>(lastLetter_)); }
+    bool AfterCharacter() const { return to_ != first_ && !lastBlank_ && lastLetter_ != 0; }
 
     // Bytes that stand for themselves, the bulk of every text.
     void AddPlainRun(std::size_t at, std::size_t end) {
@@ -162,8 +163,8 @@ private:
     }
 
     void AddByte(unsigned char byte, std::size_t begin, std::size_t end) {
-        if (AfterDigit()) {
-            if (const unsigned char ordinal = OrdinalAfterDigit(byte, raised_ > 0); ordinal != 0) byte = ordinal;
+        if (AfterCharacter()) {
+            if (const unsigned char ordinal = OrdinalAfter(lastLetter_, byte, raised_ > 0); ordinal != 0) byte = ordinal;
         }
         const unsigned char comparable = table_[byte];
         if (comparable == ' ') {

@@ -42,7 +42,8 @@ std::vector<OrdinalCase> OrdinalTextCases() {
         {"OrdinalInBold", "1<strong>\xBA</strong>", "1\xBA"},
         {"PlainOAfterADigitStays", "4o 40", "4O 40"},
         {"RaisedOAfterABlankStays", "4 <sup>o</sup>", "4 O"},
-        {"RaisedOAfterALetterStays", "n<sup>o</sup>", "NO"},
+        {"RaisedOAfterNIsTheOrdinalOfNumero", "Lei n<sup><u>o</u></sup> 1", "LEI N\xBA 1"},
+        {"RaisedOAfterAnotherLetterStays", "x<sup>o</sup>", "XO"},
         {"RaisedDigitStays", "x<sup>1</sup>", "X1"},
         {"TextAfterTheRaisedElementIsNotRaised", "4<sup>o</sup>o", "4\xBAO"},
     };
