@@ -5,6 +5,7 @@
 #include "app/find_dialog.h"
 #include "app/html_viewer.h"
 #include "app/key_table.h"
+#include "app/occurrence_panel.h"
 #include "app/reader_tools.h"
 #include "app/search_results.h"
 #include "app/tree_copy.h"
@@ -72,6 +73,7 @@ void TformCivil::Create() {
     html->SetLinkOpener([this](const QUrl& link) { OpenWebLink(link); });
     FormCreate();
     readerTools = new ReaderTools(*this);
+    occurrencePanel = new OccurrencePanel(*this);
 }
 
 void TformCivil::ConnectEvents() {
@@ -161,6 +163,7 @@ void TformCivil::cCodigoChange() {
         FillDisplayTree(*DisplayTree, Indice);
         SelectFirstTopic();
         ShowTreeAndViewer();
+        if (occurrencePanel) occurrencePanel->Refresh();
     });
 }
 

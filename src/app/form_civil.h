@@ -27,6 +27,7 @@ namespace cp {
 
 class FindDialog;
 class HtmlViewer;
+class OccurrencePanel;
 class ReaderTools;
 class SearchResults;
 class TformStatus;
@@ -70,6 +71,8 @@ public:
     ViewerCommands* viewerCommands = nullptr;
     // Ir para artigo, Copiar com referência, Salvar em PDF, Voltar, Avançar.
     ReaderTools* readerTools = nullptr;
+    // "Ocorrências", below the text.
+    OccurrencePanel* occurrencePanel = nullptr;
 
     DocumentStore& Store() { return store_; }
     MessageSink& Messages() { return messages_; }
@@ -87,6 +90,9 @@ public:
     std::string ShownSectionOf(const QTreeWidgetItem& node) const;
     // How the search and the marks compare the find text with the text shown.
     MatchOptions FindOptions() const;
+    // How many occurrences of the find text the code not shown holds, as its
+    // list of occurrences would count them; kept for the search's options.
+    std::size_t OccurrencesInOtherCode();
 
     void LoadIndex();
     // Fills DisplayTree with the headings whose own text holds the find text,
@@ -148,6 +154,12 @@ private:
     OutputSeams output_;
     QList<int> splitterSizes_;
     std::unique_ptr<SearchResults> results_;
+    struct OtherCodeCount {
+        int code = -1;
+        std::string find;
+        bool ignoreAccents = false, hideStruck = false, wholeWords = false;
+        std::size_t occurrences = 0;
+    } otherCodeCount_;
 };
 
 }  // namespace cp
