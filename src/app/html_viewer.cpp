@@ -4,6 +4,7 @@
 #include "app/view_place.h"
 #include "app/zoom_steps.h"
 
+#include "output/composed_letters.h"
 #include "output/html_nesting.h"
 #include "output/plain_text.h"
 #include "output/print_section.h"
@@ -72,6 +73,8 @@ void HtmlViewer::LoadHtml(std::string_view cp1252) {
     // the default font are taken as written before the zoom scales them all.
     document()->setDefaultFont(defaultFont_);
     setHtml(FromCp1252(RepairNestingForViewer(cp1252)));
+    KeepSizesAsSet(*document());
+    ComposeLetters(*document());
     ApplyMargins();
     if (zoom_ != kNormalZoom) ZoomDocument(*document(), defaultFont_, zoom_);
     verticalScrollBar()->setValue(0);
