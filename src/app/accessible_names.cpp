@@ -1,5 +1,7 @@
 #include "app/accessible_names.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QWidget>
 
 #include <string_view>
@@ -40,12 +42,23 @@ QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Qt's bridge names a drop-down list on Linux by its current item and reads
+// its label from the label that has it as buddy; this one takes no room.
+void LabelDropDown(QComboBox& list, const QString& name) {
+    auto* label = new QLabel(name, list.parentWidget());
+    label->setObjectName(list.objectName() + QStringLiteral("Label"));
+    label->setBuddy(&list);
+    label->setGeometry(list.x(), list.y(), 0, 0);
+    label->lower();
+}
+
 void Name(QWidget& widget) {
     const QString object = widget.objectName();
     if (object.isEmpty()) return;
     for (const AccessibleName& entry : kNames) {
         if (object != Utf8(entry.object)) continue;
         if (!entry.name.empty()) widget.setAccessibleName(Utf8(entry.name));
+        if (auto* list = qobject_cast<QComboBox*>(&widget); list && !entry.name.empty()) LabelDropDown(*list, Utf8(entry.name));
         if (!entry.description.empty()) widget.setAccessibleDescription(Utf8(entry.description));
         return;
     }
@@ -55,7 +68,8 @@ void Name(QWidget& widget) {
 
 void NameForAssistiveTechnology(QWidget& root) {
     Name(root);
-    for (QWidget* child : root.findChildren<QWidget*>()) Name(*child);
+    const QList<QWidget*> children = root.findChildren<QWidget*>();
+    for (QWidget* child : children) Name(*child);
 }
 
 }  // namespace cp

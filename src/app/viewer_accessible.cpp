@@ -86,7 +86,8 @@ void ViewerAccessible::selection(int selectionIndex, int* startOffset, int* endO
     const QTextCursor cursor = Viewer()->textCursor();
     if (selectionIndex != 0 || !cursor.hasSelection()) return;
     *startOffset = Offset(cursor.selectionStart());
-    *endOffset = Offset(cursor.selectionEnd());
+    // Behind its last character, before any marker that follows it.
+    *endOffset = Offset(cursor.selectionEnd() - 1) + 1;
 }
 
 int ViewerAccessible::selectionCount() const {
