@@ -22,9 +22,9 @@ struct OccurrenceContext {
 };
 
 struct OccurrenceCounts {
-    std::size_t occurrences = 0;
-    std::size_t articles = 0;  // distinct articles that hold one
-    std::size_t outside = 0;   // occurrences outside any article, in headings
+    std::size_t occurrences = 0;  // in articles
+    std::size_t articles = 0;     // distinct articles that hold one
+    std::size_t outside = 0;      // occurrences outside any article, in headings
 };
 
 // The list of occurrences of a search: one row per stop of F3's walk, in the
@@ -39,7 +39,10 @@ public:
     OccurrenceList(ListedSections& sections, std::string_view document, const CodeParts& parts);
 
     std::size_t Size() const { return rows_.size(); }
+    // The stop of F3's walk, and the same occurrence as a mark of the
+    // innermost listed heading whose section holds it: what a chosen row shows.
     const MarkStop& Stop(std::size_t row) const { return rows_[row].stop; }
+    const MarkStop& ShownStop(std::size_t row) const { return rows_[row].shown; }
     const std::string& Citation(std::size_t row) const { return rows_[row].citation; }
     bool Struck(std::size_t row) const { return rows_[row].struck; }
     OccurrenceContext Context(std::size_t row) const;
@@ -51,6 +54,7 @@ public:
 private:
     struct Row {
         MarkStop stop;
+        MarkStop shown;
         std::size_t begin = 0;  // the mark's bytes in the sections' text
         std::size_t end = 0;
         std::string citation;
@@ -62,7 +66,8 @@ private:
     OccurrenceCounts counts_;
 };
 
-// "95 ocorrências em 53 artigos", "... e 3 em títulos", "1 ocorrência em 1 artigo".
+// "95 ocorrências em 53 artigos", "27 ... em 20 artigos e 1 em títulos",
+// "1 ocorrência em 1 artigo": the occurrences in articles, then those in headings.
 std::string CountsText(const OccurrenceCounts& counts);
 
 // The path of a heading outside any article: "Livro I, Título IX,

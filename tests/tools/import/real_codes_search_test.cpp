@@ -161,7 +161,7 @@ TEST_F(RealCodesSearchTest, TheOccurrenceListHoldsEveryShownMarkOnce) {
         const CodeParts parts = BuildCodeParts(search.code->document);
         const OccurrenceList list(sections, search.code->document, parts);
         EXPECT_EQ(list.Size(), stops.size());
-        EXPECT_EQ(list.Counts().occurrences, stops.size());
+        EXPECT_EQ(list.Counts().occurrences + list.Counts().outside, stops.size());
     }
 }
 
