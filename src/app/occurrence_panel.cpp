@@ -193,7 +193,7 @@ void OccurrencePanel::Refresh() {
 
 void OccurrencePanel::ShowRow(const QModelIndex& index) {
     if (following_ || !index.isValid() || !model->List()) return;
-    window_.viewerCommands->ShowStop(model->List()->Stop(static_cast<std::size_t>(index.row())));
+    window_.viewerCommands->ShowStop(model->List()->ShownStop(static_cast<std::size_t>(index.row())));
 }
 
 void OccurrencePanel::FollowMark(const MarkStop& stop) {
