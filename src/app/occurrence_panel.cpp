@@ -22,7 +22,7 @@ namespace cp {
 namespace {
 
 constexpr int kPanelHeight = 170;
-enum Role { ContextBeginRole = Qt::UserRole, ContextEndRole, ContextRole, StruckRole };
+using enum OccurrenceModel::Role;
 
 const QString kNoSearch = QStringLiteral("Nenhuma busca em andamento");
 

@@ -21,6 +21,9 @@ class TformCivil;
 class OccurrenceModel : public QAbstractListModel {
     Q_OBJECT
 public:
+    // Beside Qt::DisplayRole (the citation) and Qt::ToolTipRole (the row's text).
+    enum Role { ContextBeginRole = Qt::UserRole, ContextEndRole, ContextRole, StruckRole };
+
     using QAbstractListModel::QAbstractListModel;
     void SetList(std::shared_ptr<const OccurrenceList> list);
     const OccurrenceList* List() const { return list_.get(); }

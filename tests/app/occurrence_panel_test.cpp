@@ -6,9 +6,12 @@
 #include "app/viewer_commands.h"
 #include "imported_corpus_codes.h"
 #include "output_fakes.h"
+#include "command_line.h"
+#include "texto_commands.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +20,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace cp::test {
 namespace {
@@ -136,7 +142,7 @@ TEST_F(OccurrencePanelTest, RowsCiteTheirPartInTheOrderOfTheCodeAndTellStruckWor
     EXPECT_EQ(RowText(2), "art. 1º, § 1º\t…alheia móvel: furto. § 1º - O furto praticado durante o repouso n…");
     EXPECT_EQ(RowText(3), "art. 2º, caput\tArt. 2º - Furto de uso. Revogado.");
     for (int row = 0; row < 4; ++row)
-        EXPECT_EQ(Panel().model->index(row).data(Qt::UserRole + 3).toBool(), row == 3) << row;
+        EXPECT_EQ(Panel().model->index(row).data(OccurrenceModel::StruckRole).toBool(), row == 3) << row;
 }
 
 TEST_F(OccurrencePanelTest, UpDownAndCtrlAMoveThroughAndSelectTheRows) {
@@ -317,6 +323,59 @@ TEST_F(RealCodesOccurrencePanelTest, EveryRowShowsItsOccurrenceAsF3Does) {
         Press(Qt::Key_F3);
         ASSERT_EQ(CurrentRow(), row);
         ASSERT_EQ(Selected().toLower(), "violência") << row;
+    }
+}
+
+// The rows of `busca CODE FIND --ocorrencias` are the marks F3 visits, one
+// for one, and the counts line counts them.
+TEST_F(RealCodesOccurrencePanelTest, F3VisitsTheCompanionsRowsOneForOneAndTheCountsAgree) {
+    const struct {
+        int code;
+        const char* find;
+        bool wholeWords;
+    } searches[] = {
+        {0, "violência", false}, {1, "prisão preventiva", false}, {1, "art. 41", true}, {0, "§ 4º", false},
+    };
+    TformCivil& form = OpenActive();
+    ToggleList();
+    for (const auto& search : searches) {
+        SCOPED_TRACE(search.find);
+        std::vector<std::string> args = {"--dados", directory.AppPath() + "dados"};
+        if (search.wholeWords) args.push_back("--palavras-inteiras");
+        args.insert(args.end(), {"busca", search.code == 0 ? "penal" : "processo", search.find, "--ocorrencias"});
+        std::ostringstream out, err;
+        ASSERT_EQ(texto::RunTexto(args, out, err), texto::kExitSuccess) << err.str();
+        const QStringList lines = QString::fromStdString(out.str()).split('\n', Qt::SkipEmptyParts);
+
+        form.cCodigo->setCurrentIndex(search.code);
+        form.FindDlg->wholeWordsBox->setChecked(search.wholeWords);
+        Search(QString::fromUtf8(search.find));
+        ASSERT_EQ(Rows(), lines.size());
+        QStringList visited;
+        std::set<QString> articles;
+        int inArticles = 0;
+        for (int row = 0; row < Rows(); ++row) {
+            Press(Qt::Key_F3);
+            ASSERT_EQ(CurrentRow(), row);
+            const QModelIndex index = Panel().model->index(row);
+            const QString context = index.data(OccurrenceModel::ContextRole).toString();
+            const int begin = index.data(OccurrenceModel::ContextBeginRole).toInt();
+            const int end = index.data(OccurrenceModel::ContextEndRole).toInt();
+            const QString citation = index.data(Qt::DisplayRole).toString();
+            visited.append(citation + '\t' + context.left(begin) + "«" + context.mid(begin, end - begin) + "»" +
+                           context.mid(end));
+            // The viewer keeps the page's no-break spaces and raised ordinals.
+            const QString selected = Selected().replace(QChar(0xA0), ' ').replace("°", "º").replace(QRegularExpression("(\\d)o$"), "\\1º");
+            ASSERT_EQ(selected.toLower(), context.mid(begin, end - begin).toLower()) << row;
+            if (citation.startsWith("art. ")) {
+                ++inArticles;
+                articles.insert(citation.section(',', 0, 0));
+            }
+        }
+        EXPECT_EQ(visited, lines);
+        const QString counts = FromCp1252(CountsText({static_cast<std::size_t>(inArticles), articles.size(),
+                                                      static_cast<std::size_t>(Rows() - inArticles)}));
+        EXPECT_TRUE(CountsRead().startsWith(counts)) << CountsRead().toStdString() << " / " << counts.toStdString();
     }
 }
 
