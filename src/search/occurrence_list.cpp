@@ -111,41 +111,45 @@ std::string HeadingPath(std::span<const std::string_view> listed, std::size_t he
     return text;
 }
 
-OccurrenceList::OccurrenceList(ListedSections& sections, std::string_view document, const CodeParts& parts)
-    : sections_(sections) {
-    const bool hidden = sections.Text().data() != document.data();
-    const StruckTextOffsets toDocument(hidden ? StruckTextSpans(document) : std::vector<SourceSpan>{});
-    const std::vector<SourceSpan> struck = hidden ? std::vector<SourceSpan>{} : StruckTextSpans(document);
-
-    std::vector<std::string_view> listed;
-    std::vector<std::size_t> sectionBegins;
+OccurrenceList::OccurrenceList(ListedSections& sections, std::string_view document, const CodeParts& parts,
+                               Building building)
+    : sections_(sections),
+      parts_(parts),
+      toDocument_(sections.Text().data() != document.data() ? StruckTextSpans(document) : std::vector<SourceSpan>{}),
+      struck_(sections.Text().data() != document.data() ? std::vector<SourceSpan>{} : StruckTextSpans(document)) {
     for (std::size_t h = 0; h < sections.Size(); ++h) {
-        listed.push_back(sections.Heading(h));
-        sectionBegins.push_back(sections.Section(h).begin);
+        listed_.push_back(sections.Heading(h));
+        sectionBegins_.push_back(sections.Section(h).begin);
     }
-    std::unordered_set<std::string_view> articles;
-    for (const MarkStop& stop : AllStops(sections)) {
-        const SourceSpan mark = sections.MarkAt(stop);
+    next_ = StopBeside(sections, std::nullopt, WalkDirection::Next);
+    if (building == Building::AtOnce) Extend(static_cast<std::size_t>(-1));
+}
+
+bool OccurrenceList::Extend(std::size_t rows) {
+    for (; next_ && rows > 0; --rows, next_ = StopBeside(sections_, *next_, WalkDirection::Next)) {
+        const MarkStop stop = *next_;
+        const SourceSpan mark = sections_.MarkAt(stop);
         Row row{stop, stop, mark.begin, mark.end, {}, false};
-        const std::size_t at = toDocument.InHtml(mark.begin);
-        row.struck = InStruckText(struck, at);
-        const std::size_t heading = InnermostHeading(sections, sectionBegins, mark).value_or(stop.heading);
-        row.shown = MarkOfHeading(sections, heading, mark).value_or(stop);
-        const bool underArticle = HeadingLevel(listed[heading]) == kLevelWithoutKeyword;
-        const Article* article = underArticle ? parts.ArticleAt(at) : nullptr;
+        const std::size_t at = toDocument_.InHtml(mark.begin);
+        row.struck = InStruckText(struck_, at);
+        const std::size_t heading = InnermostHeading(sections_, sectionBegins_, mark).value_or(stop.heading);
+        row.shown = MarkOfHeading(sections_, heading, mark).value_or(stop);
+        const bool underArticle = HeadingLevel(listed_[heading]) == kLevelWithoutKeyword;
+        const Article* article = underArticle ? parts_.ArticleAt(at) : nullptr;
         if (article) {
-            const std::size_t paragraph = ParagraphAt(parts, at);
+            const std::size_t paragraph = ParagraphAt(parts_, at);
             const std::optional<std::size_t> part = article->PartHolding(paragraph, paragraph + 1);
             row.citation = part ? PartCitation(*article, *part) : ArticleCitation(*article);
-            articles.insert(article->id);
+            articles_.insert(article->id);
+            ++counts_.occurrences;
         } else {
-            row.citation = HeadingPath(listed, heading);
+            row.citation = HeadingPath(listed_, heading);
             ++counts_.outside;
         }
         rows_.push_back(std::move(row));
     }
-    counts_.occurrences = rows_.size() - counts_.outside;
-    counts_.articles = articles.size();
+    counts_.articles = articles_.size();
+    return Complete();
 }
 
 OccurrenceContext OccurrenceList::Context(std::size_t row) const {

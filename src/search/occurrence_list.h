@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace cp {
@@ -34,9 +35,19 @@ struct OccurrenceCounts {
 // when first asked for; and whether it is in struck wording.
 class OccurrenceList {
 public:
+    // Every row at once, or none until Extend adds them: a long list is
+    // built a little at a time so that the window keeps answering.
+    enum class Building { AtOnce, Later };
+
     // `document` is the code's whole document, `parts` its parts; the
-    // sections are those of the listed headings of a search of it.
-    OccurrenceList(ListedSections& sections, std::string_view document, const CodeParts& parts);
+    // sections are those of the listed headings of a search of it. All three
+    // must outlive the list.
+    OccurrenceList(ListedSections& sections, std::string_view document, const CodeParts& parts,
+                   Building building = Building::AtOnce);
+
+    // Adds the next `rows` rows at most; true when the list is complete.
+    bool Extend(std::size_t rows);
+    bool Complete() const { return !next_.has_value(); }
 
     std::size_t Size() const { return rows_.size(); }
     // The stop of F3's walk, and the same occurrence as a mark of the
@@ -62,6 +73,13 @@ private:
     };
 
     ListedSections& sections_;
+    const CodeParts& parts_;
+    StruckTextOffsets toDocument_;   // when the struck wording is hidden
+    std::vector<SourceSpan> struck_;  // when it is shown
+    std::vector<std::string_view> listed_;
+    std::vector<std::size_t> sectionBegins_;
+    std::optional<MarkStop> next_;  // of the walk, for the next row
+    std::unordered_set<std::string_view> articles_;
     std::vector<Row> rows_;
     OccurrenceCounts counts_;
 };

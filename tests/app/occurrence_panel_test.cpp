@@ -87,13 +87,14 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
         // The list is built once the result is on screen.
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Panel().Complete(); }));
     }
 
     // Ctrl+Shift+F where the focus is.
     void ToggleList() {
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
         QTest::keyClick(focus, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Panel().Complete(); }));
     }
 
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -243,7 +244,7 @@ TEST_F(OccurrencePanelTest, TheCountsLineCountsArticlesAndTitlesAndLinksToTheOth
     EXPECT_EQ(CountsRead(), "3 ocorrências em 2 artigos e 1 em títulos; também 1 no Código de Processo Penal");
 
     emit Panel().counts->linkActivated(QStringLiteral("#"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.cCodigo->currentIndex() == 1 && form.InSearchMode() && Rows() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.cCodigo->currentIndex() == 1 && Rows() == 1 && Panel().Complete(); }));
     EXPECT_EQ(form.FindDlg->textField->text(), "furto");
     EXPECT_EQ(CountsRead(), "1 ocorrência em 1 artigo; também 4 no Código Penal");
     EXPECT_TRUE(Panel().isVisible());
@@ -267,6 +268,24 @@ TEST_F(OccurrencePanelTest, OutsideSearchModeTheListIsEmptyAndSaysSo) {
     form.cCodigo->setCurrentIndex(1);
     EXPECT_TRUE(Panel().isVisible());
     EXPECT_EQ(Counts(), "Nenhuma busca em andamento");
+}
+
+TEST_F(OccurrencePanelTest, HidingStruckWordingTakesItsRowsOutAndTheListFollows) {
+    TformCivil& form = OpenActive();
+    Search("furto");
+    ToggleList();
+    ASSERT_EQ(Rows(), 4);
+    form.viewerCommands->hideRevoked->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Panel().Complete(); }));
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_TRUE(CountsRead().startsWith("2 ocorrências em 1 artigo e 1 em títulos"));
+    Press(Qt::Key_F3);
+    for (int row = 0; row < Rows(); ++row) EXPECT_FALSE(RowText(row).isEmpty());
+    List().repaint();
+
+    form.viewerCommands->hideRevoked->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Panel().Complete(); }));
+    EXPECT_EQ(Rows(), 4);
 }
 
 TEST_F(OccurrencePanelTest, AMissNamesWhatTheOtherCodeHolds) {
@@ -299,7 +318,7 @@ TEST_F(RealCodesOccurrencePanelTest, ViolenciaCountsItsOccurrencesInBothCodesAnd
     EXPECT_EQ(CountsRead(), "95 ocorrências em 53 artigos; também 17 no Código de Processo Penal");
 
     emit Panel().counts->linkActivated(QStringLiteral("#"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.cCodigo->currentIndex() == 1 && form.InSearchMode() && Rows() == 17; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.cCodigo->currentIndex() == 1 && Rows() == 17 && Panel().Complete(); }));
     EXPECT_TRUE(CountsRead().endsWith("; também 95 no Código Penal")) << CountsRead().toStdString();
 }
 
