@@ -16,13 +16,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace cp {
 namespace {
 
-constexpr int kPanelHeight = 170;
+// The list takes two fifths of the text's height, and never less than a few rows.
+constexpr int kPanelMinimumHeight = 110;
+constexpr int kTextStretch = 3;
+constexpr int kPanelStretch = 2;
+constexpr const char* kWideCitation = "art. 121-A, parágrafo único, VII";
 // A long list is built in slices, each short enough not to hold up the window.
 constexpr qint64 kBuildSliceMs = 15;
 constexpr std::size_t kRowsPerStep = 200;
@@ -53,10 +58,14 @@ public:
         painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                     : QPalette::Text));
         QRect rect = option.rect.adjusted(4, 0, -4, 0);
-        const int citationWidth = std::max(QFontMetrics(font).horizontalAdvance(citation) + 12, rect.width() / 4);
+        // One column for the citations, wide enough for a long one; a longer
+        // one is cut short (its tool tip has it whole).
+        const QFontMetrics metrics(font);
+        const int column = std::clamp(metrics.horizontalAdvance(QString::fromUtf8(kWideCitation)) + 12, rect.width() / 5,
+                                      std::max(rect.width() / 2, 1));
         painter->setFont(font);
-        painter->drawText(rect, Qt::AlignVCenter | Qt::AlignLeft, citation);
-        rect.setLeft(rect.left() + citationWidth);
+        painter->drawText(rect, Qt::AlignVCenter | Qt::AlignLeft, metrics.elidedText(citation, Qt::ElideRight, column - 12));
+        rect.setLeft(rect.left() + column);
         for (const auto& [text, pieceFont] : {std::pair{context.left(begin), font},
                                                std::pair{context.mid(begin, end - begin), bold},
                                                std::pair{context.mid(end), font}}) {
@@ -164,11 +173,16 @@ OccurrencePanel::OccurrencePanel(TformCivil& window)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 2, 0, 0);
+    layout->setSpacing(2);
+    counts->setContentsMargins(4, 2, 4, 0);
     layout->addWidget(counts);
     layout->addWidget(view, 1);
-    setFixedHeight(kPanelHeight);
+    setMinimumHeight(kPanelMinimumHeight);
     hide();
-    if (auto* text = qobject_cast<QBoxLayout*>(window.pTexto->layout())) text->addWidget(this);
+    if (auto* text = qobject_cast<QBoxLayout*>(window.pTexto->layout())) {
+        text->setStretchFactor(window.rxSplitter, kTextStretch);
+        text->addWidget(this, kPanelStretch);
+    }
 
     toggle->setCheckable(true);
     window.addAction(toggle);
