@@ -4,6 +4,7 @@
 #include "page_origin.h"
 #include "text/document_store.h"
 #include "text/failure.h"
+#include "text/file_errors.h"
 
 #include <filesystem>
 #include <system_error>
@@ -113,7 +114,10 @@ public:
 
     // The file system's refusal as the user reads it, naming the target only.
     Failure Refusal(const std::error_code& error) const {
-        return Failure("não foi possível gravar os dados em " + name_ + ": " + FileErrorCause(error));
+        const std::string cause = error == std::errc::not_supported
+                                      ? "o sistema de arquivos não permite trocar os diretórios de uma vez"
+                                      : FileErrorCause(error);
+        return Failure("não foi possível gravar os dados em " + name_ + ": " + cause);
     }
 
 private:

@@ -63,14 +63,4 @@ void SyncDirectory(const std::filesystem::path& path) {
     if (::fsync(directory.Get()) != 0 && errno != EINVAL) ThrowErrno();
 }
 
-std::string FileErrorCause(const std::error_code& error) {
-    if (error == std::errc::no_space_on_device || error.value() == EDQUOT) return "não há espaço no disco";
-    if (error == std::errc::read_only_file_system) return "o sistema de arquivos é somente leitura";
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) return "sem permissão";
-    if (error == std::errc::no_such_file_or_directory) return "arquivo ou diretório não encontrado";
-    if (error == std::errc::not_a_directory) return "não é um diretório";
-    if (error == std::errc::not_supported) return "o sistema de arquivos não permite trocar os diretórios de uma vez";
-    return error.message();
-}
-
 }  // namespace cp

@@ -198,17 +198,5 @@ TEST_F(DataDirectoryWritingTest, RefusalsNameTheTargetAndTheCauseAndCreateNoOthe
     }
 }
 
-TEST(FileErrorCause, SaysTheUsualCausesInPortuguese) {
-    const std::pair<std::errc, std::string> cases[] = {
-        {std::errc::no_space_on_device, "n\xC3\xA3o h\xC3\xA1 espa\xC3\xA7o no disco"},
-        {std::errc::read_only_file_system, "o sistema de arquivos \xC3\xA9 somente leitura"},
-        {std::errc::permission_denied, "sem permiss\xC3\xA3o"},
-        {std::errc::operation_not_permitted, "sem permiss\xC3\xA3o"},
-        {std::errc::no_such_file_or_directory, "arquivo ou diret\xC3\xB3rio n\xC3\xA3o encontrado"},
-        {std::errc::not_a_directory, "n\xC3\xA3o \xC3\xA9 um diret\xC3\xB3rio"},
-    };
-    for (const auto& [error, cause] : cases) EXPECT_EQ(FileErrorCause(std::make_error_code(error)), cause);
-}
-
 }  // namespace
 }  // namespace cp
