@@ -26,9 +26,10 @@ void ReaderTools::SaveAsPdf() {
         const std::optional<QString> chosen =
             dialogs_->ChoosePdfFile(&window_, QDir(folder).filePath(name + QStringLiteral(".pdf")));
         if (!chosen) return;
+        QString cause;
         if (!node || !SaveSectionAsPdf(*chosen, *window_.htmlPrint->document(), window_.Store().CurrentHtml, heading,
-                                       QGuiApplication::applicationDisplayName()))
-            window_.Messages().ShowError(&window_, PdfFailureMessage());
+                                       QGuiApplication::applicationDisplayName(), cause))
+            window_.Messages().ShowError(&window_, PdfFailureMessage(cause));
     });
 }
 

@@ -1,6 +1,8 @@
 // The import's platform calls: Linux (renameat2) and POSIX file descriptors.
 #include "directory_exchange.h"
 
+#include "text/file_writing.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -22,11 +24,6 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int Get() const { return fd_; }
-    void Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) ThrowErrno();
-    }
 
 private:
     int fd_;
@@ -47,15 +44,7 @@ void ExchangeDirectories(const std::filesystem::path& first, const std::filesyst
 }
 
 void WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file.Get(), bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) ThrowErrno();
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    if (::fsync(file.Get()) != 0) ThrowErrno();
-    file.Close();
+    if (const std::error_code error = CreateFileWhole(path.string(), bytes, 0644)) throw std::system_error(error);
 }
 
 void SyncDirectory(const std::filesystem::path& path) {
