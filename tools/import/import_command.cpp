@@ -144,7 +144,8 @@ int RunImportCommand(std::span<const std::string> args, std::ostream& out, std::
     if (!options->quiet) err << "Verificando e gravando em " << options->target << "...\n";
     try {
         const std::vector<DataProblem> problems =
-            WriteDataDirectory(options->target, files, options->acceptGaps ? GapCheck::Skip : GapCheck::Report);
+            WriteDataDirectory(options->target, files, options->acceptGaps ? GapCheck::Skip : GapCheck::Report, {},
+                               [&err](const std::string& notice) { err << "importar: aviso: " << notice << "\n"; });
         if (!problems.empty()) {
             for (const DataProblem& problem : problems) err << FormatProblem(problem) << "\n";
             err << "importar: a verificação encontrou " << problems.size() << " problema(s); "

@@ -17,9 +17,10 @@ namespace cp::testing {
 // right to (root); Mounted() says whether it worked.
 class SmallFileSystem {
 public:
-    explicit SmallFileSystem(std::size_t kilobytes = 64) {
-        std::random_device random;
-        path_ = std::filesystem::temp_directory_path() / ("codigo-penal-tmpfs-" + std::to_string(random()));
+    explicit SmallFileSystem(std::size_t kilobytes = 64) : SmallFileSystem(FreshPath(), kilobytes) {}
+
+    // Mounted on `at`, a directory created for it.
+    SmallFileSystem(std::filesystem::path at, std::size_t kilobytes) : path_(std::move(at)) {
         std::filesystem::create_directory(path_);
         const std::string options = "size=" + std::to_string(kilobytes) + "k";
         mounted_ = ::mount("tmpfs", path_.c_str(), "tmpfs", 0, options.c_str()) == 0;
@@ -49,6 +50,11 @@ public:
     }
 
 private:
+    static std::filesystem::path FreshPath() {
+        std::random_device random;
+        return std::filesystem::temp_directory_path() / ("codigo-penal-tmpfs-" + std::to_string(random()));
+    }
+
     std::filesystem::path path_;
     bool mounted_ = false;
     std::string cause_;

@@ -1,11 +1,13 @@
 #include "data_directory_writing.h"
 #include "directory_exchange.h"
+#include "small_file_system.h"
 #include "temp_directory.h"
 #include "text/failure.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,6 +113,28 @@ TEST_F(DataDirectoryWritingTest, KeepsTheWholeReplacedSetAsAnteriorOneGeneration
     ASSERT_TRUE(WriteDataDirectory(Target(), DataSet("novo")).empty());
     EXPECT_EQ(TreeOf(Target()), TreeOf(DataSet("novo"), old));
     EXPECT_EQ(Siblings(), std::vector<std::string>{"dados"});
+}
+
+TEST_F(DataDirectoryWritingTest, ReplacedDataThatCannotBeRemovedIsNamedAndTheImportStillSucceeds) {
+    WriteOldSet();
+    // A file system mounted inside the replaced set keeps it from going.
+    std::optional<cp::testing::SmallFileSystem> busy;
+    std::vector<std::string> notices;
+    const std::vector<DataProblem> problems = WriteDataDirectory(
+        Target(), DataSet("novo"), GapCheck::Report,
+        [&](CommitStep now) {
+            if (now != CommitStep::DropReplaced) return;
+            for (const fs::directory_entry& entry : fs::directory_iterator(dir_.Path())) {
+                if (entry.path().filename().string().starts_with(".dados.importando-")) busy.emplace(entry.path() / "ocupado", 16);
+            }
+        },
+        [&](const std::string& notice) { notices.push_back(notice); });
+    if (!busy || !busy->Mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here";
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(TreeOf(Target()).at("cpenal.htm"), Document("novo"));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices.front().find((dir_.Path() / ".dados.importando-").string()), std::string::npos) << notices.front();
+    EXPECT_NE(notices.front().find("dispositivo ou recurso ocupado"), std::string::npos) << notices.front();
 }
 
 TEST_F(DataDirectoryWritingTest, ATargetThatLinksToADirectoryStaysALinkAndItsDirectoryIsReplaced) {
