@@ -26,6 +26,7 @@ ImportedCode ImportCodePage(std::string_view bytes, bool acceptGaps) {
     ImportedCode imported;
     DecodedSource decoded = DecodeSource(bytes);
     imported.encoding = decoded.encoding;
+    imported.characterReferences = decoded.characterReferences;
     imported.source = std::move(decoded.page);
     // What a browser would run goes first, so that nothing else reads it.
     const std::string page = ApplyEdits(imported.source, ActiveContentEdits(imported.source));

@@ -131,6 +131,10 @@ int RunImportCommand(std::span<const std::string> args, std::ostream& out, std::
             err << "  " << code.code->name << (code.encoding == SourceEncoding::Utf8 ? " (convertido de UTF-8)" : "")
                 << ": " << Counts(code) << "\n";
         }
+        if (code.characterReferences > 0) {
+            err << "importar: aviso: " << code.code->name << ": " << code.characterReferences
+                << " caractere(s) que o Windows-1252 não tem ficaram como referências numéricas (&#8594; para \"→\")\n";
+        }
         if (!code.missingArticles.empty()) {
             err << "importar: aviso: " << code.code->name << ": faltam " << JoinedArticles(code.missingArticles) << "\n";
         }

@@ -194,6 +194,21 @@ TEST_F(ImportCommandTest, WrongUsageExitsTwo) {
     EXPECT_NE(out.str().find("Uso: codigo-penal-texto importar"), std::string::npos);
 }
 
+TEST_F(ImportCommandTest, AUtf8PageKeepsCharactersOutsideWindows1252AndSaysSo) {
+    std::string page = "\xEF\xBB\xBF" + Cp1252ToUtf8(penal_);
+    const std::size_t at = page.find("Art. 121");
+    ASSERT_NE(at, std::string::npos);
+    page.insert(page.find("</p>", at), " \xE2\x86\x92 \xF0\x9F\x98\x80");
+    const ImportRun run = Import({Page("cp.htm", page), Page("cpp.htm", procedure_), "--destino", Target()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("2 caractere(s) que o Windows-1252 n\xC3\xA3o tem"), std::string::npos) << run.err;
+    const std::string document = dir_.Read("dados/cpenal.htm");
+    const std::size_t kept = document.find(" &#8594; &#128512;</p>");
+    ASSERT_NE(kept, std::string::npos);
+    const std::size_t article = document.rfind("Art. 121", kept);
+    EXPECT_EQ(document.substr(article, kept - article).find('?'), std::string::npos) << "a character became \"?\"";
+}
+
 TEST_F(ImportCommandTest, AUtf8CopyInEitherOrderGivesTheSameDataAsTheOriginal) {
     TempDirectory other;
     const ImportRun original = Import({kPenalPage, kProcedurePage, "-q", "--destino", (other.Path() / "dados").string()});
