@@ -64,7 +64,8 @@ TEST_F(ImportCommandTest, RefusesBadSourcesWithAReasonAndLeavesTheTargetAlone) {
     const Case cases[] = {
         {"vazia.htm", "", "vazio"},
         {"truncada.htm", penal_.substr(0, penal_.size() / 2), "incompleta"},
-        {"sem-fim.htm", penal_.substr(0, penal_.rfind("</html>")), "incompleta"},
+        {"sem-fim.htm", penal_.substr(0, penal_.rfind("</body>")), "incompleta"},
+        {"metade-com-fim.htm", penal_.substr(0, penal_.size() / 2) + "</body>", "incompleta"},
         {"binaria.htm", std::string("GIF89a\0\0\x01\x02", 10) + penal_, "bytes nulos"},
         {"utf16.htm", std::string("\xFF\xFE<\0h\0t\0m\0l\0>\0", 14), "bytes nulos"},
         {"outra.htm", "<html><head><title>Lei 8.069</title></head><body><p>Art. 1\xBA Texto.</p></body></html>",
@@ -192,6 +193,13 @@ TEST_F(ImportCommandTest, WrongUsageExitsTwo) {
     std::ostringstream out, err;
     EXPECT_EQ(RunImportCommand(std::vector<std::string>{"--help"}, out, err), 0);
     EXPECT_NE(out.str().find("Uso: codigo-penal-texto importar"), std::string::npos);
+}
+
+TEST_F(ImportCommandTest, APageSavedWithoutItsClosingHtmlTagIsWhole) {
+    const std::string saved = penal_.substr(0, penal_.rfind("</html>"));
+    ASSERT_NE(saved.find("</body>"), std::string::npos);
+    const ImportRun run = Import({Page("cp.htm", saved), Page("cpp.htm", procedure_), "-q", "--destino", Target()});
+    EXPECT_EQ(run.status, 0) << run.err;
 }
 
 TEST_F(ImportCommandTest, AUtf8PageKeepsCharactersOutsideWindows1252AndSaysSo) {
