@@ -71,6 +71,8 @@ void RemoveDirectory(const std::filesystem::path& directory) {
 
 // Both pages into `target` through the importer's own command, quietly.
 void ImportBothPages(const std::filesystem::path& target) {
+    // The importer creates only the data directory itself, never its parent.
+    std::filesystem::create_directories(target.parent_path());
     const std::vector<std::string> args = {kPenalPage, kProcedurePage, "-q", "--destino", target.string()};
     std::ostringstream out, err;
     if (RunImportCommand(args, out, err) != 0) throw Failure("the import failed: " + err.str());
