@@ -143,15 +143,19 @@ TEST_F(PdfPrintTest, SavedAsPdfTheSectionHasThePrintoutsLinesOnA4) {
     EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
+// An earlier "Furto.pdf" in the directory, holding "old", with these rights.
+bool WriteOldPdf(QFile& old, QFileDevice::Permissions rights) {
+    if (!old.open(QIODevice::WriteOnly) || old.write("old") != 3) return false;
+    old.close();
+    return old.setPermissions(rights);
+}
+
 TEST_F(PdfPrintTest, SavingReplacesAnExistingFileOnlyWhenTheNewOneIsWhole) {
     const QString saved = directory.filePath("Furto.pdf");
     QFile old(saved);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                                                QFileDevice::WriteUser;
-    ASSERT_TRUE(old.setPermissions(ownerOnly));
+    ASSERT_TRUE(WriteOldPdf(old, ownerOnly));
     ASSERT_TRUE(SaveSectionAsPdf(saved, printDocument, "<A NAME=\"A\">a", "A", "Código Penal", cause));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_TRUE(old.readAll().startsWith("%PDF"));
@@ -170,10 +174,7 @@ TEST_F(PdfPrintTest, SavingReplacesAnExistingFileOnlyWhenTheNewOneIsWhole) {
 TEST_F(PdfPrintTest, AReadOnlyPdfIsNeverReplaced) {
     const QString saved = directory.filePath("Furto.pdf");
     QFile old(saved);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
-    ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(WriteOldPdf(old, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     EXPECT_FALSE(SaveSectionAsPdf(saved, printDocument, "<A NAME=\"A\">a", "A", "Código Penal", cause));
     EXPECT_EQ(PdfFailureMessage(cause), "Não foi possível salvar o PDF: o arquivo é somente leitura");
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
