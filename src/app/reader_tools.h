@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/reader_dialogs.h"
+#include "output/pdf_layout.h"
 #include "reading/article_query.h"
 #include "reading/reading_history.h"
 
@@ -63,6 +64,9 @@ private:
     std::optional<std::vector<std::string>> ArticlePath(int code, const ArticleNumber& article) const;
     void ScrollToParagraph(const ArticleQuery& query);
     void UpdateHistoryActions();
+    // The selected heading's section as Salvar em PDF lays it out, with the
+    // reading options that are on.
+    PdfSection PdfSectionOf(const std::string& heading) const;
 
     // Reports what the command did not catch, as the window's handlers do.
     void Guarded(const std::function<void()>& command);
