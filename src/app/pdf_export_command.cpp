@@ -19,7 +19,7 @@ namespace cp {
 
 PdfSection ReaderTools::PdfSectionOf(const std::string& heading) const {
     const int code = window_.cCodigo->currentIndex();
-    return {.html = SectionHtml(window_.Store().CurrentHtml, heading, {}, {.hideStruck = window_.HideRevoked()}),
+    return {.html = SectionHtml(window_.ReadingHtml(), heading, {}, {.hideStruck = window_.HideRevoked()}),
             .heading = FromCp1252(heading),
             .codeName = window_.cCodigo->currentText(),
             .sourceLine = FromCp1252(ReadPageSourceLine(window_.Store().DataDirectoryPath(), code)),

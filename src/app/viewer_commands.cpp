@@ -29,6 +29,9 @@ ViewerCommands::ViewerCommands(TformCivil& window) : QObject(&window), window_(w
     hideRevoked = WindowAction("hideRevoked");
     hideRevoked->setCheckable(true);
     connect(hideRevoked, &QAction::toggled, this, &ViewerCommands::ReloadShownSection);
+    hideNotes = WindowAction("hideNotes");
+    hideNotes->setCheckable(true);
+    connect(hideNotes, &QAction::toggled, this, &ViewerCommands::ReloadShownSection);
 
     zoomIn = WindowAction("zoomIn");
     zoomOut = WindowAction("zoomOut");

@@ -23,6 +23,7 @@ public:
     QAction* copy;
     QAction* selectAll;
     QAction* hideRevoked;
+    QAction* hideNotes;
     QAction* zoomIn;
     QAction* zoomOut;
     QAction* zoomNormal;
