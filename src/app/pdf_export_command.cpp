@@ -5,6 +5,7 @@
 #include "app/tree_copy.h"
 #include "output/pdf_export.h"
 #include "output/qt_text.h"
+#include "reading/article_parts.h"
 #include "reading/citation.h"
 #include "text/section_html.h"
 #include "text/source_record.h"
@@ -21,7 +22,7 @@ PdfSection ReaderTools::PdfSectionOf(const std::string& heading) const {
     const int code = window_.cCodigo->currentIndex();
     return {.html = SectionHtml(window_.ReadingHtml(), heading, {}, {.hideStruck = window_.HideRevoked()}),
             .heading = FromCp1252(heading),
-            .codeName = window_.cCodigo->currentText(),
+            .codeName = FromCp1252(CodeName(code)),
             .sourceLine = FromCp1252(ReadPageSourceLine(window_.Store().DataDirectoryPath(), code)),
             .creator = QGuiApplication::applicationDisplayName()};
 }
