@@ -35,6 +35,7 @@ constexpr KeyEntry kKeys[] = {
 
     {"hideRevoked", "Texto exibido", "Ctrl+Shift+R", "Ocultar texto revogado", Menu},
     {"hideNotes", "Texto exibido", "Ctrl+Shift+N", "Ocultar notas de alteração", Menu},
+    {"caretBrowsing", "Texto exibido", "F7", "Cursor no texto", Menu},
 
     {"zoomIn", "Tamanho do texto", "Ctrl++, Ctrl+=", "Aumentar", Menu},
     {"zoomOut", "Tamanho do texto", "Ctrl+-", "Diminuir", Menu},

@@ -345,7 +345,8 @@ TEST_F(ViewerCommandsTest, TheContextMenuOffersTheProgramsCommandsWithTheirKeys)
                                     "Copiar com refer\u00EAncia Ctrl+Shift+C", "Selecionar tudo Ctrl+A",
                                     "Ir para artigo... Ctrl+G", "Salvar em PDF... Ctrl+Shift+S",
                                     "Ocultar texto revogado Ctrl+Shift+R",
-                                    "Ocultar notas de altera\u00E7\u00E3o Ctrl+Shift+N", "Aumentar Ctrl++", "Diminuir Ctrl+-",
+                                    "Ocultar notas de altera\u00E7\u00E3o Ctrl+Shift+N", "Cursor no texto F7",
+                                    "Aumentar Ctrl++", "Diminuir Ctrl+-",
                                     "Tamanho normal Ctrl+0"}));
     delete menu;
 }
