@@ -162,6 +162,11 @@ void TformCivil::cCodigoChange() {
 
 void TformCivil::LoadIndex() {
     cp::LoadIndex(store_, cCodigo->currentIndex(), Indice);
+    Parts(cCodigo->currentIndex());
+}
+
+const CodeParts& TformCivil::Parts(int code) {
+    return parts_.Of(code, code == 1 ? store_.ProcedureHtml : store_.PenalHtml);
 }
 
 void TformCivil::SetTreeToolTips(QTreeView* tree, bool on) {

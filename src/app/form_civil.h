@@ -4,6 +4,7 @@
 #include "app/message_sink.h"
 #include "app/output_seams.h"
 #include "index/structure_tree.h"
+#include "reading/code_parts_cache.h"
 #include "text/document_store.h"
 #include "text/match_options.h"
 
@@ -84,7 +85,12 @@ public:
     // How the search and the marks compare the find text with the text shown.
     MatchOptions FindOptions() const;
 
+    // Loads the current code's index and, the first time, its parts.
     void LoadIndex();
+    // The parts of code `code`'s articles (reading/article_parts.h), built
+    // once when the code is first loaded: the one model that Ir para, the
+    // citation, the links, the occurrence list and the wordings share.
+    const CodeParts& Parts(int code);
     // Fills DisplayTree with the headings whose own text holds the find text,
     // with their ancestors; true when there is at least one.
     bool SearchTopics();
@@ -139,6 +145,7 @@ private:
 
     DocumentStore& store_;
     MessageSink& messages_;
+    CodePartsCache parts_;
     // Only when no seams were given; declared before output_, which refers to it.
     std::unique_ptr<SystemOutput> systemOutput_;
     OutputSeams output_;
