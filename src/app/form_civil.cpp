@@ -1,5 +1,6 @@
 #include "app/form_civil.h"
 
+#include "app/accessible_names.h"
 #include "app/artwork.h"
 #include "app/code_sources.h"
 #include "app/find_dialog.h"
@@ -68,6 +69,7 @@ void TformCivil::Create() {
     html->SetLinkOpener([this](const QUrl& link) { OpenWebLink(link); });
     FormCreate();
     readerTools = new ReaderTools(*this);
+    NameForAssistiveTechnology(*this);
 }
 
 void TformCivil::ConnectEvents() {
