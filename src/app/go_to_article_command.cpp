@@ -20,7 +20,6 @@ namespace cp {
 namespace {
 
 const QString kArticleNotFound = QStringLiteral("Artigo não encontrado: ");
-const QString kPartNotFound = QStringLiteral("Dispositivo não encontrado: ");
 
 }  // namespace
 
@@ -40,49 +39,28 @@ void ReaderTools::GoToArticle(const QString& typed) {
             return;
         }
         const int code = query->code.value_or(window_.cCodigo->currentIndex());
-        const std::optional<std::vector<std::string>> path = ArticlePath(code, query->article);
-        const Article* article = path ? window_.Parts(code).FindArticle(query->article) : nullptr;
-        const ArticlePart* part = article && query->id != article->id ? article->FindPart(query->id) : nullptr;
-        if (!path || (query->id != ArticleId(query->article) && !part)) {
-            ReportMissing(*query, code, path.has_value());
+        if (code != 0 && code != 1) return;
+        const PartLookup lookup = LookUpPart(IndexOf(code), window_.Parts(code), *query);
+        if (!lookup.Found()) {
+            const int other = code == 0 ? 1 : 0;
+            const bool otherHasIt = LookUpPart(IndexOf(other), window_.Parts(other), *query).Found();
+            window_.Messages().ShowError(&window_, FromCp1252(MissingPartMessage(*query, code, lookup, otherHasIt)));
             return;
         }
-        ShowPlace({code, *path, false});
+        const StructureTree& index = IndexOf(code);
+        ShowPlace({code, PathTo(index, *FindArticle(index, query->article)), false});
         // One move, however many headings the change of code showed on the way.
         Record(window_.DisplayTree->currentItem());
-        if (part) SelectPart(window_.Parts(code), *article, static_cast<std::size_t>(part - article->parts.data()));
+        if (lookup.part) SelectPart(window_.Parts(code), *lookup.article, *lookup.part);
     });
 }
 
-bool ReaderTools::CodeHas(int code, const PartQuery& query) const {
-    if (!ArticlePath(code, query.article)) return false;
-    const Article* article = window_.Parts(code).FindArticle(query.article);
-    return query.id == ArticleId(query.article) || (article && article->FindPart(query.id));
-}
-
-void ReaderTools::ReportMissing(const PartQuery& query, int code, bool articleFound) {
-    // What is missing: the part of an article the code has, or the article.
-    QString message = articleFound ? kPartNotFound + FromCp1252(WithCodeName(query.citation, code))
-                                   : kArticleNotFound + FromCp1252(WithCodeName(ArticleCitationName(query.article), code));
-    const int other = code == 0 ? 1 : 0;
-    if (CodeHas(other, query))
-        message += QStringLiteral("\nO ") + FromCp1252(CodeName(other)) + QStringLiteral(" tem o ") +
-                   FromCp1252(query.citation) + QStringLiteral(".");
-    window_.Messages().ShowError(&window_, message);
-}
-
-std::optional<std::vector<std::string>> ReaderTools::ArticlePath(int code, const ArticleNumber& article) const {
-    if (code != 0 && code != 1) return std::nullopt;
-    StructureTree otherCode;
-    if (code != window_.cCodigo->currentIndex()) {
-        // Read without making that code current: nothing changes unless it holds the article.
-        const std::string text = ReadIndexFile(IndexFilePath(window_.Store(), code));
-        BuildTree(otherCode, SplitIndexLines(text));
-    }
-    const StructureTree& index = code == window_.cCodigo->currentIndex() ? window_.Indice : otherCode;
-    const std::optional<StructureTree::NodeId> node = FindArticle(index, article);
-    if (!node) return std::nullopt;
-    return PathTo(index, *node);
+const StructureTree& ReaderTools::IndexOf(int code) {
+    if (code == window_.cCodigo->currentIndex()) return window_.Indice;
+    // Read without making that code current: nothing changes unless it holds the article.
+    otherIndex_ = StructureTree();
+    BuildTree(otherIndex_, SplitIndexLines(ReadIndexFile(IndexFilePath(window_.Store(), code))));
+    return otherIndex_;
 }
 
 void ReaderTools::SelectPart(const CodeParts& parts, const Article& article, std::size_t part) {

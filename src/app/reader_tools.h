@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/reader_dialogs.h"
+#include "index/structure_tree.h"
 #include "reading/article_parts.h"
 #include "reading/part_query.h"
 #include "reading/reading_history.h"
@@ -62,13 +63,8 @@ private:
     void Record(QTreeWidgetItem* node);
     ReadingPlace PlaceOf(const QTreeWidgetItem& node) const;
     void ShowPlace(const ReadingPlace& place);
-    // The article's headings path in the code's index; none when it has none.
-    std::optional<std::vector<std::string>> ArticlePath(int code, const ArticleNumber& article) const;
-    // Whether the code has the article and the part asked.
-    bool CodeHas(int code, const PartQuery& query) const;
-    // "Dispositivo não encontrado: ..." or "Artigo não encontrado: ...", and
-    // the line that says the other code has it.
-    void ReportMissing(const PartQuery& query, int code, bool articleFound);
+    // The code's index: the window's for the current code, read afresh for the other.
+    const StructureTree& IndexOf(int code);
     // Selects the part with its sub-parts in the text view, its first line at the top.
     void SelectPart(const CodeParts& parts, const Article& article, std::size_t part);
     void UpdateHistoryActions();
@@ -86,6 +82,7 @@ private:
     // not places of their own.
     bool moving_ = false;
     ReaderActions actions_{};
+    StructureTree otherIndex_;
 };
 
 }  // namespace cp
