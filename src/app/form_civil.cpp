@@ -164,7 +164,6 @@ void TformCivil::cCodigoChange() {
 
 void TformCivil::LoadIndex() {
     cp::LoadIndex(store_, cCodigo->currentIndex(), Indice);
-    Parts(cCodigo->currentIndex());
 }
 
 const CodeParts& TformCivil::Parts(int code) {

@@ -85,11 +85,11 @@ public:
     // How the search and the marks compare the find text with the text shown.
     MatchOptions FindOptions() const;
 
-    // Loads the current code's index and, the first time, its parts.
     void LoadIndex();
-    // The parts of code `code`'s articles (reading/article_parts.h), built
-    // once when the code is first loaded: the one model that Ir para, the
-    // citation, the links, the occurrence list and the wordings share.
+    // The parts of code `code`'s articles (reading/article_parts.h): the one
+    // model that Ir para, the citation, the links, the occurrence list and
+    // the wordings share. Built once per code, when first asked for, so that
+    // no change of code waits for it (it costs about half of one).
     const CodeParts& Parts(int code);
     // Fills DisplayTree with the headings whose own text holds the find text,
     // with their ancestors; true when there is at least one.

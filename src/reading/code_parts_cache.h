@@ -8,8 +8,8 @@
 
 namespace cp {
 
-// The parts of both codes, each built once from its document: the first time
-// a code is loaded, and again only if its document is another.
+// The parts of both codes, each built once from its document when first
+// asked for, and again only if its document is another.
 class CodePartsCache {
 public:
     // Code 0 or 1; `document` is that code's imported page.
