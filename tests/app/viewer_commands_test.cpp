@@ -347,7 +347,7 @@ TEST_F(ViewerCommandsTest, TheContextMenuOffersTheProgramsCommandsWithTheirKeys)
                                     "Ocultar texto revogado Ctrl+Shift+R",
                                     "Ocultar notas de altera\u00E7\u00E3o Ctrl+Shift+N", "Cursor no texto F7",
                                     "Aumentar Ctrl++", "Diminuir Ctrl+-",
-                                    "Tamanho normal Ctrl+0"}));
+                                    "Tamanho normal Ctrl+0", "Ocorr\u00EAncias Ctrl+Shift+F"}));
     delete menu;
 }
 
