@@ -102,9 +102,17 @@ bool TformCivil::HideRevoked() const {
     return viewerCommands->hideRevoked->isChecked();
 }
 
+bool TformCivil::HideNotes() const {
+    return viewerCommands->hideNotes->isChecked();
+}
+
+std::string_view TformCivil::ReadingHtml() const {
+    return readingText_.Of(store_.CurrentHtml, HideNotes());
+}
+
 std::string TformCivil::ShownSectionOf(const QTreeWidgetItem& node) const {
     const std::string find = InSearchMode() ? FindText() : std::string();
-    return SectionHtml(store_.CurrentHtml, HeadingOf(node), find, FindOptions());
+    return SectionHtml(ReadingHtml(), HeadingOf(node), find, FindOptions());
 }
 
 void TformCivil::FormCreate() {
@@ -171,6 +179,10 @@ void TformCivil::cCodigoChange() {
 
 void TformCivil::LoadIndex() {
     cp::LoadIndex(store_, cCodigo->currentIndex(), Indice);
+}
+
+const CodeParts& TformCivil::Parts(int code) {
+    return parts_.Of(code, code == 1 ? store_.ProcedureHtml : store_.PenalHtml);
 }
 
 void TformCivil::SetTreeToolTips(QTreeView* tree, bool on) {

@@ -19,7 +19,7 @@ constexpr std::string_view kProcedurePrefix = "cpropenal.";
 // The codes' names as the window's list gives them, in Windows-1252.
 constexpr std::string_view kPenalName = "C\xF3" "digo Penal";
 constexpr std::string_view kProcedureName = "C\xF3" "digo de Processo Penal";
-constexpr std::string_view kSampleLine = "amostra: texto de demonstra\xE7\xE3o, n\xE3o \xE9 o texto oficial da lei";
+constexpr std::string_view kSampleText = "texto de demonstra\xE7\xE3o, n\xE3o \xE9 o texto oficial da lei";
 
 bool AllOf(std::string_view text, auto predicate) {
     return !text.empty() && std::all_of(text.begin(), text.end(), predicate);
@@ -115,6 +115,19 @@ std::string CodeLine(const CodeSource& source) {
     return line;
 }
 
+// The data directory's origem.txt; none when it is missing, unreadable or
+// malformed.
+std::optional<SourceRecord> ReadSourceRecord(const std::string& dataDirectory) {
+    std::string text, cause;
+    if (!ReadFileBytes((std::filesystem::path(dataDirectory) / kSourceRecordFile).string(), text, cause))
+        return std::nullopt;
+    try {
+        return ParseSourceRecord(text);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::string FormatSourceRecord(const SourceRecord& record) {
@@ -163,19 +176,27 @@ std::vector<std::string> SourceLines(const SourceRecord& record) {
     std::vector<std::string> lines;
     for (const auto& [name, source] : {std::pair{kPenalName, record.penal}, std::pair{kProcedureName, record.procedure}}) {
         if (source) lines.push_back(std::string(name) + ": " + CodeLine(*source));
-        else if (record.sample) lines.push_back(std::string(name) + ": " + std::string(kSampleLine));
+        else if (record.sample) lines.push_back(std::string(name) + ": amostra: " + std::string(kSampleText));
     }
     return lines;
 }
 
 std::vector<std::string> ReadSourceLines(const std::string& dataDirectory) {
-    std::string text, cause;
-    if (!ReadFileBytes((std::filesystem::path(dataDirectory) / kSourceRecordFile).string(), text, cause)) return {};
-    try {
-        return SourceLines(ParseSourceRecord(text));
-    } catch (const Failure&) {
-        return {};
-    }
+    const std::optional<SourceRecord> record = ReadSourceRecord(dataDirectory);
+    return record ? SourceLines(*record) : std::vector<std::string>();
+}
+
+std::string PageSourceLine(const SourceRecord& record, int code) {
+    const std::optional<CodeSource>& source = code == 0 ? record.penal : record.procedure;
+    if (source)
+        return "Texto compilado de " + ShownDate(source->date) +
+               ", planalto.gov.br. N\xE3o substitui o publicado no DOU.";
+    return record.sample ? "Amostra: " + std::string(kSampleText) : std::string();
+}
+
+std::string ReadPageSourceLine(const std::string& dataDirectory, int code) {
+    const std::optional<SourceRecord> record = ReadSourceRecord(dataDirectory);
+    return record ? PageSourceLine(*record, code) : std::string();
 }
 
 }  // namespace cp
