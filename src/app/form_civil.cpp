@@ -4,6 +4,7 @@
 #include "app/artwork.h"
 #include "app/code_sources.h"
 #include "app/find_dialog.h"
+#include "app/focus_frame.h"
 #include "app/html_viewer.h"
 #include "app/key_table.h"
 #include "app/reader_tools.h"
@@ -70,6 +71,7 @@ void TformCivil::Create() {
     FormCreate();
     readerTools = new ReaderTools(*this);
     NameForAssistiveTechnology(*this);
+    ShowFocusFrames(*this);
 }
 
 void TformCivil::ConnectEvents() {
