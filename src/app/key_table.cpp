@@ -42,6 +42,7 @@ constexpr KeyEntry kKeys[] = {
 
     {"nextMark", "Busca", "F3", "Próxima marca", Window},
     {"previousMark", "Busca", "Shift+F3", "Marca anterior", Window},
+    {"occurrences", "Busca", "Ctrl+Shift+F", "Ocorrências", Menu},
 
     {"bFind", "Botões", "Alt+L", "Localizar", Caption},
     {"find", "Botões", "Ctrl+F", "Localizar", Window},
