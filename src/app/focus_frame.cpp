@@ -5,26 +5,32 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
+#include <QScrollBar>
 #include <QWidget>
 
-#include <algorithm>
+#include <vector>
 
 namespace cp {
 namespace {
 
 const QString kPainterName = QStringLiteral("focusFramePainter");
 
-// Paints after the control (and, for a scroll area, its viewport) has
-// painted itself: it has the paint event delivered first, then draws on top.
+// Paints after each surface of the control has painted itself: it has the
+// paint event delivered first, then draws on top. A scroll area's own
+// surface is only its thin border; its viewport and scroll bars lie over the
+// rest of the band that the frame covers, so the frame is drawn on them too.
 class FocusFramePainter : public QObject {
 public:
     explicit FocusFramePainter(QWidget& control) : QObject(&control), control_(control) {
         setObjectName(kPainterName);
-        control.installEventFilter(this);
+        surfaces_.emplace_back(&control);
         if (auto* area = qobject_cast<QAbstractScrollArea*>(&control)) {
-            viewport_ = area->viewport();
-            viewport_->installEventFilter(this);
+            surfaces_.emplace_back(area->viewport());
+            surfaces_.emplace_back(area->verticalScrollBar());
+            surfaces_.emplace_back(area->horizontalScrollBar());
         }
+        for (QWidget* surface : surfaces_) surface->installEventFilter(this);
     }
 
 protected:
@@ -36,12 +42,10 @@ protected:
                 return false;
             case QEvent::Paint:
                 if (painting_ || !control_.hasFocus()) return false;
-                {
-                    painting_ = true;
-                    QCoreApplication::sendEvent(watched, event);
-                    painting_ = false;
-                    Draw(*static_cast<QWidget*>(watched));
-                }
+                painting_ = true;
+                QCoreApplication::sendEvent(watched, event);
+                painting_ = false;
+                Draw(*static_cast<QWidget*>(watched));
                 return true;
             default:
                 return false;
@@ -49,34 +53,29 @@ protected:
     }
 
 private:
-    // Only the strips that the frame covers: a full repaint of a long
-    // section on every focus change is wasted work.
-    static QRegion Edges(const QWidget& widget, int width) {
-        const QRect all = widget.rect();
-        return QRegion(all).subtracted(QRegion(all.adjusted(width, width, -width, -width)));
+    // The band along the control's edge, in the coordinates of `surface`.
+    QRegion Band(const QWidget& surface) const {
+        const QRect all = control_.rect();
+        const QRegion band = QRegion(all).subtracted(
+            QRegion(all.adjusted(kFocusFrameWidth, kFocusFrameWidth, -kFocusFrameWidth, -kFocusFrameWidth)));
+        return band.translated(-surface.mapTo(&control_, QPoint(0, 0)));
     }
 
-    // A scroll area's own surface is only its border; the rest of the frame
-    // falls on the edge of the viewport inside it.
-    int WidthOn(const QWidget& widget) const {
-        if (&widget == &control_ || viewport_ == nullptr) return kFocusFrameWidth;
-        const auto& area = static_cast<const QAbstractScrollArea&>(control_);
-        return std::max(1, kFocusFrameWidth - area.frameWidth());
-    }
-
+    // Only the band: a full repaint of a long section on every focus change
+    // is wasted work.
     void Repaint() {
-        control_.update(Edges(control_, kFocusFrameWidth));
-        if (viewport_) viewport_->update(Edges(*viewport_, WidthOn(*viewport_)));
+        for (QWidget* surface : surfaces_)
+            if (surface) surface->update(Band(*surface));
     }
 
-    void Draw(QWidget& widget) const {
-        QPainter painter(&widget);
-        painter.setClipRegion(Edges(widget, WidthOn(widget)));
-        painter.fillRect(widget.rect(), control_.palette().color(QPalette::Active, QPalette::Highlight));
+    void Draw(QWidget& surface) const {
+        QPainter painter(&surface);
+        painter.setClipRegion(Band(surface));
+        painter.fillRect(surface.rect(), control_.palette().color(QPalette::Active, QPalette::Highlight));
     }
 
     QWidget& control_;
-    QPointer<QWidget> viewport_;
+    std::vector<QPointer<QWidget>> surfaces_;
     bool painting_ = false;
 };
 

@@ -2,6 +2,7 @@
 // the text view's text with its struck wording marked, and its caret; and
 // what a keyboard user sees: the frame round the focused control.
 #include "app/focus_frame.h"
+#include "app/occurrence_panel.h"
 #include "app/viewer_commands.h"
 #include "output/revoked_markers.h"
 #include "main_window_fixture.h"
@@ -37,7 +38,7 @@ TEST_F(AccessibilityTest, EveryControlHasAPortugueseName) {
         {form.html, u"Texto"},            {form.rxSplitter, u"Divisão entre a estrutura e o texto"},
         {form.bFind, u"Localizar"},       {form.bCopy, u"Copiar"},
         {form.bPrint, u"Imprimir"},       {form.bFullText, u"Texto Completo"},
-        {form.bExit, u"Sair"},
+        {form.bExit, u"Sair"},            {form.occurrencePanel->view, u"Ocorrências"},
     };
     for (const Case& c : cases) {
         QAccessibleInterface* accessible = Accessible(c.control);
@@ -133,8 +134,11 @@ TEST_F(AccessibilityTest, TheFocusedControlAloneIsFramedInTheHighlightColour) {
     TformCivil& form = Open();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    QWidget* const controls[] = {form.html,  form.DisplayTree, form.cCodigo,   form.bFind,
-                                 form.bCopy, form.bPrint,      form.bFullText, form.bExit};
+    // Shown, the list makes the text view short enough for its scroll bar.
+    form.occurrencePanel->toggle->setChecked(true);
+    QWidget* const controls[] = {form.html,   form.DisplayTree, form.cCodigo,   form.bFind,
+                                 form.bCopy,  form.bPrint,      form.bFullText, form.bExit,
+                                 form.occurrencePanel->view};
     for (QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
         control->setFocus(Qt::TabFocusReason);
