@@ -3,7 +3,9 @@
 #include "app/failure_guard.h"
 #include "app/message_sink.h"
 #include "app/output_seams.h"
+#include "app/reading_text.h"
 #include "index/structure_tree.h"
+#include "reading/code_parts_cache.h"
 #include "text/document_store.h"
 #include "text/match_options.h"
 
@@ -86,6 +88,13 @@ public:
     std::string FindText() const;
     // "Ocultar texto revogado" is on: struck wording is not shown, copied or printed.
     bool HideRevoked() const;
+    // "Ocultar notas de alteração" is on: amendment notes are not shown,
+    // copied, printed or searched.
+    bool HideNotes() const;
+    // The current document as the text view, the copies, the printout, the
+    // PDF and the search read it: without its amendment notes when they are
+    // hidden.
+    std::string_view ReadingHtml() const;
     // The section of a node's heading as the viewer shows it now.
     std::string ShownSectionOf(const QTreeWidgetItem& node) const;
     // How the search and the marks compare the find text with the text shown.
@@ -95,6 +104,11 @@ public:
     std::size_t OccurrencesInOtherCode();
 
     void LoadIndex();
+    // The parts of code `code`'s articles (reading/article_parts.h): the one
+    // model that Ir para, the citation, the links, the occurrence list and
+    // the wordings share. Built once per code, when first asked for, so that
+    // no change of code waits for it (it costs about half of one).
+    const CodeParts& Parts(int code);
     // Fills DisplayTree with the headings whose own text holds the find text,
     // with their ancestors; true when there is at least one.
     bool SearchTopics();
@@ -149,10 +163,12 @@ private:
 
     DocumentStore& store_;
     MessageSink& messages_;
+    CodePartsCache parts_;
     // Only when no seams were given; declared before output_, which refers to it.
     std::unique_ptr<SystemOutput> systemOutput_;
     OutputSeams output_;
     QList<int> splitterSizes_;
+    mutable ReadingText readingText_;
     std::unique_ptr<SearchResults> results_;
     struct OtherCodeCount {
         int code = -1;
