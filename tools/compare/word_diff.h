@@ -24,6 +24,19 @@ struct DiffRun {
 // followed by an Added run.
 std::vector<DiffRun> DiffWords(const std::vector<std::string>& before, const std::vector<std::string>& after);
 
+// Words as the diff compares them, so that a difference of form is no change:
+// punctuation stands as a word of its own whatever blanks the page put around
+// it ("ordem.(Redação" and "ordem. (Redação" give the same words), and
+// each word's key writes every ordinal as "º" ("1º", "1°", a raised
+// "1o") and every dash as "-" ("-", en dash, em dash). `shown` keeps the
+// words as written, for display; `keys`, one per shown word, are compared.
+// Windows-1252.
+struct ComparableWords {
+    std::vector<std::string> shown;
+    std::vector<std::string> keys;
+};
+ComparableWords FormWords(const std::vector<std::string>& words);
+
 // The changes in "[-old words-]{+new words+}" form, each with up to `context`
 // shared words around it; a line per stretch of changes, "..." where shared
 // words are left out.
