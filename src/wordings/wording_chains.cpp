@@ -108,6 +108,7 @@ struct ChainBuilder {
         std::unordered_map<std::string, PartChain> byId;
         std::unordered_map<std::string, std::size_t> lastSeen;  // page position of a part's last wording
         std::vector<std::pair<std::size_t, std::size_t>> caputs;  // position, act
+        std::optional<std::size_t> renumbering;  // an act that renumbered a part of the article
         std::size_t position = 0;
         for (const cp::Article* article : old) {
             for (std::size_t p = 0; p < article->parts.size(); ++p, ++position) {
@@ -119,6 +120,7 @@ struct ChainBuilder {
                 // A later wording with no note still replaced the one before.
                 if (!chain.wordings.empty() && wording.change == ChangeKind::Original) wording.change = ChangeKind::NewWording;
                 if (part.kind == PartKind::Caput && wording.act) caputs.emplace_back(position, *wording.act);
+                if (wording.change == ChangeKind::Renumbering && wording.act) renumbering = wording.act;
                 chain.wordings.push_back(std::move(wording));
                 lastSeen[part.id] = position;
             }
@@ -139,7 +141,9 @@ struct ChainBuilder {
                 const std::string citation = PartCitation(*current, p);
                 if (chain.id.empty()) chain.id = part.id;
                 chain.citation = citation;
-                Close(chain, MakeWording(today, part, result.acts));
+                Wording wording = MakeWording(today, part, result.acts);
+                if (wording.change == ChangeKind::Renumbering && wording.act) renumbering = wording.act;
+                Close(chain, std::move(wording));
             }
         }
         // A part that today's article lacks went with the wording of the
@@ -154,6 +158,12 @@ struct ChainBuilder {
                     gone.act = act;
                     break;
                 }
+            }
+            // A label an act renumbered lives on under its new label.
+            if (renumbering && (!gone.act || *gone.act == *renumbering)) {
+                gone.act = renumbering;
+                gone.change = ChangeKind::Renumbering;
+                gone.text = "(Renumerado)";
             }
             chain.wordings.push_back(std::move(gone));
         }

@@ -1,6 +1,9 @@
 #include "wordings/wordings_file.h"
 
+#include "text/document_store.h"
 #include "text/failure.h"
+
+#include <filesystem>
 
 #include <charconv>
 #include <vector>
@@ -125,6 +128,23 @@ CodeWordings ReadWordingsFile(std::string_view text, std::string* origin) {
     for (const ArticleChains& a : wordings.articles) {
         for (const PartChain& p : a.parts) {
             if (p.wordings.empty()) throw Failure("redações: " + p.id + " sem redação");
+        }
+    }
+    return wordings;
+}
+
+DataWordings LoadWordings(const std::string& directory) {
+    DataWordings wordings;
+    for (int code = 0; code < 2; ++code) {
+        const std::string path = (std::filesystem::path(directory) / WordingsFileName(code)).string();
+        std::error_code error;
+        if (!std::filesystem::exists(path, error)) continue;
+        std::string bytes, cause;
+        if (!ReadFileBytes(path, bytes, cause)) throw Failure(path + ": " + cause);
+        try {
+            wordings.codes[code] = ReadWordingsFile(bytes);
+        } catch (const Failure& failure) {
+            throw Failure(path + ": " + failure.what());
         }
     }
     return wordings;

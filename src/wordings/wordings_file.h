@@ -2,6 +2,7 @@
 
 #include "wordings/wording_chains.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,15 @@ std::string WriteWordingsFile(const CodeWordings& wordings, std::string_view ori
 
 // Throws Failure (UTF-8 message naming the line) for a file that is not one.
 CodeWordings ReadWordingsFile(std::string_view text, std::string* origin = nullptr);
+
+// Both codes' wordings as a data directory holds them.
+struct DataWordings {
+    std::optional<CodeWordings> codes[2];  // none: no wordings were imported
+    const CodeWordings* Of(int code) const { return codes[code] ? &*codes[code] : nullptr; }
+};
+
+// Reads the wordings files of `directory`. A missing file is no wordings;
+// an unreadable or malformed one throws Failure naming its path.
+DataWordings LoadWordings(const std::string& directory);
 
 }  // namespace cp
