@@ -28,7 +28,7 @@ ChangeKind ChangeOf(NoteKind kind) {
 }
 
 // The wording a part of a page shows: its text, and the change its notes
-// name. Of several such notes ("(Inclu\xEDdo pela ...) (Reda\xE7\xE3o dada pela ...)")
+// name. Of several such notes ("(Incluído pela ...) (Redação dada pela ...)")
 // the one of the latest act counts: it gave the text.
 Wording MakeWording(const CodeParts& parts, const ArticlePart& part, ActTable& acts) {
     Wording wording;

@@ -43,18 +43,18 @@ TEST_P(ChainTest, GivesEachWordingInOrderWithItsActAndChange) {
     }
 }
 
-const std::string kInclusion = "<p>Art. 1 Texto.</p><p>\xA7 1\xBA Inclu\xEDdo. (Inclu\xEDdo pela Lei n\xBA 1.000, de 2.2.1950)</p>";
+const std::string kInclusion = "<p>Art. 1 Texto.</p><p>\xA7 1\xBA Inclu\xED" "do. (Inclu\xED" "do pela Lei n\xBA 1.000, de 2.2.1950)</p>";
 const std::string kRevocation =
     "<p>Art. 2 Texto.</p><p><strike>\xA7 1\xBA Antigo.</strike></p><p>\xA7 1\xBA (Revogado pela Lei n\xBA 2.000, de 3.3.2000)</p>";
 const std::string kRenumbered =
     "<p>Art. 3 Texto.</p><p><strike>Par\xE1grafo \xFAnico. Texto do par\xE1grafo.</strike></p>"
     "<p>\xA7 1\xBA Texto do par\xE1grafo. (Renumerado do par\xE1grafo \xFAnico pela Lei n\xBA 3.000, de 4.4.2001)</p>"
-    "<p>\xA7 2\xBA Novo. (Inclu\xEDdo pela Lei n\xBA 3.000, de 4.4.2001)</p>";
+    "<p>\xA7 2\xBA Novo. (Inclu\xED" "do pela Lei n\xBA 3.000, de 4.4.2001)</p>";
 const std::string kNoNote = "<p><strike>Art. 4 Velho.</strike></p><p>Art. 4 Novo.</p>";
 const std::string kLostStrike =
     "<p>Art. 5 Texto.</p><p>\xA7 1\xBA Primeira. (Reda\xE7\xE3o dada pela Lei n\xBA 1.000, de 1.1.1990)</p>"
     "<p>\xA7 1\xBA Segunda. (Reda\xE7\xE3o dada pela Lei n\xBA 2.000, de 2000)</p>";
-const std::string kYearOnly = "<p>Art. 6 Texto.</p><p>Art. 6-A Novo. (Inclu\xEDdo pela Lei n\xBA 14.994, de 2024)</p>";
+const std::string kYearOnly = "<p>Art. 6 Texto.</p><p>Art. 6-A Novo. (Inclu\xED" "do pela Lei n\xBA 14.994, de 2024)</p>";
 const std::string kVetoed = "<p>Art. 7 Texto:</p><p>I - um;</p><p>II - (VETADO)</p>";
 const std::string kAnchors =
     "<p>Art. 8 Texto.</p><p><strike><a name=\"art8\xA7" "1.\"></a>\xA7 1\xBA Um.</strike></p>"
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
     Chains, ChainTest,
     testing::Values(
         ChainCase{"Inclusion", kInclusion, kInclusion, "art1_par1",
-                  {{ChangeKind::Inclusion, "Lei n\xBA 1.000, de 02/02/1950", "\xA7 1\xBA Inclu\xEDdo."}}},
+                  {{ChangeKind::Inclusion, "Lei n\xBA 1.000, de 02/02/1950", "\xA7 1\xBA Inclu\xED" "do."}}},
         ChainCase{"Revocation", kRevocation, kRevocation, "art2_par1",
                   {{ChangeKind::Original, "", "\xA7 1\xBA Antigo."},
                    {ChangeKind::Revocation, "Lei n\xBA 2.000, de 03/03/2000", "\xA7 1\xBA"}}},
@@ -149,7 +149,7 @@ TEST_P(TextOnDateTest, ShowsTheWordingOfTheLatestActDatedByTheDay) {
 INSTANTIATE_TEST_SUITE_P(
     Days, TextOnDateTest,
     testing::Values(DayCase{kInclusion, "art1_par1", {1950, 2, 1}, "", false, 0},
-                    DayCase{kInclusion, "art1_par1", {1950, 2, 2}, "\xA7 1\xBA Inclu\xEDdo.", false, 0},
+                    DayCase{kInclusion, "art1_par1", {1950, 2, 2}, "\xA7 1\xBA Inclu\xED" "do.", false, 0},
                     DayCase{kRevocation, "art2_par1", {1999, 12, 31}, "\xA7 1\xBA Antigo.", false, 0},
                     DayCase{kRevocation, "art2_par1", {2000, 3, 3}, "\xA7 1\xBA", true, 0},
                     DayCase{kLostStrike, "art5_par1", {1995, 1, 1}, "\xA7 1\xBA Primeira.", false, 0},
