@@ -1,6 +1,8 @@
 #include "wordings/wording_chains.h"
 
 #include "text/cp1252.h"
+#include "text/heading_level.h"
+#include "text/trim.h"
 #include "word_diff.h"
 
 #include <algorithm>
@@ -27,24 +29,107 @@ ChangeKind ChangeOf(NoteKind kind) {
     }
 }
 
-// The wording a part of a page shows: its text, and the change its notes
-// name. Of several such notes ("(Incluído pela ...) (Redação dada pela ...)")
-// the one of the latest act counts: it gave the text.
-Wording MakeWording(const CodeParts& parts, const ArticlePart& part, ActTable& acts) {
+// A part's own paragraphs up to the first keyword heading: the page gives a
+// heading that follows an article to its last part.
+std::vector<std::size_t> OwnParagraphs(const CodeParts& parts, const ArticlePart& part) {
+    std::vector<std::size_t> own;
+    for (std::size_t p = part.firstParagraph; p < part.endParagraph; ++p) {
+        if (p > part.firstParagraph && HeadingLevel(UpperCase(parts.paragraphs[p].text)) < 7) break;
+        own.push_back(p);
+    }
+    return own;
+}
+
+// The paragraphs of the wording in force: a struck paragraph inside a part
+// that is not struck (an old "Pena" line) is an earlier wording's.
+std::vector<std::size_t> CurrentParagraphs(const CodeParts& parts, const ArticlePart& part) {
+    std::vector<std::size_t> current;
+    for (std::size_t p : OwnParagraphs(parts, part)) {
+        if (part.struck || !parts.paragraphs[p].struck) current.push_back(p);
+    }
+    return current;
+}
+
+// The paragraphs of the wording before: each run of struck paragraphs in
+// place of as many unstruck ones that follow it, which replaced them.
+std::vector<std::size_t> EarlierParagraphs(const CodeParts& parts, const ArticlePart& part) {
+    std::vector<std::size_t> earlier;
+    std::size_t struckRun = 0;
+    for (std::size_t p : OwnParagraphs(parts, part)) {
+        if (parts.paragraphs[p].struck) {
+            ++struckRun;
+            earlier.push_back(p);
+        } else if (struckRun > 0) {
+            --struckRun;
+        } else {
+            earlier.push_back(p);
+        }
+    }
+    return earlier;
+}
+
+std::string TextOf(const CodeParts& parts, const ArticlePart& part, const std::vector<std::size_t>& paragraphs) {
+    std::string text;
+    for (std::size_t p : paragraphs) {
+        std::string paragraph = parts.paragraphs[p].text;
+        // Notes cut from the back, so that the earlier spans stay valid.
+        for (auto note = part.notes.rbegin(); note != part.notes.rend(); ++note) {
+            if (note->paragraph == p && note->begin <= note->end && note->end <= paragraph.size())
+                paragraph.erase(note->begin, note->end - note->begin);
+        }
+        const std::string_view trimmed = TrimControls(paragraph);
+        if (trimmed.empty()) continue;
+        if (!text.empty()) text += '\n';
+        text += trimmed;
+    }
+    return text;
+}
+
+// The wordings that these paragraphs of a part show: their text, and the
+// change their notes name. Of several such notes ("(Incluído pela ...)
+// (Redação dada pela ...)") the latest act's counts: it gave the text. A
+// struck part whose note revokes it shows two: its text, then the
+// revocation.
+std::vector<Wording> MakeWordings(const CodeParts& parts, const ArticlePart& part,
+                                  const std::vector<std::size_t>& paragraphs, ActTable& acts) {
     Wording wording;
-    wording.text = PartText(parts, part);
+    wording.text = TextOf(parts, part, paragraphs);
     wording.struck = part.struck;
-    bool named = false;
+    std::optional<Wording> revocation;
+    bool struck = true;
+    for (std::size_t p : paragraphs) struck = struck && parts.paragraphs[p].struck;
     for (const PartNote& note : part.notes) {
+        if (std::find(paragraphs.begin(), paragraphs.end(), note.paragraph) == paragraphs.end()) continue;
         if (note.kind == NoteKind::Veto) wording.vetoed = true;
         if (!NamesAChange(note.kind)) continue;
         const std::optional<std::size_t> act = acts.Add(note.act);
-        if (named && act && wording.act && !ActLaterThan(acts[*act], acts[*wording.act])) continue;
-        named = true;
+        if (note.kind == NoteKind::Revocation && struck && !paragraphs.empty()) {
+            revocation = Wording{"(Revogado)", ChangeKind::Revocation, act, false, false};
+            continue;
+        }
+        if (wording.change != ChangeKind::Original && act && wording.act && !ActLaterThan(acts[*act], acts[*wording.act]))
+            continue;
         wording.change = ChangeOf(note.kind);
         if (act) wording.act = act;
     }
-    return wording;
+    std::vector<Wording> wordings{std::move(wording)};
+    if (revocation) wordings.push_back(std::move(*revocation));
+    return wordings;
+}
+
+// Every wording a part of the non-compiled page shows, oldest first.
+std::vector<Wording> PageWordings(const CodeParts& parts, const ArticlePart& part, ActTable& acts) {
+    const std::vector<std::size_t> current = CurrentParagraphs(parts, part);
+    const std::vector<std::size_t> earlier = EarlierParagraphs(parts, part);
+    std::vector<Wording> wordings;
+    if (earlier != current) wordings = MakeWordings(parts, part, earlier, acts);
+    for (Wording& wording : MakeWordings(parts, part, current, acts)) wordings.push_back(std::move(wording));
+    return wordings;
+}
+
+// Today's wording of a part of the compiled page.
+Wording TodaysWording(const CodeParts& parts, const ArticlePart& part, ActTable& acts) {
+    return MakeWordings(parts, part, CurrentParagraphs(parts, part), acts).back();
 }
 
 std::vector<std::string> Blanked(std::string_view text) {
@@ -58,9 +143,56 @@ std::vector<std::string> Blanked(std::string_view text) {
     return words;
 }
 
-// Equal but for differences of form, as the word diff judges them.
-bool SameText(std::string_view a, std::string_view b) {
-    return a == b || FormWords(Blanked(a)).keys == FormWords(Blanked(b)).keys;
+enum class TextMatch { Same, SameNumbersInWords, Different };
+
+bool IsPunctuationKey(const std::string& key) { return key.size() == 1 && std::string_view(".,;:()").find(key[0]) != std::string_view::npos; }
+
+std::vector<std::string> WithoutPunctuation(std::vector<std::string> keys) {
+    std::erase_if(keys, IsPunctuationKey);
+    return keys;
+}
+
+bool IsNumberKey(const std::string& key) {
+    return !key.empty() && key.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// "6 (seis) meses" as "seis meses": the pages write the same quantity both ways.
+std::vector<std::string> NumbersInWords(const std::vector<std::string>& keys) {
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (IsNumberKey(keys[i]) && i + 2 < keys.size() && keys[i + 1] == "(") {
+            std::size_t close = i + 2;
+            while (close < keys.size() && close < i + 8 && keys[close] != ")" && !IsPunctuationKey(keys[close])) ++close;
+            if (close < keys.size() && keys[close] == ")" && close > i + 2) {
+                words.insert(words.end(), keys.begin() + static_cast<std::ptrdiff_t>(i + 2),
+                             keys.begin() + static_cast<std::ptrdiff_t>(close));
+                i = close;
+                continue;
+            }
+        }
+        words.push_back(keys[i]);
+    }
+    return words;
+}
+
+// Equal but for differences of form, as the word diff judges them. Of a
+// part whose notes were all its text ("\xA7 1\xBA . . ." once "(Revogado)"
+// and its act are cut) only the label counts.
+TextMatch CompareText(std::string_view a, std::string_view b) {
+    if (a == b) return TextMatch::Same;
+    const std::vector<std::string> keysA = FormWords(Blanked(a)).keys, keysB = FormWords(Blanked(b)).keys;
+    if (keysA == keysB) return TextMatch::Same;
+    const std::vector<std::string> wordsA = WithoutPunctuation(keysA), wordsB = WithoutPunctuation(keysB);
+    if (wordsA.size() <= 3 && wordsA == wordsB) return TextMatch::Same;
+    if (NumbersInWords(keysA) == NumbersInWords(keysB)) return TextMatch::SameNumbersInWords;
+    return TextMatch::Different;
+}
+
+// Two revocations are one whatever is left of the part's text.
+TextMatch CompareWordings(const Wording& a, const Wording& b) {
+    if (a.change == ChangeKind::Revocation && b.change == ChangeKind::Revocation && (!a.act || !b.act || *a.act == *b.act))
+        return TextMatch::Same;
+    return CompareText(a.text, b.text);
 }
 
 // The articles of a page by number, each with every article of the page
@@ -101,6 +233,7 @@ struct ChainBuilder {
     // Acts the non-compiled page names: a note of today's page naming
     // another one is younger than that page.
     std::unordered_set<std::size_t> historyActs;
+    int newestHistoryYear = 0;
 
     void AddArticle(const std::vector<const cp::Article*>& old, const std::vector<const cp::Article*>& now) {
         const cp::Article& named = now.empty() ? *old.back() : *now.back();
@@ -115,13 +248,14 @@ struct ChainBuilder {
                 const ArticlePart& part = article->parts[p];
                 PartChain& chain = byId[part.id];
                 if (chain.id.empty()) chain = {part.id, PartCitation(*article, p), {}};
-                Wording wording = MakeWording(history, part, result.acts);
-                if (wording.act) historyActs.insert(*wording.act);
-                // A later wording with no note still replaced the one before.
-                if (!chain.wordings.empty() && wording.change == ChangeKind::Original) wording.change = ChangeKind::NewWording;
-                if (part.kind == PartKind::Caput && wording.act) caputs.emplace_back(position, *wording.act);
-                if (wording.change == ChangeKind::Renumbering && wording.act) renumbering = wording.act;
-                chain.wordings.push_back(std::move(wording));
+                for (Wording& wording : PageWordings(history, part, result.acts)) {
+                    // A later wording with no note still replaced the one before.
+                    if (!chain.wordings.empty() && wording.change == ChangeKind::Original)
+                        wording.change = ChangeKind::NewWording;
+                    if (part.kind == PartKind::Caput && wording.act) caputs.emplace_back(position, *wording.act);
+                    if (wording.change == ChangeKind::Renumbering && wording.act) renumbering = wording.act;
+                    chain.wordings.push_back(std::move(wording));
+                }
                 lastSeen[part.id] = position;
             }
         }
@@ -134,14 +268,21 @@ struct ChainBuilder {
             }
         }
         if (current) {
+            // Of two unstruck parts of one label (a strike the page lost),
+            // the later one is today's.
+            std::unordered_map<std::string, std::size_t> latest;
+            for (std::size_t p = 0; p < current->parts.size(); ++p) {
+                if (!current->parts[p].struck) latest[current->parts[p].id] = p;
+            }
             for (std::size_t p = 0; p < current->parts.size(); ++p) {
                 const ArticlePart& part = current->parts[p];
-                if (part.struck || !todays.insert(part.id).second) continue;
+                if (part.struck || latest[part.id] != p) continue;
+                todays.insert(part.id);
                 PartChain& chain = byId[part.id];
                 const std::string citation = PartCitation(*current, p);
                 if (chain.id.empty()) chain.id = part.id;
                 chain.citation = citation;
-                Wording wording = MakeWording(today, part, result.acts);
+                Wording wording = TodaysWording(today, part, result.acts);
                 if (wording.change == ChangeKind::Renumbering && wording.act) renumbering = wording.act;
                 Close(chain, std::move(wording));
             }
@@ -192,10 +333,15 @@ struct ChainBuilder {
 
     void Close(PartChain& chain, Wording now) {
         if (check) ++check->parts;
-        if (!chain.wordings.empty() && SameText(chain.wordings.back().text, now.text)) {
+        const TextMatch match = chain.wordings.empty() ? TextMatch::Different : CompareWordings(chain.wordings.back(), now);
+        if (match != TextMatch::Different) {
             if (check) ++check->agreeing;
+            if (check && match == TextMatch::SameNumbersInWords) check->numbersInWords.push_back(Cp1252ToUtf8(chain.citation));
+            // Today's page gives today's text, whatever form the older one had.
             Wording& last = chain.wordings.back();
             last.struck = false;
+            last.text = std::move(now.text);
+            last.vetoed = now.vetoed;
             if (!last.act && now.act) {
                 last.act = now.act;
                 last.change = now.change;
@@ -210,7 +356,7 @@ struct ChainBuilder {
 
     ChainDisagreement Disagreement(const PartChain& chain, const Wording& now) const {
         ChainDisagreement disagreement{chain.id, Cp1252ToUtf8(chain.citation), {}, false};
-        if (now.act && !historyActs.contains(*now.act)) {
+        if (now.act && !historyActs.contains(*now.act) && result.acts[*now.act].date.year >= newestHistoryYear) {
             disagreement.explainedByAge = true;
             disagreement.reason = "a página de redações é anterior a " + Cp1252ToUtf8(ActDisplay(result.acts[*now.act]));
         } else if (chain.wordings.empty()) {
@@ -257,28 +403,24 @@ double CrossCheck::Agreement() const {
 }
 
 std::string PartText(const CodeParts& parts, const ArticlePart& part) {
-    std::string text;
-    for (std::size_t p = part.firstParagraph; p < part.endParagraph; ++p) {
-        std::string paragraph = parts.paragraphs[p].text;
-        // Notes cut from the back, so that the earlier spans stay valid.
-        for (auto note = part.notes.rbegin(); note != part.notes.rend(); ++note) {
-            if (note->paragraph == p && note->end <= paragraph.size()) paragraph.erase(note->begin, note->end - note->begin);
-        }
-        std::size_t end = paragraph.size();
-        while (end > 0 && (paragraph[end - 1] == ' ')) --end;
-        paragraph.resize(end);
-        std::size_t start = 0;
-        while (start < paragraph.size() && paragraph[start] == ' ') ++start;
-        if (start == paragraph.size()) continue;
-        if (!text.empty()) text += '\n';
-        text.append(paragraph, start);
-    }
-    return text;
+    return TextOf(parts, part, CurrentParagraphs(parts, part));
 }
 
 CodeWordings BuildCodeWordings(int code, const CodeParts& history, const CodeParts& today, CrossCheck* check) {
     ChainBuilder builder{code, history, today, check, {}, {}};
     builder.result.code = code;
+    // Every act the non-compiled page names, before any chain is closed.
+    for (const Article& article : history.articles) {
+        for (const ArticlePart& part : article.parts) {
+            for (const PartNote& note : part.notes) {
+                if (!NamesAChange(note.kind)) continue;
+                if (const std::optional<std::size_t> act = builder.result.acts.Add(note.act)) {
+                    builder.historyActs.insert(*act);
+                    builder.newestHistoryYear = std::max(builder.newestHistoryYear, builder.result.acts[*act].date.year);
+                }
+            }
+        }
+    }
     const auto old = ByNumber(history);
     const auto now = ByNumber(today);
     std::map<std::pair<int, std::string>, int> numbers;

@@ -78,6 +78,9 @@ struct ChainDisagreement {
 struct CrossCheck {
     std::size_t parts = 0;     // today's parts
     std::size_t agreeing = 0;
+    // Agreeing parts where one page writes a number "6 (seis)" and the
+    // other "seis": the same quantity.
+    std::vector<std::string> numbersInWords;
     std::vector<ChainDisagreement> disagreements;
 
     // Agreement among the parts the copy's age does not explain.

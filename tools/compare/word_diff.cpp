@@ -178,6 +178,25 @@ ComparableWords FormWords(const Words& words) {
     ComparableWords result;
     const auto add = [&](std::string_view word) {
         if (word.empty()) return;
+        // "\xA7 1 \xBA", "\xA7 1 o": an ordinal the page set apart from its number.
+        const bool ordinal = word == "\xBA" || word == "\xB0" || word == "o";
+        const bool number = !result.keys.empty() && result.keys.back().size() <= 3 &&
+                            result.keys.back().find_first_not_of("0123456789") == std::string::npos;
+        // "\xA7 1 o -A": the letter of a numbered label set apart too.
+        const bool suffix = word.size() == 2 && (word[0] == '-' || word[0] == kEnDash) && word[1] >= 'A' &&
+                            word[1] <= 'Z' && !result.keys.empty() && result.keys.back().ends_with(kOrdinal);
+        if (suffix) {
+            result.shown.back() += word;
+            result.keys.back() += '-';
+            result.keys.back() += word[1];
+            return;
+        }
+        if (ordinal && number) {
+            result.shown.back() += ' ';
+            result.shown.back() += word;
+            result.keys.back() += kOrdinal;
+            return;
+        }
         result.shown.emplace_back(word);
         result.keys.push_back(FormKey(word));
     };
