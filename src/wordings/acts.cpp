@@ -153,12 +153,14 @@ bool ActLaterThan(const Act& a, const Act& b) {
     return end(a.date) > end(b.date);
 }
 
-std::string ActDisplay(const Act& act) {
+std::string ActName(const Act& act) {
     std::string text = act.kind + " n\xBA " + act.number;
     if (act.date.year == 0) return text;
-    if (act.Uncertain()) return text + ", de " + std::to_string(act.date.year) + " (data incerta)";
+    if (act.Uncertain()) return text + ", de " + std::to_string(act.date.year);
     return text + ", de " + FormatCalendarDay(act.date);
 }
+
+std::string ActDisplay(const Act& act) { return ActName(act) + (act.Uncertain() && act.date.year != 0 ? " (data incerta)" : ""); }
 
 std::optional<std::size_t> ActTable::Add(std::string_view written) {
     std::optional<Act> act = ParseAct(written);

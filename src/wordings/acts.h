@@ -44,6 +44,8 @@ bool ActLaterThan(const Act& a, const Act& b);
 
 // "Lei nº 8.072, de 25/07/1990", "Lei nº 9.426, de 1996 (data incerta)".
 std::string ActDisplay(const Act& act);
+// The same without the mark of an uncertain date: "Lei nº 9.426, de 1996".
+std::string ActName(const Act& act);
 
 // Every act the notes of both pages name, each once. A full date that any
 // note gives dates the act for all its notes.

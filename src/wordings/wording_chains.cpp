@@ -327,6 +327,19 @@ struct ChainBuilder {
             }
             order.insert(at, historyOrder[i]);
         }
+        // A part of an article that an act included came with it, whatever
+        // its own note says.
+        const auto caput = std::find_if(order.begin(), order.end(), [&](const std::string& id) { return id.ends_with("_cpt"); });
+        if (caput != order.end() && !byId[*caput].wordings.empty()) {
+            const Wording included = byId[*caput].wordings.front();
+            for (auto& [id, chain] : byId) {
+                Wording& first = chain.wordings.front();
+                if (included.change == ChangeKind::Inclusion && included.act && first.change == ChangeKind::Original && !first.act) {
+                    first.change = ChangeKind::Inclusion;
+                    first.act = included.act;
+                }
+            }
+        }
         for (const std::string& id : order) chains.parts.push_back(std::move(byId[id]));
         result.articles.push_back(std::move(chains));
     }

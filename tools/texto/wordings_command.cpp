@@ -8,6 +8,7 @@
 #include "wordings/text_on_date.h"
 #include "wordings/wordings_file.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace cp::texto {
@@ -37,9 +38,10 @@ std::vector<const PartChain*> AskedParts(const CodeWordings& wordings, const Par
     return parts;
 }
 
-std::string UncertainNote(const CodeWordings& wordings, const PartOnDate& on) {
+// " (data incerta: Lei nº 14.994, de 2024)", each act once.
+std::string UncertainNote(const CodeWordings& wordings, const std::vector<std::size_t>& acts) {
     std::string note;
-    for (std::size_t act : on.uncertainActs) note += (note.empty() ? " (data incerta: " : "; ") + ActDisplay(wordings.acts[act]);
+    for (std::size_t act : acts) note += (note.empty() ? " (data incerta: " : "; ") + ActName(wordings.acts[act]);
     return note.empty() ? note : note + ")";
 }
 
@@ -88,14 +90,18 @@ int RunRedacoes(std::span<const std::string> args, std::ostream& out, std::ostre
         }
         if (day) {
             bool any = false;
-            std::string uncertain;
+            std::vector<std::size_t> uncertainActs;
             for (const PartChain* part : parts) {
                 const PartOnDate on = PartOn(*wordings, *part, *day);
-                uncertain += UncertainNote(*wordings, on);
+                for (std::size_t act : on.uncertainActs) {
+                    if (std::find(uncertainActs.begin(), uncertainActs.end(), act) == uncertainActs.end())
+                        uncertainActs.push_back(act);
+                }
                 if (!on.Exists() || (parts.size() > 1 && on.revoked && part->wordings.back().text == "(Revogado)")) continue;
                 out << terminal(on.revoked && on.wording->text.empty() ? "(Revogado)" : on.wording->text) << '\n';
                 any = true;
             }
+            const std::string uncertain = UncertainNote(*wordings, uncertainActs);
             if (!any) {
                 out << terminal("Dispositivo n\xE3o vigente em " + FormatCalendarDay(*day) + ": " + query->citation + uncertain)
                     << '\n';
