@@ -9,6 +9,7 @@
 #include "app/tree_copy.h"
 #include "app/tree_tool_tips.h"
 #include "app/viewer_commands.h"
+#include "app/wording_commands.h"
 #include "index/load_index.h"
 #include "output/qt_text.h"
 #include "text/section_html.h"
@@ -68,6 +69,7 @@ void TformCivil::Create() {
     html->SetLinkOpener([this](const QUrl& link) { OpenWebLink(link); });
     FormCreate();
     readerTools = new ReaderTools(*this);
+    wordingCommands = new WordingCommands(*this);
 }
 
 void TformCivil::ConnectEvents() {

@@ -30,6 +30,7 @@ class HtmlViewer;
 class ReaderTools;
 class TformStatus;
 class ViewerCommands;
+class WordingCommands;
 
 // The main window. What the program knows lives in its controls (the trees,
 // the banner's visibility, bFind's caption) and in the document store.
@@ -68,6 +69,8 @@ public:
     ViewerCommands* viewerCommands = nullptr;
     // Ir para artigo, Copiar com referência, Salvar em PDF, Voltar, Avançar.
     ReaderTools* readerTools = nullptr;
+    // Redações and Texto em...: the earlier wordings.
+    WordingCommands* wordingCommands = nullptr;
 
     DocumentStore& Store() { return store_; }
     MessageSink& Messages() { return messages_; }

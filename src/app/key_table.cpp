@@ -35,6 +35,10 @@ constexpr KeyEntry kKeys[] = {
 
     {"hideRevoked", "Texto exibido", "Ctrl+Shift+R", "Ocultar texto revogado", Menu},
 
+    {"wordings", "Redações", "Ctrl+H", "Redações...", Menu},
+    {"textOnDate", "Redações", "Ctrl+Shift+D", "Texto em...", Menu},
+    {"currentText", "Redações", "Esc", "Texto atual", Window},
+
     {"zoomIn", "Tamanho do texto", "Ctrl++, Ctrl+=", "Aumentar", Menu},
     {"zoomOut", "Tamanho do texto", "Ctrl+-", "Diminuir", Menu},
     {"zoomNormal", "Tamanho do texto", "Ctrl+0", "Tamanho normal", Menu},

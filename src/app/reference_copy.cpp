@@ -4,6 +4,7 @@
 #include "app/html_viewer.h"
 #include "app/reader_tools.h"
 #include "app/tree_places.h"
+#include "app/wording_commands.h"
 #include "output/qt_text.h"
 #include "output/viewer_copy.h"
 #include "reading/citation.h"
@@ -35,6 +36,11 @@ void ReaderTools::CopyWithReference() {
         if (!withReference.isEmpty() && !withReference.endsWith(kLineEnd)) withReference += kLineEnd;
         if (!withReference.isEmpty()) withReference += kLineEnd;
         withReference += FromCp1252(ReferenceBlock(window_.cCodigo->currentIndex(), path, window_.Store().CurrentHtml));
+        // A text shown as it read on a past day says so.
+        if (const auto& day = window_.wordingCommands->ShownDay()) {
+            if (!withReference.endsWith(kLineEnd)) withReference += kLineEnd;
+            withReference += FromCp1252(WordingDayNote(*day)) + kLineEnd;
+        }
         window_.Output().clipboard.SetText(withReference);
     });
 }

@@ -4,6 +4,9 @@
 #include "text/cp1252.h"
 #include "wordings/text_on_date.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace cp {
 namespace {
 
@@ -37,17 +40,29 @@ void AppendArticle(std::string& html, const CodeParts& today, const Article& art
         for (std::size_t p = article.parts[0].rubricaBegin; p < article.parts[0].firstParagraph; ++p)
             AppendParagraphs(html, today.paragraphs[p].text, "<p><b>", "</b></p>\n");
     }
+    // The article named once when its caput's date is in doubt, else each part.
+    std::vector<std::pair<std::string, std::vector<std::size_t>>> doubtful;
     for (const PartChain& chain : chains.parts) {
         const PartOnDate on = PartOn(wordings, chain, day);
         if (!on.uncertainActs.empty()) {
-            std::string acts;
-            for (std::size_t act : on.uncertainActs) acts += (acts.empty() ? "" : "; ") + ActDisplay(wordings.acts[act]);
-            uncertain.push_back(chain.citation + " (" + acts + ")");
+            if (!doubtful.empty() && doubtful.front().first == ArticleCitation(article)) {
+                for (std::size_t act : on.uncertainActs) {
+                    auto& acts = doubtful.front().second;
+                    if (std::find(acts.begin(), acts.end(), act) == acts.end()) acts.push_back(act);
+                }
+            } else {
+                doubtful.emplace_back(chain.id.ends_with("_cpt") ? ArticleCitation(article) : chain.citation, on.uncertainActs);
+            }
         }
         if (!on.Exists()) continue;
         std::string text = on.wording->text;
         if (on.revoked && !SaysRevoked(text)) text += text.empty() ? "(Revogado)" : " (Revogado)";
         AppendParagraphs(html, text);
+    }
+    for (const auto& [citation, acts] : doubtful) {
+        std::string names;
+        for (std::size_t act : acts) names += (names.empty() ? "" : "; ") + ActName(wordings.acts[act]);
+        uncertain.push_back(citation + " (" + names + ")");
     }
 }
 

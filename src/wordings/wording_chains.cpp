@@ -103,7 +103,7 @@ std::vector<Wording> MakeWordings(const CodeParts& parts, const ArticlePart& par
         if (note.kind == NoteKind::Veto) wording.vetoed = true;
         if (!NamesAChange(note.kind)) continue;
         const std::optional<std::size_t> act = acts.Add(note.act);
-        if (note.kind == NoteKind::Revocation && struck && !paragraphs.empty()) {
+        if (note.kind == NoteKind::Revocation) {
             revocation = Wording{"(Revogado)", ChangeKind::Revocation, act, false, false};
             continue;
         }
@@ -111,6 +111,14 @@ std::vector<Wording> MakeWordings(const CodeParts& parts, const ArticlePart& par
             continue;
         wording.change = ChangeOf(note.kind);
         if (act) wording.act = act;
+    }
+    // A revocation note after the text it revoked, struck or not, or after
+    // the note of the act that gave that text: the text, then the revocation.
+    // Alone, the note and what is left of the part are the revocation.
+    if (revocation && !struck && wording.change == ChangeKind::Original) {
+        revocation->text = std::move(wording.text);
+        revocation->struck = part.struck;
+        return {std::move(*revocation)};
     }
     std::vector<Wording> wordings{std::move(wording)};
     if (revocation) wordings.push_back(std::move(*revocation));
