@@ -1,11 +1,14 @@
 #include "app/form_civil.h"
 
+#include "app/accessible_names.h"
 #include "app/artwork.h"
 #include "app/code_sources.h"
 #include "app/find_dialog.h"
 #include "app/html_viewer.h"
 #include "app/key_table.h"
+#include "app/occurrence_panel.h"
 #include "app/reader_tools.h"
+#include "app/search_results.h"
 #include "app/tree_copy.h"
 #include "app/tree_tool_tips.h"
 #include "app/viewer_commands.h"
@@ -60,7 +63,10 @@ TformCivil::TformCivil(DocumentStore& store, MessageSink& messages, OutputSeams 
     Create();
 }
 
+TformCivil::~TformCivil() = default;
+
 void TformCivil::Create() {
+    results_ = std::make_unique<SearchResults>(*this);
     BuildLayout();
     FindDlg = new FindDialog(this);
     viewerCommands = new ViewerCommands(*this);
@@ -69,6 +75,8 @@ void TformCivil::Create() {
     html->SetLinkOpener([this](const QUrl& link) { OpenWebLink(link); });
     FormCreate();
     readerTools = new ReaderTools(*this);
+    occurrencePanel = new OccurrencePanel(*this);
+    NameForAssistiveTechnology(*this);
     wordingCommands = new WordingCommands(*this);
 }
 
@@ -159,11 +167,16 @@ void TformCivil::cCodigoChange() {
         FillDisplayTree(*DisplayTree, Indice);
         SelectFirstTopic();
         ShowTreeAndViewer();
+        if (occurrencePanel) occurrencePanel->Refresh();
     });
 }
 
 void TformCivil::LoadIndex() {
     cp::LoadIndex(store_, cCodigo->currentIndex(), Indice);
+}
+
+const CodeParts& TformCivil::Parts(int code) {
+    return parts_.Of(code, code == 1 ? store_.ProcedureHtml : store_.PenalHtml);
 }
 
 void TformCivil::SetTreeToolTips(QTreeView* tree, bool on) {

@@ -4,6 +4,7 @@
 #include "app/message_sink.h"
 #include "app/output_seams.h"
 #include "index/structure_tree.h"
+#include "reading/code_parts_cache.h"
 #include "text/document_store.h"
 #include "text/match_options.h"
 
@@ -27,7 +28,9 @@ namespace cp {
 
 class FindDialog;
 class HtmlViewer;
+class OccurrencePanel;
 class ReaderTools;
+class SearchResults;
 class TformStatus;
 class ViewerCommands;
 class WordingCommands;
@@ -42,6 +45,7 @@ public:
     // output buttons use the system's clipboard, opener and printer.
     TformCivil(DocumentStore& store, MessageSink& messages, QWidget* parent = nullptr);
     TformCivil(DocumentStore& store, MessageSink& messages, OutputSeams output, QWidget* parent = nullptr);
+    ~TformCivil() override;
 
     QWidget* pTexto;
     QSplitter* rxSplitter;
@@ -69,12 +73,16 @@ public:
     ViewerCommands* viewerCommands = nullptr;
     // Ir para artigo, Copiar com referência, Salvar em PDF, Voltar, Avançar.
     ReaderTools* readerTools = nullptr;
+    // "Ocorrências", below the text.
+    OccurrencePanel* occurrencePanel = nullptr;
     // Redações and Texto em...: the earlier wordings.
     WordingCommands* wordingCommands = nullptr;
 
     DocumentStore& Store() { return store_; }
     MessageSink& Messages() { return messages_; }
     OutputSeams& Output() { return output_; }
+    // The headings the search lists and their marks, for F3 and the list of occurrences.
+    SearchResults& Results() { return *results_; }
 
     // Search mode is on exactly while the banner is shown.
     bool InSearchMode() const;
@@ -86,8 +94,16 @@ public:
     std::string ShownSectionOf(const QTreeWidgetItem& node) const;
     // How the search and the marks compare the find text with the text shown.
     MatchOptions FindOptions() const;
+    // How many occurrences of the find text the code not shown holds, as its
+    // list of occurrences would count them; kept for the search's options.
+    std::size_t OccurrencesInOtherCode();
 
     void LoadIndex();
+    // The parts of code `code`'s articles (reading/article_parts.h): the one
+    // model that Ir para, the citation, the links, the occurrence list and
+    // the wordings share. Built once per code, when first asked for, so that
+    // no change of code waits for it (it costs about half of one).
+    const CodeParts& Parts(int code);
     // Fills DisplayTree with the headings whose own text holds the find text,
     // with their ancestors; true when there is at least one.
     bool SearchTopics();
@@ -142,10 +158,18 @@ private:
 
     DocumentStore& store_;
     MessageSink& messages_;
+    CodePartsCache parts_;
     // Only when no seams were given; declared before output_, which refers to it.
     std::unique_ptr<SystemOutput> systemOutput_;
     OutputSeams output_;
     QList<int> splitterSizes_;
+    std::unique_ptr<SearchResults> results_;
+    struct OtherCodeCount {
+        int code = -1;
+        std::string find;
+        bool ignoreAccents = false, hideStruck = false, wholeWords = false;
+        std::size_t occurrences = 0;
+    } otherCodeCount_;
 };
 
 }  // namespace cp

@@ -5,20 +5,24 @@
 #include "app/html_viewer.h"
 #include "app/key_table.h"
 #include "app/message_sink.h"
+#include "app/viewer_paragraphs.h"
 #include "app/wordings_panel.h"
 #include "output/qt_text.h"
 #include "reading/article_parts.h"
 #include "text/failure.h"
 #include "wordings/section_on_date.h"
 
+#include <algorithm>
+
 #include <QAction>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -97,23 +101,14 @@ const CodeWordings* WordingCommands::CurrentWordings() {
 std::vector<const PartChain*> WordingCommands::PartsAtCaret(const CodeWordings& wordings, QString& title) const {
     const QTreeWidgetItem* node = window_.DisplayTree->currentItem();
     const CodeParts parts = BuildCodeParts(day_ ? pastSection_ : node ? window_.ShownSectionOf(*node) : std::string());
-    // The viewer's blocks met in order against the section's paragraphs.
     const QTextCursor cursor = window_.html->textCursor();
-    const int firstBlock = window_.html->document()->findBlock(cursor.selectionStart()).blockNumber();
-    const int lastBlock = window_.html->document()->findBlock(cursor.selectionEnd()).blockNumber();
+    const ViewerParagraphs places(*window_.html->document(), parts.paragraphs, 0, parts.paragraphs.size());
+    const auto touched =
+        places.ParagraphsIn(cursor.selectionStart(), std::max(cursor.selectionEnd(), cursor.selectionStart() + 1));
     std::optional<std::size_t> first, last;
-    std::size_t next = 0;
-    for (QTextBlock block = window_.html->document()->begin(); block.isValid() && block.blockNumber() <= lastBlock;
-         block = block.next()) {
-        const QString text = block.text().simplified();
-        if (text.isEmpty()) continue;
-        for (std::size_t p = next; p < parts.paragraphs.size() && p < next + 8; ++p) {
-            if (FromCp1252(parts.paragraphs[p].text).simplified() != text) continue;
-            next = p + 1;
-            if (block.blockNumber() <= firstBlock) first = p;
-            last = p;
-            break;
-        }
+    if (touched) {
+        first = touched->first;
+        last = touched->second - 1;
     }
     const Article* article = nullptr;
     std::optional<std::size_t> part;
