@@ -35,14 +35,14 @@ void AppendEscaped(std::string& html, std::string_view text) {
     }
 }
 
-void AppendRun(std::string& html, const std::vector<std::string>& words, const DiffRun& run) {
-    std::string text;
-    for (std::size_t i = run.begin; i < run.end; ++i) text += (text.empty() ? "" : " ") + words[i];
+void AppendRun(std::string& html, const std::vector<std::string>& words, const DiffRun& run, std::string& previous) {
+    if (run.begin == run.end) return;
+    if (BlankBetween(previous, words[run.begin])) html += ' ';
     if (run.kind == DiffRun::Kind::Removed) html += "<span style=\"color:#b00000;text-decoration:line-through\">";
     if (run.kind == DiffRun::Kind::Added) html += "<span style=\"color:#006400;text-decoration:underline\">";
-    AppendEscaped(html, text);
+    AppendEscaped(html, JoinedWords(words, run.begin, run.end));
     if (run.kind != DiffRun::Kind::Same) html += "</span>";
-    html += ' ';
+    previous = words[run.end - 1];
 }
 
 }  // namespace
@@ -50,9 +50,9 @@ void AppendRun(std::string& html, const std::vector<std::string>& words, const D
 std::string WordingDiffHtml(std::string_view before, std::string_view after) {
     const ComparableWords a = FormWords(Words(before));
     const ComparableWords b = FormWords(Words(after));
-    std::string html = "<p>";
+    std::string html = "<p>", previous;
     for (const DiffRun& run : DiffWords(a.keys, b.keys))
-        AppendRun(html, run.kind == DiffRun::Kind::Added ? b.shown : a.shown, run);
+        AppendRun(html, run.kind == DiffRun::Kind::Added ? b.shown : a.shown, run, previous);
     return html + "</p>";
 }
 

@@ -174,6 +174,12 @@ std::string Joined(const Words& words, std::size_t begin, std::size_t end) {
 
 }  // namespace
 
+std::string JoinedWords(const Words& words, std::size_t begin, std::size_t end) { return Joined(words, begin, end); }
+
+bool BlankBetween(std::string_view previous, std::string_view word) {
+    return !previous.empty() && !GluedToPrevious(word) && !GluedToNext(previous);
+}
+
 ComparableWords FormWords(const Words& words) {
     ComparableWords result;
     const auto add = [&](std::string_view word) {

@@ -37,6 +37,12 @@ struct ComparableWords {
 };
 ComparableWords FormWords(const std::vector<std::string>& words);
 
+// Words [begin, end) joined as text: a blank between two, none before a
+// closing mark or after an opening one.
+std::string JoinedWords(const std::vector<std::string>& words, std::size_t begin, std::size_t end);
+// Whether a blank goes between `previous` and `word` when joined.
+bool BlankBetween(std::string_view previous, std::string_view word);
+
 // The changes in "[-old words-]{+new words+}" form, each with up to `context`
 // shared words around it; a line per stretch of changes, "..." where shared
 // words are left out.
