@@ -4,6 +4,7 @@
 #include "app/html_viewer.h"
 #include "app/reader_tools.h"
 #include "app/tree_copy.h"
+#include "app/wording_commands.h"
 #include "output/pdf_export.h"
 #include "output/qt_text.h"
 #include "reading/citation.h"
@@ -26,7 +27,9 @@ void ReaderTools::SaveAsPdf() {
         const std::optional<QString> chosen =
             dialogs_->ChoosePdfFile(&window_, QDir(folder).filePath(name + QStringLiteral(".pdf")));
         if (!chosen) return;
-        if (!node || !SaveSectionAsPdf(*chosen, *window_.htmlPrint->document(), window_.Store().CurrentHtml, heading,
+        const std::string past = window_.wordingCommands->ShownDocument(heading);
+        const std::string_view document = past.empty() ? std::string_view(window_.Store().CurrentHtml) : past;
+        if (!node || !SaveSectionAsPdf(*chosen, *window_.htmlPrint->document(), document, heading,
                                        QGuiApplication::applicationDisplayName()))
             window_.Messages().ShowError(&window_, PdfFailureMessage());
     });

@@ -10,6 +10,7 @@
 #include "output/qt_text.h"
 #include "reading/article_parts.h"
 #include "text/failure.h"
+#include "text/section_html.h"
 #include "wordings/section_on_date.h"
 
 #include <algorithm>
@@ -185,6 +186,11 @@ void WordingCommands::ShowSection(QTreeWidgetItem* node) {
         banner->setText(FromCp1252(SectionOnDateBanner(section, *day_)));
         bannerBar->show();
     });
+}
+
+std::string WordingCommands::ShownDocument(std::string_view heading) const {
+    if (!day_) return {};
+    return AnchorOf(heading) + "<p><b>" + ToCp1252(banner->text().toHtmlEscaped()) + "</b></p>\n" + pastSection_;
 }
 
 void WordingCommands::ShowCurrentText() {

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QAction;
@@ -57,6 +58,10 @@ public:
     // The day shown, none while the law in force is.
     const std::optional<CalendarDay>& ShownDay() const { return day_; }
     const DataWordings& Wordings() const { return wordings_; }
+    // While a past day is shown, the text shown as a document of its own with
+    // `heading`'s anchor, the banner first: what the printout and the PDF
+    // take in place of the code's document. Empty while the law in force is.
+    std::string ShownDocument(std::string_view heading) const;
 
     QAction* wordings = nullptr;
     QAction* textOnDate = nullptr;

@@ -126,6 +126,22 @@ TEST_F(WordingCommandsTest, TextoEmShowsTheSectionAsItReadAndTextoAtualReturns) 
     EXPECT_FALSE(Commands().ShownDay());
 }
 
+TEST_F(WordingCommandsTest, ThePrintoutIsOfTheTextShownWithItsBanner) {
+    window->readerTools->GoToArticle("75");
+    dialogs.answer = QStringLiteral("10/03/2018");
+    Commands().textOnDate->trigger();
+    window->bPrint->click();
+    const QString printed = printer.canvas.drawn.join(' ').simplified();
+    EXPECT_TRUE(printed.contains("Texto em 10/03/2018")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("30 (trinta) anos"));
+    EXPECT_FALSE(printed.contains("40 (quarenta) anos"));
+
+    Commands().ShowCurrentText();
+    window->bPrint->click();
+    // The printout breaks its lines where it will: the words alone are compared.
+    EXPECT_TRUE(printer.canvas.drawn.join(' ').simplified().contains("40 (quarenta) anos"));
+}
+
 TEST_F(WordingCommandsTest, APartNotYetIncludedIsLeftOutAndItsUncertainDateNamed) {
     window->readerTools->GoToArticle("121-A");
     ASSERT_TRUE(Shown().contains("Art. 121-A"));
