@@ -46,7 +46,7 @@ void TformCivil::bPrintClick() {
         // printout depends neither on the window's size nor on search mode.
         // Texto em...: the printout is of the text shown.
         const std::string past = heading ? wordingCommands->ShownDocument(*heading) : std::string();
-        if (PrintSection(output_.printer, *htmlPrint->document(), past.empty() ? store_.CurrentHtml : past, heading,
+        if (PrintSection(output_.printer, *htmlPrint->document(), past.empty() ? ReadingHtml() : past, heading,
                          QGuiApplication::applicationDisplayName(), HideRevoked()) == PrintOutcome::Failed)
             messages_.ShowError(this, PrintFailureMessage());
     });
