@@ -14,17 +14,6 @@
 namespace cp {
 namespace {
 
-std::vector<std::string> Words(std::string_view text) {
-    std::vector<std::string> words;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != ' ' && text[i] != '\n') continue;
-        if (i > start) words.emplace_back(text.substr(start, i - start));
-        start = i + 1;
-    }
-    return words;
-}
-
 void AppendEscaped(std::string& html, std::string_view text) {
     for (char c : text) {
         if (c == '<') html += "&lt;";
@@ -48,8 +37,8 @@ void AppendRun(std::string& html, const std::vector<std::string>& words, const D
 }  // namespace
 
 std::string WordingDiffHtml(std::string_view before, std::string_view after) {
-    const ComparableWords a = FormWords(Words(before));
-    const ComparableWords b = FormWords(Words(after));
+    const ComparableWords a = FormWords(SplitWords(before));
+    const ComparableWords b = FormWords(SplitWords(after));
     std::string html = "<p>", previous;
     for (const DiffRun& run : DiffWords(a.keys, b.keys))
         AppendRun(html, run.kind == DiffRun::Kind::Added ? b.shown : a.shown, run, previous);

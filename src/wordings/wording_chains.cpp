@@ -140,17 +140,6 @@ Wording TodaysWording(const CodeParts& parts, const ArticlePart& part, ActTable&
     return MakeWordings(parts, part, CurrentParagraphs(parts, part), acts).back();
 }
 
-std::vector<std::string> Blanked(std::string_view text) {
-    std::vector<std::string> words;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != ' ' && text[i] != '\n') continue;
-        if (i > start) words.emplace_back(text.substr(start, i - start));
-        start = i + 1;
-    }
-    return words;
-}
-
 enum class TextMatch { Same, SameNumbersInWords, Different };
 
 bool IsPunctuationKey(const std::string& key) { return key.size() == 1 && std::string_view(".,;:()").find(key[0]) != std::string_view::npos; }
@@ -188,7 +177,7 @@ std::vector<std::string> NumbersInWords(const std::vector<std::string>& keys) {
 // and its act are cut) only the label counts.
 TextMatch CompareText(std::string_view a, std::string_view b) {
     if (a == b) return TextMatch::Same;
-    const std::vector<std::string> keysA = FormWords(Blanked(a)).keys, keysB = FormWords(Blanked(b)).keys;
+    const std::vector<std::string> keysA = FormWords(SplitWords(a)).keys, keysB = FormWords(SplitWords(b)).keys;
     if (keysA == keysB) return TextMatch::Same;
     const std::vector<std::string> wordsA = WithoutPunctuation(keysA), wordsB = WithoutPunctuation(keysB);
     if (wordsA.size() <= 3 && wordsA == wordsB) return TextMatch::Same;

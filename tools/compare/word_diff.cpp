@@ -174,6 +174,17 @@ std::string Joined(const Words& words, std::size_t begin, std::size_t end) {
 
 }  // namespace
 
+std::vector<std::string> SplitWords(std::string_view text) {
+    Words words;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != ' ' && text[i] != '\n') continue;
+        if (i > start) words.emplace_back(text.substr(start, i - start));
+        start = i + 1;
+    }
+    return words;
+}
+
 std::string JoinedWords(const Words& words, std::size_t begin, std::size_t end) { return Joined(words, begin, end); }
 
 bool BlankBetween(std::string_view previous, std::string_view word) {

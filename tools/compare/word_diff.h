@@ -24,6 +24,9 @@ struct DiffRun {
 // followed by an Added run.
 std::vector<DiffRun> DiffWords(const std::vector<std::string>& before, const std::vector<std::string>& after);
 
+// A shown text's words: split at blanks and line breaks.
+std::vector<std::string> SplitWords(std::string_view text);
+
 // Words as the diff compares them, so that a difference of form is no change:
 // punctuation stands as a word of its own whatever blanks the page put around
 // it ("ordem.(Redação" and "ordem. (Redação" give the same words), and
