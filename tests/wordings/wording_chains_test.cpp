@@ -60,6 +60,8 @@ const std::string kAnchors =
     "<p>Art. 8 Texto.</p><p><strike><a name=\"art8\xA7" "1.\"></a>\xA7 1\xBA Um.</strike></p>"
     "<p><strike><a name=\"art8\xA7" "1\"></a>\xA7 1\xBA Dois. (Reda\xE7\xE3o dada pela Lei n\xBA 8.072, de 25.7.1990)</strike></p>"
     "<p><a name=\"art8\xA7" "1..\"></a>\xA7 1\xBA Tr\xEAs. (Reda\xE7\xE3o dada pela Lei n\xBA 9.426, de 1996)</p>";
+const std::string kIncludedArticle =
+    "<p>Art. 10-A Novo. (Inclu\xED" "do pela Lei n\xBA 5.000, de 5.5.2005)</p><p>\xA7 1\xBA (VETADO)</p>";
 const std::string kOlderCopy = "<p>Art. 9 Texto.</p><p>\xA7 1\xBA Velho. (Reda\xE7\xE3o dada pela Lei n\xBA 1.000, de 1.1.1990)</p>";
 const std::string kNewerToday = "<p>Art. 9 Texto.</p><p>\xA7 1\xBA Hoje. (Reda\xE7\xE3o dada pela Lei n\xBA 15.181, de 2025)</p>";
 
@@ -88,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{ChangeKind::Original, "", "\xA7 1\xBA Um."},
                    {ChangeKind::NewWording, "Lei n\xBA 8.072, de 25/07/1990", "\xA7 1\xBA Dois."},
                    {ChangeKind::NewWording, "Lei n\xBA 9.426, de 1996 (data incerta)", "\xA7 1\xBA Tr\xEAs."}}},
+        ChainCase{"APartOfAnIncludedArticleCameWithIt", kIncludedArticle, kIncludedArticle, "art10a_par1",
+                  {{ChangeKind::Inclusion, "Lei n\xBA 5.000, de 05/05/2005", "\xA7 1\xBA"}}},
         ChainCase{"TodayClosesAnOlderCopy", kOlderCopy, kNewerToday, "art9_par1",
                   {{ChangeKind::NewWording, "Lei n\xBA 1.000, de 01/01/1990", "\xA7 1\xBA Velho."},
                    {ChangeKind::NewWording, "Lei n\xBA 15.181, de 2025 (data incerta)", "\xA7 1\xBA Hoje."}}}),
