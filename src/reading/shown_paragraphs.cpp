@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace cp {
 namespace {
@@ -52,7 +53,16 @@ bool BreaksParagraph(std::string_view lowerName) {
         "p",  "div", "li", "td", "th", "tr", "table", "blockquote", "center", "h1", "h2", "h3", "h4", "h5",
         "h6", "hr",  "br", "ul", "ol", "dl", "dt",    "dd",         "body",   "head", "title", "pre", "caption",
     };
-    return !lowerName.empty() && std::find(kBreaking.begin(), kBreaking.end(), lowerName) != kBreaking.end();
+    // Most tags of a page (span, font, a, sup) begin with a letter that none of these begins with.
+    static constexpr std::uint32_t kFirstLetters = [] {
+        std::uint32_t letters = 0;
+        for (const std::string_view breaking : kBreaking) letters |= std::uint32_t{1} << (breaking.front() - 'a');
+        return letters;
+    }();
+    if (lowerName.empty() || lowerName.front() < 'a' || lowerName.front() > 'z' ||
+        (kFirstLetters & (std::uint32_t{1} << (lowerName.front() - 'a'))) == 0)
+        return false;
+    return std::find(kBreaking.begin(), kBreaking.end(), lowerName) != kBreaking.end();
 }
 
 bool IsRawTextElement(std::string_view lowerName) {
@@ -107,12 +117,16 @@ private:
 
     void AddText(std::size_t at, std::size_t end) {
         const std::array<bool, 256>& plain = supDepth_ > 0 ? kPlainRaised : kPlain;
-        const auto isPlain = [&](std::size_t i) { return plain[static_cast<unsigned char>(html_[i])]; };
         while (at < end) {
-            if (isPlain(at)) {
+            if (plain[static_cast<unsigned char>(html_[at])]) {
                 // A single blank between shown characters shows as itself.
                 std::size_t runEnd = at + 1;
-                while (runEnd < end && (isPlain(runEnd) || (html_[runEnd] == ' ' && isPlain(runEnd - 1)))) ++runEnd;
+                for (bool afterShown = true; runEnd < end; ++runEnd) {
+                    const auto c = static_cast<unsigned char>(html_[runEnd]);
+                    if (plain[c]) afterShown = true;
+                    else if (c == ' ' && afterShown) afterShown = false;
+                    else break;
+                }
                 AddPlainRun(at, runEnd);
                 at = runEnd;
                 continue;

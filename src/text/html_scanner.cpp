@@ -8,11 +8,13 @@ namespace cp {
 HtmlToken HtmlScanner::Next() {
     const std::size_t start = at_;
     if (html_[start] == '<') {
-        const std::string_view rest = html_.substr(start);
-        if (rest.starts_with("<!--")) return Take(HtmlToken::Type::Verbatim, Behind(html_.find("-->", start + 4), 3));
-        if (rest.starts_with("<!") || rest.starts_with("<?"))
+        const char second = start + 1 < html_.size() ? html_[start + 1] : '\0';
+        if (second == '!' || second == '?') {
+            if (html_.substr(start).starts_with("<!--"))
+                return Take(HtmlToken::Type::Verbatim, Behind(html_.find("-->", start + 4), 3));
             return Take(HtmlToken::Type::Verbatim, Behind(html_.find('>', start + 2), 1));
-        const bool endTag = rest.starts_with("</");
+        }
+        const bool endTag = second == '/';
         const std::size_t nameStart = start + (endTag ? 2 : 1);
         if (nameStart < html_.size() && IsAsciiLetter(html_[nameStart])) {
             std::size_t nameEnd = nameStart;
