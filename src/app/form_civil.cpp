@@ -4,6 +4,7 @@
 #include "app/artwork.h"
 #include "app/code_sources.h"
 #include "app/find_dialog.h"
+#include "app/focus_frame.h"
 #include "app/html_viewer.h"
 #include "app/key_table.h"
 #include "app/occurrence_panel.h"
@@ -76,6 +77,7 @@ void TformCivil::Create() {
     readerTools = new ReaderTools(*this);
     occurrencePanel = new OccurrencePanel(*this);
     NameForAssistiveTechnology(*this);
+    ShowFocusFrames(*this);
 }
 
 void TformCivil::ConnectEvents() {
@@ -102,9 +104,17 @@ bool TformCivil::HideRevoked() const {
     return viewerCommands->hideRevoked->isChecked();
 }
 
+bool TformCivil::HideNotes() const {
+    return viewerCommands->hideNotes->isChecked();
+}
+
+std::string_view TformCivil::ReadingHtml() const {
+    return readingText_.Of(store_.CurrentHtml, HideNotes());
+}
+
 std::string TformCivil::ShownSectionOf(const QTreeWidgetItem& node) const {
     const std::string find = InSearchMode() ? FindText() : std::string();
-    return SectionHtml(store_.CurrentHtml, HeadingOf(node), find, FindOptions());
+    return SectionHtml(ReadingHtml(), HeadingOf(node), find, FindOptions());
 }
 
 void TformCivil::FormCreate() {
