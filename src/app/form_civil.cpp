@@ -189,6 +189,11 @@ const CodeParts& TformCivil::Parts(int code) {
     return parts_.Of(code, code == 1 ? store_.ProcedureHtml : store_.PenalHtml);
 }
 
+const std::vector<std::string>* TformCivil::ParagraphsAsShown(int code) const {
+    if (!HideNotes() && !HideRevoked()) return nullptr;
+    return &readingText_.ParagraphsOf(code == 1 ? store_.ProcedureHtml : store_.PenalHtml, HideNotes(), HideRevoked());
+}
+
 void TformCivil::SetTreeToolTips(QTreeView* tree, bool on) {
     cp::SetTreeToolTips(*tree, on);
 }

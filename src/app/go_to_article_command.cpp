@@ -51,7 +51,7 @@ void ReaderTools::GoToArticle(const QString& typed) {
         ShowPlace({code, PathTo(index, *FindArticle(index, query->article)), false});
         // One move, however many headings the change of code showed on the way.
         Record(window_.DisplayTree->currentItem());
-        if (lookup.part) SelectPart(window_.Parts(code), *lookup.article, *lookup.part);
+        if (lookup.part) SelectPart(code, *lookup.article, *lookup.part);
     });
 }
 
@@ -63,10 +63,12 @@ const StructureTree& ReaderTools::IndexOf(int code) {
     return otherIndex_;
 }
 
-void ReaderTools::SelectPart(const CodeParts& parts, const Article& article, std::size_t part) {
+void ReaderTools::SelectPart(int code, const Article& article, std::size_t part) {
     HtmlViewer& viewer = *window_.html;
+    const CodeParts& parts = window_.Parts(code);
     const ArticlePart& selected = article.parts[part];
-    const ViewerParagraphs shown(*viewer.document(), parts.paragraphs, article.firstParagraph, article.endParagraph);
+    const ViewerParagraphs shown(*viewer.document(), parts.paragraphs, article.firstParagraph, article.endParagraph,
+                                 window_.ParagraphsAsShown(code));
     const std::size_t end = article.parts[selected.subpartsEnd - 1].endParagraph;
     const std::optional<ViewerParagraphs::Place> place = shown.PlaceOf(selected.firstParagraph, end);
     if (!place) return;
