@@ -180,7 +180,7 @@ private:
     struct OtherCodeCount {
         int code = -1;
         std::string find;
-        bool ignoreAccents = false, hideStruck = false, wholeWords = false;
+        bool ignoreAccents = false, hideStruck = false, wholeWords = false, hideNotes = false;
         std::size_t occurrences = 0;
     } otherCodeCount_;
 };
