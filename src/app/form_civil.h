@@ -121,10 +121,13 @@ protected:
     void ShowTreeAndViewer();
     // Banner hidden, bFind captioned "&Localizar".
     void LeaveSearchMode();
-    // The section's web links go to the same opener as the full text.
+    // The section's web links go to the same opener as the full text, with
+    // a message of their own when it fails.
     void OpenWebLink(const QUrl& link);
     // Shows the full text's message when an opening fails.
     DocumentOpener::FailureReport ReportNoBrowser();
+    // Shows `message` when an opening fails.
+    DocumentOpener::FailureReport ReportFailure(const QString& message);
 
 private:
     void Create();

@@ -36,10 +36,11 @@ void ReaderTools::GoToArticle(const QString& typed) {
             window_.Messages().ShowError(&window_, kArticleNotFound + typed);
             return;
         }
+        KeepShownPosition();
         ShowPlace({code, *path, false});
-        // One move, however many headings the change of code showed on the way.
-        Record(window_.DisplayTree->currentItem());
         ScrollToParagraph(*query);
+        // One move, however many headings the change of code showed on the way.
+        RecordShownPlace();
     });
 }
 

@@ -68,6 +68,7 @@ HtmlViewer::HtmlViewer(QWidget* parent)
 }
 
 void HtmlViewer::LoadHtml(std::string_view cp1252) {
+    emit leavingDocument(VerticalPosition());
     // Loaded at normal size, so that the sizes the mark-up sets relative to
     // the default font are taken as written before the zoom scales them all.
     document()->setDefaultFont(defaultFont_);

@@ -56,6 +56,11 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override;
 
+signals:
+    // Right before another document replaces the shown one, with the view's
+    // position in it.
+    void leavingDocument(int verticalPosition);
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -57,6 +57,10 @@ protected:
 private:
     QAction* AddAction(const QString& text, const QKeySequence& key, void (ReaderTools::*command)());
     void Record(QTreeWidgetItem* node);
+    // The place shown now, at the view's position, as a move of its own.
+    void RecordShownPlace();
+    // Before a command moves the reader: where the view stands in the place left.
+    void KeepShownPosition();
     ReadingPlace PlaceOf(const QTreeWidgetItem& node) const;
     void ShowPlace(const ReadingPlace& place);
     // The article's headings path in the code's index; none when it has none.
