@@ -4,6 +4,7 @@
 #include "app/code_sources.h"
 #include "app/find_dialog.h"
 #include "app/html_viewer.h"
+#include "app/key_table.h"
 #include "app/reader_tools.h"
 #include "app/tree_copy.h"
 #include "app/tree_tool_tips.h"
@@ -12,7 +13,6 @@
 #include "output/qt_text.h"
 #include "text/section_html.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -33,8 +33,6 @@ namespace {
 constexpr QSize kStartingSize{632, 393};
 constexpr int kRightMargin = 5;
 constexpr int kShortScreenHeight = 480;
-
-const QString kFindCaption = QStringLiteral("&Localizar");
 
 // Expanding a node without children changes nothing.
 void ExpandOneLevel(QTreeWidgetItem& node) {
@@ -70,19 +68,6 @@ void TformCivil::Create() {
     html->SetLinkOpener([this](const QUrl& link) { OpenWebLink(link); });
     FormCreate();
     readerTools = new ReaderTools(*this);
-    AddReaderToolsToViewerMenu();
-}
-
-// The reader's tools join the text view's menu beside the entries they go with.
-void TformCivil::AddReaderToolsToViewerMenu() {
-    const ReaderActions& tools = readerTools->Actions();
-    QList<QAction*>& entries = viewerCommands->menuEntries;
-    entries.insert(entries.indexOf(viewerCommands->copy) + 1, tools.copyWithReference);
-    const qsizetype hiding = entries.indexOf(viewerCommands->hideRevoked);
-    entries.insert(hiding, nullptr);
-    entries.insert(hiding, tools.saveAsPdf);
-    entries.insert(hiding, tools.goToArticle);
-    entries = QList<QAction*>{tools.back, tools.forward, nullptr} + entries;
 }
 
 void TformCivil::ConnectEvents() {
@@ -204,7 +189,7 @@ void TformCivil::ShowTreeAndViewer() {
 
 void TformCivil::LeaveSearchMode() {
     Finding->hide();
-    bFind->setText(kFindCaption);
+    bFind->setText(ButtonCaption("bFind"));
 }
 
 void TformCivil::SelectFirstTopic() {

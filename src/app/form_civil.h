@@ -133,7 +133,6 @@ private:
     void Create();
     void BuildLayout();
     void ConnectEvents();
-    void AddReaderToolsToViewerMenu();
     void UseHandCursor();
 
     template <typename Handler>

@@ -4,6 +4,7 @@
 #include "app/form_civil.h"
 #include "app/form_status.h"
 #include "app/html_viewer.h"
+#include "app/key_table.h"
 #include "app/tree_copy.h"
 #include "search/search_topics.h"
 #include "text/trim.h"
@@ -22,7 +23,6 @@ namespace {
 
 const QString kWaitText = QStringLiteral("Aguarde. Localizando...");
 const QString kBannerText = QStringLiteral(" Exibindo os tópicos que contém a expressão: ");
-const QString kEndSearchCaption = QStringLiteral("&Finalizar Busca");
 const QString kNothingFoundText = QStringLiteral("Palavra chave não encontrada");
 
 void Yield() {
@@ -91,7 +91,7 @@ void TformCivil::FindDlgFind() {
             SelectFirstTopic();
         else
             html->clear();
-        bFind->setText(kEndSearchCaption);
+        bFind->setText(ButtonCaption("bEndSearch"));
         nothingFound = !found;
     });
     if (!nothingFound) return;

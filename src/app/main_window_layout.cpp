@@ -3,6 +3,7 @@
 #include "app/artwork.h"
 #include "app/form_civil.h"
 #include "app/html_viewer.h"
+#include "app/key_table.h"
 #include "app/tree_tool_tips.h"
 
 #include <QComboBox>
@@ -72,8 +73,9 @@ QLabel* BackgroundPicture(QWidget* panel, const char* name, const QString& path,
     return picture;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int left) {
-    auto* button = new QPushButton(caption, parent);
+// Its caption and Alt letter come from the table of keys.
+QPushButton* Button(QWidget* parent, const char* name, int left) {
+    auto* button = new QPushButton(ButtonCaption(name), parent);
     button->setObjectName(QLatin1String(name));
     button->setFont(ArialFont(12));
     button->setGeometry(left, 7, 104, 21);
@@ -107,10 +109,12 @@ void ConfigureDisplayTree(QTreeWidget& tree) {
     InstallTreeToolTips(tree);
 }
 
-// A key of the whole window that presses `button`, doing exactly what its click does.
-void PressWith(const QList<QKeySequence>& keys, QPushButton* button, QWidget* window) {
+// The table's key `id` of the whole window presses `button`, doing exactly
+// what its click does.
+void PressWith(std::string_view id, QPushButton* button, QWidget* window) {
     auto* shortcut = new QShortcut(window);
-    shortcut->setKeys(keys);
+    shortcut->setObjectName(QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size())));
+    shortcut->setKeys(KeysOf(id));
     QObject::connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
 }
 
@@ -183,11 +187,11 @@ void TformCivil::BuildLayout() {
     pFundo = Panel(this, "pFundo");
     pFundo->setFixedHeight(kBottomHeight);
     iFundo = BackgroundPicture(pFundo, "iFundo", kBottomPicture, QSize(2000, 35));
-    bFind = Button(pFundo, "bFind", QStringLiteral("&Localizar"), 5);
-    bCopy = Button(pFundo, "bCopy", QStringLiteral("&Copiar"), 111);
-    bPrint = Button(pFundo, "bPrint", QStringLiteral("&Imprimir"), 217);
-    bFullText = Button(pFundo, "bFullText", QStringLiteral("&Texto Completo"), 323);
-    bExit = Button(pFundo, "bExit", QStringLiteral("Sai&r"), 520);
+    bFind = Button(pFundo, "bFind", 5);
+    bCopy = Button(pFundo, "bCopy", 111);
+    bPrint = Button(pFundo, "bPrint", 217);
+    bFullText = Button(pFundo, "bFullText", 323);
+    bExit = Button(pFundo, "bExit", 520);
     bExit->resize(103, 21);
 
     // Fixed-position controls lie over the pictures that fill their panels.
@@ -211,10 +215,10 @@ void TformCivil::BuildLayout() {
 
     // The usual desktop keys beside the buttons' Alt letters. Copy takes every
     // key of the platform's copy, the ones the text view leaves to the window.
-    PressWith({QKeySequence(Qt::CTRL | Qt::Key_F)}, bFind, this);
-    PressWith(QKeySequence::keyBindings(QKeySequence::Copy), bCopy, this);
-    PressWith({QKeySequence(Qt::CTRL | Qt::Key_P)}, bPrint, this);
-    PressWith({QKeySequence(Qt::CTRL | Qt::Key_Q)}, bExit, this);
+    PressWith("find", bFind, this);
+    PressWith("copy", bCopy, this);
+    PressWith("print", bPrint, this);
+    PressWith("exit", bExit, this);
 }
 
 }  // namespace cp

@@ -2,6 +2,7 @@
 
 #include "app/form_civil.h"
 #include "app/html_viewer.h"
+#include "app/key_table.h"
 #include "app/tree_places.h"
 
 #include <QAction>
@@ -13,15 +14,11 @@
 namespace cp {
 
 ReaderTools::ReaderTools(TformCivil& window) : QObject(&window), window_(window) {
-    actions_.goToArticle = AddAction(QStringLiteral("Ir para artigo..."), QKeySequence(Qt::CTRL | Qt::Key_G),
-                                     &ReaderTools::GoToArticleClick);
-    actions_.copyWithReference = AddAction(QStringLiteral("Copiar com referência"),
-                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                                           &ReaderTools::CopyWithReference);
-    actions_.saveAsPdf = AddAction(QStringLiteral("Salvar em PDF..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                                   &ReaderTools::SaveAsPdf);
-    actions_.back = AddAction(QStringLiteral("Voltar"), QKeySequence(Qt::ALT | Qt::Key_Left), &ReaderTools::Back);
-    actions_.forward = AddAction(QStringLiteral("Avançar"), QKeySequence(Qt::ALT | Qt::Key_Right), &ReaderTools::Forward);
+    actions_.goToArticle = AddAction("goToArticle", &ReaderTools::GoToArticleClick);
+    actions_.copyWithReference = AddAction("copyWithReference", &ReaderTools::CopyWithReference);
+    actions_.saveAsPdf = AddAction("saveAsPdf", &ReaderTools::SaveAsPdf);
+    actions_.back = AddAction("back", &ReaderTools::Back);
+    actions_.forward = AddAction("forward", &ReaderTools::Forward);
 
     // After the window's own handler, so the section is shown when it is recorded.
     connect(window_.DisplayTree, &QTreeWidget::currentItemChanged, this, &ReaderTools::Record);
@@ -34,9 +31,8 @@ ReaderTools::ReaderTools(TformCivil& window) : QObject(&window), window_(window)
     qApp->installEventFilter(this);
 }
 
-QAction* ReaderTools::AddAction(const QString& text, const QKeySequence& key, void (ReaderTools::*command)()) {
-    auto* action = new QAction(text, &window_);
-    action->setShortcut(key);
+QAction* ReaderTools::AddAction(std::string_view id, void (ReaderTools::*command)()) {
+    QAction* action = NewKeyAction(id, &window_);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, command);
     window_.addAction(action);

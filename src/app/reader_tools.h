@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QAction;
@@ -55,7 +56,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAction* AddAction(const QString& text, const QKeySequence& key, void (ReaderTools::*command)());
+    // The table's action `id`, its keys working anywhere in the window.
+    QAction* AddAction(std::string_view id, void (ReaderTools::*command)());
     void Record(QTreeWidgetItem* node);
     // The place shown now, at the view's position, as a move of its own.
     void RecordShownPlace();

@@ -2,6 +2,7 @@
 
 #include "app/form_civil.h"
 #include "app/html_viewer.h"
+#include "app/key_table.h"
 #include "app/viewer_context_menu.h"
 #include "app/zoom_steps.h"
 #include "text/mark_occurrences.h"
@@ -16,41 +17,36 @@ ViewerCommands::ViewerCommands(TformCivil& window) : QObject(&window), window_(w
     HtmlViewer& html = *window.html;
 
     // Its keys belong to the window's own copy shortcut; here it only shows them.
-    copy = new QAction(QStringLiteral("Copiar"), &window);
-    copy->setShortcuts(QKeySequence::Copy);
+    copy = NewKeyAction("copy", &window);
     connect(copy, &QAction::triggered, window.bCopy, &QPushButton::click);
 
     // The viewer's own select-all key already does this where the focus is.
-    selectAll = new QAction(QStringLiteral("Selecionar tudo"), &window);
-    selectAll->setShortcuts(QKeySequence::SelectAll);
+    selectAll = NewKeyAction("selectAll", &window);
     selectAll->setShortcutContext(Qt::WidgetShortcut);
     html.addAction(selectAll);
     connect(selectAll, &QAction::triggered, &html, &QTextEdit::selectAll);
 
-    hideRevoked = WindowAction(QStringLiteral("Ocultar texto revogado"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)});
+    hideRevoked = WindowAction("hideRevoked");
     hideRevoked->setCheckable(true);
     connect(hideRevoked, &QAction::toggled, this, &ViewerCommands::ReloadShownSection);
 
-    zoomIn = WindowAction(QStringLiteral("Aumentar"),
-                          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOut = WindowAction(QStringLiteral("Diminuir"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    zoomNormal = WindowAction(QStringLiteral("Tamanho normal"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    zoomIn = WindowAction("zoomIn");
+    zoomOut = WindowAction("zoomOut");
+    zoomNormal = WindowAction("zoomNormal");
     connect(zoomIn, &QAction::triggered, &html, [&html] { html.ZoomBy(1); });
     connect(zoomOut, &QAction::triggered, &html, [&html] { html.ZoomBy(-1); });
     connect(zoomNormal, &QAction::triggered, &html, [&html] { html.SetZoom(kNormalZoom); });
 
-    nextMark = WindowAction(QStringLiteral("Próxima marca"), {QKeySequence(Qt::Key_F3)});
-    previousMark = WindowAction(QStringLiteral("Marca anterior"), {QKeySequence(Qt::SHIFT | Qt::Key_F3)});
+    nextMark = WindowAction("nextMark");
+    previousMark = WindowAction("previousMark");
     connect(nextMark, &QAction::triggered, this, [this] { GoToMark(MarkDirection::Next); });
     connect(previousMark, &QAction::triggered, this, [this] { GoToMark(MarkDirection::Previous); });
 
-    menuEntries = {copy, selectAll, nullptr, hideRevoked, nullptr, zoomIn, zoomOut, zoomNormal};
-    InstallViewerContextMenu(html, [this] { return menuEntries; });
+    InstallViewerContextMenu(html, [&window] { return MenuActions(window); });
 }
 
-QAction* ViewerCommands::WindowAction(const QString& text, const QList<QKeySequence>& keys) {
-    auto* action = new QAction(text, &window_);
-    action->setShortcuts(keys);
+QAction* ViewerCommands::WindowAction(std::string_view id) {
+    QAction* action = NewKeyAction(id, &window_);
     window_.addAction(action);
     return action;
 }

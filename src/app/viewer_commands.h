@@ -2,8 +2,9 @@
 
 #include "app/mark_navigation.h"
 
-#include <QList>
 #include <QObject>
+
+#include <string_view>
 
 class QAction;
 
@@ -13,7 +14,7 @@ class TformCivil;
 
 // The text view's commands, as actions of the main window with their keys:
 // the hiding of struck wording, the zoom, the marks of a search, and the
-// entries of the viewer's context menu.
+// viewer's context menu.
 class ViewerCommands : public QObject {
     Q_OBJECT
 public:
@@ -28,17 +29,14 @@ public:
     QAction* nextMark;
     QAction* previousMark;
 
-    // The viewer's context menu in order, null for a separator; more entries
-    // may be added.
-    QList<QAction*> menuEntries;
-
     // In search mode: the next (or previous) mark of the shown section or,
     // past its last (first), the first (last) mark of the next (previous)
     // heading of the tree whose section has one. Elsewhere nothing.
     void GoToMark(MarkDirection direction);
 
 private:
-    QAction* WindowAction(const QString& text, const QList<QKeySequence>& keys);
+    // The table's action `id`, its keys working anywhere in the window.
+    QAction* WindowAction(std::string_view id);
     void ReloadShownSection();
 
     TformCivil& window_;

@@ -1,4 +1,5 @@
 #include "app/find_dialog.h"
+#include "app/key_table.h"
 #include "app/viewer_commands.h"
 #include "app/viewer_context_menu.h"
 #include "output_fakes.h"
@@ -297,7 +298,7 @@ TEST_F(ViewerCommandsTest, WithRevokedTextHiddenF3PassesOverASectionWhoseOnlyMar
 
 TEST_F(ViewerCommandsTest, TheContextMenuOffersTheProgramsCommandsWithTheirKeys) {
     TformCivil& form = OpenActive();
-    QMenu* menu = ViewerContextMenu(form.viewerCommands->menuEntries, &form);
+    QMenu* menu = ViewerContextMenu(MenuActions(form), &form);
     QStringList entries;
     for (const QAction* action : menu->actions()) {
         if (action->isSeparator()) continue;
