@@ -2,6 +2,7 @@
 
 #include "app/document_zoom.h"
 #include "app/view_place.h"
+#include "app/viewer_links.h"
 #include "app/zoom_steps.h"
 
 #include "output/html_nesting.h"
@@ -12,6 +13,7 @@
 #include <QDesktopServices>
 #include <QFont>
 #include <QImage>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -185,6 +187,18 @@ bool HtmlViewer::event(QEvent* event) {
         event->ignore();
         return true;
     }
+    // Only the keys: Qt also moves the focus on when a control is hidden,
+    // which must not select a link.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const bool tab = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        const bool backtab = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && !tab);
+        if (plain && (tab || backtab) && SelectLinkBeside(tab)) {
+            event->accept();
+            return true;
+        }
+    }
     return QTextBrowser::event(event);
 }
 
@@ -193,7 +207,58 @@ void HtmlViewer::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        if (const QString link = SelectedLink(); !link.isEmpty()) {
+            event->accept();
+            FollowLink(QUrl(link));
+            return;
+        }
+    }
     QTextBrowser::keyPressEvent(event);
+}
+
+bool HtmlViewer::SelectLinkBeside(bool forward) {
+    QTextCursor cursor = textCursor();
+    const std::optional<ViewerLink> link =
+        LinkBeside(*document(), forward ? cursor.selectionEnd() : cursor.selectionStart(), forward);
+    if (!link) {
+        cursor.clearSelection();
+        SetCursorKeepingView(cursor);
+        return false;
+    }
+    cursor.setPosition(link->begin);
+    cursor.setPosition(link->end, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    return true;
+}
+
+void HtmlViewer::SetCursorKeepingView(const QTextCursor& cursor) {
+    const int vertical = verticalScrollBar()->value();
+    const int horizontal = horizontalScrollBar()->value();
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(vertical);
+    horizontalScrollBar()->setValue(horizontal);
+}
+
+void HtmlViewer::focusInEvent(QFocusEvent* event) {
+    // Tabbing into the text starts at its first link (Shift+Tab: its last), as
+    // a browser does; any other focus keeps the reader's selection.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        QTextCursor cursor(document());
+        if (event->reason() == Qt::BacktabFocusReason) cursor.movePosition(QTextCursor::End);
+        SetCursorKeepingView(cursor);
+    }
+    QTextBrowser::focusInEvent(event);
+}
+
+QString HtmlViewer::SelectedLink() const {
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection()) return {};
+    for (const ViewerLink& link : LinksOf(*document()))
+        if (link.begin == cursor.selectionStart() && link.end == cursor.selectionEnd()) return link.address;
+    return {};
 }
 
 void HtmlViewer::wheelEvent(QWheelEvent* event) {

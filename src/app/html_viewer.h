@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 
 #include <functional>
@@ -13,7 +14,8 @@ namespace cp {
 // The text view: shows one section at a time, loaded from the code's
 // Windows-1252 bytes. It never fetches anything (no image, style sheet or
 // page, from disk or network) and never replaces its section by following a
-// link. The plain wheel is left to the main window, which scrolls it by
+// link. Tab and Shift+Tab select its links in turn and Enter follows the
+// selected one. The plain wheel is left to the main window, which scrolls it by
 // pixels, and so is the copy key: the program's plain-text copy, never a
 // rich-text one. Ctrl with the wheel zooms the text.
 class HtmlViewer : public QTextBrowser {
@@ -62,13 +64,20 @@ signals:
     void leavingDocument(int verticalPosition);
 
 protected:
+    // Tab and Shift+Tab go through the section's links first, as in a browser.
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowPointerFor(const QUrl& hoveredLink);
+    // Selects the next (previous) link; false past the last (first).
+    bool SelectLinkBeside(bool forward);
+    // The address of the link that the selection is exactly, or empty.
+    QString SelectedLink() const;
+    void SetCursorKeepingView(const QTextCursor& cursor);
     void ApplyMargins();
     // True when the wheel event was Ctrl with the wheel, and zoomed.
     bool ZoomByWheel(QWheelEvent& event);

@@ -1,6 +1,9 @@
 #include "app/html_viewer.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,6 +104,50 @@ TEST_F(HtmlViewerTest, ClampsTheVerticalPositionToTheDocument) {
     EXPECT_EQ(viewer.VerticalPosition(), bottom);
     viewer.LoadHtml("<p>curto</p>");
     EXPECT_EQ(viewer.MaximumVerticalPosition(), 0);
+}
+
+// Tab and Shift+Tab in the text, as in a browser; Enter follows the link.
+TEST(HtmlViewerLinks, TabSelectsEachLinkInTurnEnterFollowsItAndPastTheLastTheFocusMovesOn) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* viewer = new HtmlViewer;
+    auto* next = new QLineEdit;
+    layout->addWidget(viewer);
+    layout->addWidget(next);
+    ApplyTextViewSettings(*viewer);
+    QList<QUrl> opened;
+    viewer->SetLinkOpener([&](const QUrl& link) { opened.append(link); });
+    viewer->LoadHtml("<p>o <a href=\"https://um.example/\">um</a> e o <a href=\"https://dois.example/\">do<b>is</b></a></p>");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    viewer->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(viewer, Qt::Key_Tab);
+    EXPECT_EQ(viewer->textCursor().selectedText(), "um");
+    QTest::keyClick(viewer, Qt::Key_Tab);
+    EXPECT_EQ(viewer->textCursor().selectedText(), "dois");  // one link across the bold
+    QTest::keyClick(viewer, Qt::Key_Return);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl("https://dois.example/")});
+    QTest::keyClick(viewer, Qt::Key_Backtab);
+    EXPECT_EQ(viewer->textCursor().selectedText(), "um");
+    QTest::keyClick(viewer, Qt::Key_Tab);
+    QTest::keyClick(viewer, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+    EXPECT_FALSE(viewer->textCursor().hasSelection());
+}
+
+TEST(HtmlViewerLinks, EnterWithoutASelectedLinkFollowsNothing) {
+    HtmlViewer viewer;
+    ApplyTextViewSettings(viewer);
+    QList<QUrl> opened;
+    viewer.SetLinkOpener([&](const QUrl& link) { opened.append(link); });
+    viewer.LoadHtml("<p>texto <a href=\"https://um.example/\">um</a></p>");
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    viewer.selectAll();
+    QTest::keyClick(&viewer, Qt::Key_Return);
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 }  // namespace
