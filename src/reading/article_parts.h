@@ -87,6 +87,11 @@ struct Article {
 // with the article as a struck part.
 std::vector<Article> SplitArticles(const std::vector<ShownParagraph>& paragraphs);
 
+// The same for the section of an article's heading (SectionHtml), which
+// begins at the article's anchor: all that stands above its "Art. N" line is
+// its caput's rubrica, a heading the index does not list included.
+std::vector<Article> SplitArticleSection(const std::vector<ShownParagraph>& paragraphs);
+
 // Every article of a code document, with the document's paragraphs: built once
 // when a code is loaded.
 struct CodeParts {
@@ -110,6 +115,11 @@ std::string ArticleCitation(const Article& article);  // "art. 155"
 // Several parts of one level under one parent: "art. 155, § 4º, I a IV",
 // "art. 121, §§ 1º e 2º". `first` and `last` are indexes into article.parts.
 std::string PartRangeCitation(const Article& article, std::size_t first, std::size_t last);
+
+// What a selection of paragraphs [first, end) of the article cites: the
+// deepest part that holds it all, or the parts of one level it runs over
+// ("art. 155, § 4º, I a IV"), or the article.
+std::string SelectionCitation(const Article& article, std::size_t first, std::size_t end);
 
 // "Código Penal", "Código de Processo Penal".
 std::string_view CodeName(int code);
