@@ -1,5 +1,6 @@
 #include "reading/text_references.h"
 
+#include "reading/part_labels.h"
 #include "text/cp1252.h"
 
 #include <array>
@@ -54,8 +55,6 @@ std::string ReadLetterSuffix(std::string_view text, std::size_t& at) {
     at = end;
     return letters;
 }
-
-std::string OrdinalNumber(int number) { return std::to_string(number) + (number >= 1 && number <= 9 ? "\xBA" : ""); }
 
 struct Label {
     std::string text;  // in citation form: "§ 1º", "parágrafo único", "caput", "IV", "b"
@@ -202,14 +201,10 @@ std::optional<Article> ReadArticle(std::string_view text, std::size_t at) {
     return article;
 }
 
-std::string ArticleCitationOf(const ArticleNumber& article) {
-    return "art. " + OrdinalNumber(article.number) + (article.letters.empty() ? "" : "-" + article.letters);
-}
-
 // The citation of a path of labels, outermost first; a caput with something
 // below it is left out, as "art. 23, I" already means the caput's inciso.
 std::string PathCitation(const ArticleNumber& article, const std::vector<std::string>& path) {
-    std::string citation = ArticleCitationOf(article);
+    std::string citation = ArticleCitationName(article);
     for (std::size_t i = 0; i < path.size(); ++i) {
         if (path[i] == "caput" && i + 1 < path.size()) continue;
         citation += ", " + path[i];
@@ -256,7 +251,7 @@ void ReadArticleMember(std::string_view text, std::size_t begin, const Article& 
         at = next;
     }
     if (last.empty()) {
-        group.references.push_back({begin, article.end, article.number, ArticleCitationOf(article.number)});
+        group.references.push_back({begin, article.end, article.number, ArticleCitationName(article.number)});
         group.end = article.end;
         return;
     }

@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "index/load_index.h"
 #include "index/structure_tree.h"
+#include "reading/linked_codes.h"
 #include "search/search_topics.h"
 #include "text/cp1252.h"
 #include "text/document_store.h"
@@ -16,11 +17,13 @@
 namespace cp::texto {
 namespace {
 
-constexpr std::array<Command, 3> kTextoCommands = {{
+constexpr std::array<Command, 4> kTextoCommands = {{
     {"indice", "CÓDIGO", "mostra a árvore de títulos do código, dois espaços por nível", RunIndice},
     {"secao", "CÓDIGO ENTRADA [TEXTO]", "mostra o HTML da seção da ENTRADA do índice, com TEXTO marcado", RunSecao},
     {"busca", "CÓDIGO TEXTO", "mostra a árvore dos títulos cujo texto contém TEXTO (status 1 se nada for achado)",
      RunBusca},
+    {"remissoes", "CÓDIGO ENTRADA",
+     "mostra os links da seção da ENTRADA (\"-\": do código todo): as palavras, um tab e o destino", RunRemissoes},
 }};
 
 // A code loaded as the program loads it at start-up and on a change of code.
@@ -72,6 +75,23 @@ void PrintTree(const StructureTree& tree, const LoadedCode& code, std::ostream& 
         out << std::string(2 * (tree.Depth(id) - 1), ' ') << code.ToTerminal(tree.At(id).text) << '\n';
 }
 
+// The words a link covers, as the reader sees them.
+std::string LinkedWords(std::string_view document, const CodeLink& link) {
+    std::string words;
+    for (const ShownParagraph& paragraph : ShownParagraphs(document.substr(link.begin, link.end - link.begin))) {
+        if (!words.empty()) words += ' ';
+        words += paragraph.text;
+    }
+    return words;
+}
+
+// The target's citation, the web address, or "?" for a page link that leads nowhere.
+std::string LinkDestination(const CodeLink& link, const LinkedCodes& codes) {
+    if (link.target) return TargetCitation(*link.target, codes.Parts());
+    if (link.kind == LinkKind::Web) return link.address;
+    return "?";
+}
+
 }  // namespace
 
 int RunIndice(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -97,6 +117,22 @@ int RunBusca(std::span<const std::string> args, std::ostream& out, std::ostream&
             SearchTopics(code.store, code.item, code.FromTerminal(code.operands[0]), result, {}, code.options);
         PrintTree(result, code, stream);
         return found ? kExitSuccess : kExitNothingFound;
+    });
+}
+
+int RunRemissoes(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    return RunOnLoadedCode(args, out, err, kTextoCommands[3], 1, 1, [](LoadedCode& code, std::ostream& stream) {
+        const std::string heading = code.FromTerminal(code.operands[0]);
+        const std::string_view document = code.store.CurrentHtml;
+        const LinkedCodes codes = LinkBothCodes(code.store.PenalHtml, code.store.ProcedureHtml);
+        const SectionBytes section =
+            heading == "-" ? SectionBytes{0, document.size()} : SectionBytesOf(document, heading);
+        for (const CodeLink& link : codes.links[code.item].links) {
+            if (link.begin < section.begin || link.begin >= section.end) continue;
+            stream << code.ToTerminal(LinkedWords(document, link)) << '\t'
+                   << code.ToTerminal(LinkDestination(link, codes)) << '\n';
+        }
+        return kExitSuccess;
     });
 }
 

@@ -1,0 +1,93 @@
+#include "reading/linked_document.h"
+
+#include <algorithm>
+
+namespace cp {
+namespace {
+
+struct Edit {
+    std::size_t at = 0;
+    std::size_t erase = 0;
+    std::string insert;
+    // Among edits at one place: ends first, then marks, then starts.
+    int order = 0;
+};
+
+constexpr int kCloses = 0;
+constexpr int kMarks = 1;
+constexpr int kOpens = 2;
+
+// Wraps each stretch of text in [begin, end) between `open` and `close`, so
+// that no tag of the page lies inside the new element.
+void WrapText(std::string_view document, std::size_t begin, std::size_t end, const std::string& open,
+              std::string_view close, std::vector<Edit>& edits) {
+    std::size_t at = begin;
+    while (at < end) {
+        std::size_t tag = document.find('<', at);
+        if (tag == std::string_view::npos || tag > end) tag = end;
+        if (tag > at) {
+            edits.push_back({at, 0, open, kOpens});
+            edits.push_back({tag, 0, std::string(close), kCloses});
+        }
+        if (tag >= end) break;
+        const std::size_t tagEnd = document.find('>', tag);
+        if (tagEnd == std::string_view::npos) break;
+        at = tagEnd + 1;
+    }
+}
+
+std::string Mark(const std::string& name) { return "<a name=\"" + name + "\"></a>"; }
+
+}  // namespace
+
+std::string LinkAddress(std::size_t index) { return std::string(kLinkScheme) + ":" + std::to_string(index); }
+std::string TargetBeginName(std::size_t at) { return "remissao-inicio-" + std::to_string(at); }
+std::string TargetEndName(std::size_t at) { return "remissao-fim-" + std::to_string(at); }
+
+std::string LinkedDocument(std::string_view document, const CodeLinks& links,
+                           const std::vector<std::pair<std::size_t, std::size_t>>& targets) {
+    std::vector<Edit> edits;
+    std::vector<std::pair<std::size_t, std::size_t>> pageLinkTexts;
+    for (std::size_t i = 0; i < links.links.size(); ++i) {
+        const CodeLink& link = links.links[i];
+        const bool page = link.hrefEnd > link.hrefBegin;
+        if (page) {
+            pageLinkTexts.push_back({link.begin, link.end});
+            if (link.target) edits.push_back({link.hrefBegin, link.hrefEnd - link.hrefBegin, LinkAddress(i), kOpens});
+        } else {
+            WrapText(document, link.begin, link.end, "<a href=\"" + LinkAddress(i) + "\">", "</a>", edits);
+        }
+    }
+    for (const UnlinkedReference& reference : links.unlinked)
+        if (reference.reason == UnlinkedReason::OldNumbering)
+            WrapText(document, reference.begin, reference.end,
+                     "<span title=\"" + std::string(kOldNumberingToolTip) + "\">", "</span>", edits);
+    // A mark inside a page link's words would end that link: it goes in front of it.
+    std::sort(pageLinkTexts.begin(), pageLinkTexts.end());
+    const auto outsidePageLinks = [&](std::size_t at) {
+        const auto after = std::upper_bound(pageLinkTexts.begin(), pageLinkTexts.end(), std::pair{at, document.size()});
+        if (after == pageLinkTexts.begin()) return at;
+        const auto& [begin, end] = *(after - 1);
+        if (at <= begin || at >= end) return at;
+        return document.rfind('<', begin - 1);
+    };
+    for (const auto& [begin, end] : targets) {
+        edits.push_back({outsidePageLinks(begin), 0, Mark(TargetBeginName(begin)), kMarks});
+        if (end > begin) edits.push_back({outsidePageLinks(end), 0, Mark(TargetEndName(begin)), kMarks});
+    }
+    std::stable_sort(edits.begin(), edits.end(),
+                     [](const Edit& a, const Edit& b) { return a.at != b.at ? a.at < b.at : a.order < b.order; });
+    std::string linked;
+    linked.reserve(document.size() + document.size() / 4);
+    std::size_t copied = 0;
+    for (const Edit& edit : edits) {
+        if (edit.at < copied) continue;  // never inside what an earlier edit replaced
+        linked.append(document.substr(copied, edit.at - copied));
+        linked += edit.insert;
+        copied = edit.at + edit.erase;
+    }
+    linked.append(document.substr(copied));
+    return linked;
+}
+
+}  // namespace cp
