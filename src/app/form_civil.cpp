@@ -11,6 +11,7 @@
 #include "app/viewer_commands.h"
 #include "index/load_index.h"
 #include "output/qt_text.h"
+#include "reading/linked_codes.h"
 #include "text/section_html.h"
 
 #include <QComboBox>
@@ -59,6 +60,8 @@ TformCivil::TformCivil(DocumentStore& store, MessageSink& messages, OutputSeams 
     Create();
 }
 
+TformCivil::~TformCivil() = default;
+
 void TformCivil::Create() {
     BuildLayout();
     FindDlg = new FindDialog(this);
@@ -68,6 +71,8 @@ void TformCivil::Create() {
     html->SetLinkOpener([this](const QUrl& link) { OpenWebLink(link); });
     FormCreate();
     readerTools = new ReaderTools(*this);
+    html->SetProgramLinks([this](const QUrl& link) { readerTools->FollowProgramLink(link); },
+                          [this](const QUrl& link) { return readerTools->ProgramLinkToolTip(link); });
 }
 
 void TformCivil::ConnectEvents() {
@@ -96,7 +101,14 @@ bool TformCivil::HideRevoked() const {
 
 std::string TformCivil::ShownSectionOf(const QTreeWidgetItem& node) const {
     const std::string find = InSearchMode() ? FindText() : std::string();
-    return SectionHtml(store_.CurrentHtml, HeadingOf(node), find, FindOptions());
+    const int code = cCodigo->currentIndex();
+    const std::string_view document = code == 0 || code == 1 ? std::string_view(Links().shown[code]) : store_.CurrentHtml;
+    return SectionHtml(document, HeadingOf(node), find, FindOptions());
+}
+
+const LinkedCodes& TformCivil::Links() const {
+    if (!links_) links_ = std::make_unique<LinkedCodes>(LinkBothCodes(store_.PenalHtml, store_.ProcedureHtml));
+    return *links_;
 }
 
 void TformCivil::FormCreate() {

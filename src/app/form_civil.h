@@ -25,6 +25,7 @@ class QUrl;
 
 namespace cp {
 
+struct LinkedCodes;
 class FindDialog;
 class HtmlViewer;
 class ReaderTools;
@@ -41,6 +42,7 @@ public:
     // output buttons use the system's clipboard, opener and printer.
     TformCivil(DocumentStore& store, MessageSink& messages, QWidget* parent = nullptr);
     TformCivil(DocumentStore& store, MessageSink& messages, OutputSeams output, QWidget* parent = nullptr);
+    ~TformCivil() override;
 
     QWidget* pTexto;
     QSplitter* rxSplitter;
@@ -83,6 +85,9 @@ public:
     std::string ShownSectionOf(const QTreeWidgetItem& node) const;
     // How the search and the marks compare the find text with the text shown.
     MatchOptions FindOptions() const;
+    // Both codes' links and the documents as the text view shows them, found
+    // at the first code load.
+    const LinkedCodes& Links() const;
 
     void LoadIndex();
     // Fills DisplayTree with the headings whose own text holds the find text,
@@ -146,6 +151,7 @@ private:
     std::unique_ptr<SystemOutput> systemOutput_;
     OutputSeams output_;
     QList<int> splitterSizes_;
+    mutable std::unique_ptr<LinkedCodes> links_;
 };
 
 }  // namespace cp

@@ -49,8 +49,7 @@ std::optional<std::vector<std::string>> ReaderTools::ArticlePath(int code, const
     StructureTree otherCode;
     if (code != window_.cCodigo->currentIndex()) {
         // Read without making that code current: nothing changes unless it holds the article.
-        const std::string text = ReadIndexFile(IndexFilePath(window_.Store(), code));
-        BuildTree(otherCode, SplitIndexLines(text));
+        ReadIndexTree(window_.Store(), code, otherCode);
     }
     const StructureTree& index = code == window_.cCodigo->currentIndex() ? window_.Indice : otherCode;
     const std::optional<StructureTree::NodeId> node = FindArticle(index, article);

@@ -9,6 +9,7 @@
 #include "output/plain_text.h"
 #include "output/print_section.h"
 #include "output/qt_text.h"
+#include "reading/linked_document.h"
 
 #include <QDesktopServices>
 #include <QFont>
@@ -20,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextFrameFormat>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -38,6 +40,10 @@ const QString kPreformattedStyle =
 
 bool IsAnchorInShownSection(const QUrl& link) {
     return link.hasFragment() && link.scheme().isEmpty() && link.host().isEmpty() && link.path().isEmpty();
+}
+
+bool IsProgramLink(const QUrl& link) {
+    return link.scheme() == QLatin1String(kLinkScheme.data(), static_cast<qsizetype>(kLinkScheme.size()));
 }
 
 bool IsWebLink(const QUrl& link) {
@@ -159,8 +165,15 @@ void HtmlViewer::SetLinkCursor(const QCursor& cursor) {
     linkCursor_ = cursor;
 }
 
+void HtmlViewer::SetProgramLinks(LinkOpener follow, LinkToolTip toolTip) {
+    followProgramLink_ = std::move(follow);
+    programLinkToolTip_ = std::move(toolTip);
+}
+
 void HtmlViewer::FollowLink(const QUrl& link) {
-    if (IsAnchorInShownSection(link))
+    if (IsProgramLink(link)) {
+        if (followProgramLink_) followProgramLink_(link);
+    } else if (IsAnchorInShownSection(link))
         scrollToAnchor(link.fragment(QUrl::FullyDecoded));
     else if (IsWebLink(link))
         openLink_(link);
@@ -263,6 +276,18 @@ QString HtmlViewer::SelectedLink() const {
 
 void HtmlViewer::wheelEvent(QWheelEvent* event) {
     if (!ZoomByWheel(*event)) event->ignore();
+}
+
+bool HtmlViewer::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QTextBrowser::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QUrl link(anchorAt(help->pos()));
+    QString tip;
+    if (IsProgramLink(link) && programLinkToolTip_) tip = programLinkToolTip_(link);
+    else tip = cursorForPosition(help->pos()).charFormat().toolTip();
+    if (tip.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), tip, viewport());
+    return true;
 }
 
 bool HtmlViewer::eventFilter(QObject* watched, QEvent* event) {

@@ -50,10 +50,15 @@ public:
 
     // Where web links go; the desktop's browser unless replaced.
     void SetLinkOpener(LinkOpener opener);
+    // Where the links inside the program ("remissao:12") go, and what their
+    // tooltips say; nothing unless set.
+    using LinkToolTip = std::function<QString(const QUrl&)>;
+    void SetProgramLinks(LinkOpener follow, LinkToolTip toolTip);
     void SetLinkCursor(const QCursor& cursor);
 
-    // A link inside the shown section scrolls to its anchor; a web link opens
-    // in the browser; any other link does nothing.
+    // A link inside the program goes where it leads; a link inside the shown
+    // section scrolls to its anchor; a web link opens in the browser; any
+    // other link does nothing.
     void FollowLink(const QUrl& link);
 
     QVariant loadResource(int type, const QUrl& name) override;
@@ -69,6 +74,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // The tooltip of a link inside the program, or the title of the words
+    // under the pointer.
+    bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -83,6 +91,8 @@ private:
     bool ZoomByWheel(QWheelEvent& event);
 
     LinkOpener openLink_;
+    LinkOpener followProgramLink_;
+    LinkToolTip programLinkToolTip_;
     QCursor linkCursor_{Qt::PointingHandCursor};
     int zoom_;
     QFont defaultFont_;

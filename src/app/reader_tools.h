@@ -2,6 +2,7 @@
 
 #include "app/reader_dialogs.h"
 #include "reading/article_query.h"
+#include "reading/code_links.h"
 #include "reading/reading_history.h"
 
 #include <QObject>
@@ -15,6 +16,7 @@
 
 class QAction;
 class QTreeWidgetItem;
+class QUrl;
 
 namespace cp {
 
@@ -50,6 +52,10 @@ public:
     void SaveAsPdf();
     void Back();
     void Forward();
+    // A link of the text ("remissao:12"): shows the heading where it leads,
+    // scrolled to the part it cites with the part selected, as one move.
+    void FollowProgramLink(const QUrl& link);
+    QString ProgramLinkToolTip(const QUrl& link) const;
 
 protected:
     // The mouse's back and forward buttons, wherever they are pressed in the window.
@@ -68,6 +74,10 @@ private:
     // The article's headings path in the code's index; none when it has none.
     std::optional<std::vector<std::string>> ArticlePath(int code, const ArticleNumber& article) const;
     void ScrollToParagraph(const ArticleQuery& query);
+    // The link of the shown code that `link` names; none for any other address.
+    const CodeLink* ProgramLinkOf(const QUrl& link) const;
+    std::optional<std::vector<std::string>> HeadingPath(int code, const std::string& heading) const;
+    void ShowTarget(const LinkTarget& target);
     void UpdateHistoryActions();
 
     // Reports what the command did not catch, as the window's handlers do.

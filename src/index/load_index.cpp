@@ -23,9 +23,15 @@ void LoadIndex(DocumentStore& store, int item, StructureTree& Indice) {
     Indice.Clear();
     if (item != 0 && item != 1) return;
     store.CurrentHtml = item == 0 ? store.PenalHtml : store.ProcedureHtml;
+    ReadIndexTree(store, item, Indice);
+}
+
+void ReadIndexTree(const DocumentStore& store, int item, StructureTree& tree) {
+    tree.Clear();
+    if (item != 0 && item != 1) return;
     const std::string text = ReadIndexFile(IndexFilePath(store, item));
     const std::vector<std::string_view> lines = SplitIndexLines(text);
-    BuildTree(Indice, lines);
+    BuildTree(tree, lines);
 }
 
 }  // namespace cp

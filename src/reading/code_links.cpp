@@ -110,6 +110,12 @@ std::size_t ParagraphFrom(const CodeParts& parts, std::size_t at) {
         parts.paragraphs.begin());
 }
 
+// The paragraph whose bytes hold `at`, or the last one before it.
+std::size_t ParagraphHolding(const CodeParts& parts, std::size_t at) {
+    const std::size_t from = ParagraphFrom(parts, at + 1);
+    return from == 0 ? 0 : from - 1;
+}
+
 // The part and everything it holds, as document bytes.
 LinkTarget PartTarget(int code, const CodeParts& parts, std::size_t article, std::optional<std::size_t> part) {
     const Article& a = parts.articles[article];
@@ -187,12 +193,13 @@ struct Finder {
     std::array<ArticleIds, 2> ids;
     CodeLinks result;
 
-    // The page link whose words overlap [begin, end), if any.
-    const PageLink* PageLinkOver(std::size_t begin, std::size_t end) const {
-        const auto after = std::upper_bound(markup.links.begin(), markup.links.end(), begin,
-                                            [](std::size_t at, const PageLink& link) { return at < link.textEnd; });
-        if (after == markup.links.end() || after->textBegin >= end) return nullptr;
-        return &*after;
+    // The page links whose words overlap [begin, end), in order.
+    std::vector<const PageLink*> PageLinksOver(std::size_t begin, std::size_t end) const {
+        std::vector<const PageLink*> over;
+        auto link = std::upper_bound(markup.links.begin(), markup.links.end(), begin,
+                                     [](std::size_t at, const PageLink& l) { return at < l.textEnd; });
+        for (; link != markup.links.end() && link->textBegin < end; ++link) over.push_back(&*link);
+        return over;
     }
 
     bool LinksToPenalPage(const PageLink& link) const {
@@ -226,24 +233,24 @@ struct Finder {
                       std::size_t from) {
         const std::size_t begin = from + mapped.characters[reference.begin].begin;
         const std::size_t end = from + mapped.characters[reference.end - 1].end;
-        const PageLink* page = PageLinkOver(begin, end);
+        const std::vector<const PageLink*> pages = PageLinksOver(begin, end);
         if (reference.act == ReferredAct::Other) {
-            if (!page) result.unlinked.push_back({UnlinkedReason::OtherAct, begin, end, reference.citation});
+            if (pages.empty()) result.unlinked.push_back({UnlinkedReason::OtherAct, begin, end, reference.citation});
             return;
         }
         int cited = code;
         if (reference.act == ReferredAct::Penal) cited = kPenal;
         if (reference.act == ReferredAct::Procedure) cited = kProcedure;
-        if (page && LinksToPenalPage(*page)) cited = kPenal;
+        if (!pages.empty() && LinksToPenalPage(*pages.front())) cited = kPenal;
         const bool old = CitesOldParteGeral(code, own, paragraph, cited, reference.article);
-        if (page) {
-            if (!LinksToPenalPage(*page) || penalPageTargets.contains(page)) return;
-            // The page's link stays: the Código Penal's own page keeps the wording of 1940.
-            if (old && oldNumberingPageLinks.insert(page).second)
-                result.unlinked.push_back({UnlinkedReason::OldNumbering, page->textBegin, page->textEnd, reference.citation});
+        // Where the page links the words, its link stands; a link to the
+        // Código Penal's page takes this reference's target.
+        for (const PageLink* page : pages) {
+            if (!LinksToPenalPage(*page) || penalPageTargets.contains(page)) continue;
+            if (old) KeepOldNumberingPageLink(*page, reference.citation);
             penalPageTargets[page] = old ? std::nullopt : Resolve(reference.citation, kPenal, *parts[kPenal]);
-            return;
         }
+        if (!pages.empty()) return;
         if (old) {
             result.unlinked.push_back({UnlinkedReason::OldNumbering, begin, end, reference.citation});
             return;
@@ -275,7 +282,7 @@ struct Finder {
             } else if (LinksToPenalPage(page) && !oldNumberingPageLinks.contains(&page)) {
                 std::optional<LinkTarget> target;
                 if (const auto found = penalPageTargets.find(&page); found != penalPageTargets.end()) target = found->second;
-                if (!target) target = PenalPageNameTarget(page);
+                if (!target && !oldNumberingPageLinks.contains(&page)) target = PenalPageNameTarget(page);
                 if (target) {
                     link.kind = LinkKind::PageToOtherCode;
                     link.target = std::move(target);
@@ -285,10 +292,23 @@ struct Finder {
         }
     }
 
-    std::optional<LinkTarget> PenalPageNameTarget(const PageLink& page) const {
+    // The page's link stays: the Código Penal's own page keeps the wording of 1940.
+    void KeepOldNumberingPageLink(const PageLink& page, std::string_view citation) {
+        if (oldNumberingPageLinks.insert(&page).second)
+            result.unlinked.push_back({UnlinkedReason::OldNumbering, page.textBegin, page.textEnd, std::string(citation)});
+    }
+
+    // A link to the Código Penal's page whose words make no reference read
+    // here: its name says the article.
+    std::optional<LinkTarget> PenalPageNameTarget(const PageLink& page) {
         const std::string_view name = page.href.substr(page.href.find('#') + 1);
         const std::optional<std::size_t> article = ArticleNamed(name, ids[kPenal]);
         if (!article) return std::nullopt;
+        const Article& cited = parts[kPenal]->articles[*article];
+        if (CitesOldParteGeral(code, own, ParagraphHolding(own, page.textBegin), kPenal, cited.number)) {
+            KeepOldNumberingPageLink(page, ArticleCitation(cited));
+            return std::nullopt;
+        }
         return PartTarget(kPenal, *parts[kPenal], *article, std::nullopt);
     }
 
