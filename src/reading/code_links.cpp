@@ -323,7 +323,9 @@ struct Finder {
             paragraph < own.paragraphs.size() ? own.ArticleAt(own.paragraphs[paragraph].source.begin) : nullptr;
         if (article) {
             target.article = static_cast<std::size_t>(article - own.articles.data());
+            // A name at the article's own line stands for the article.
             target.part = article->PartHolding(paragraph, paragraph + 1);
+            if (target.part == 0u) target.part.reset();
         } else {
             target.article = own.articles.size();  // before any article: no citation
         }
