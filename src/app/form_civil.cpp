@@ -1,11 +1,14 @@
 #include "app/form_civil.h"
 
+#include "app/accessible_names.h"
 #include "app/artwork.h"
 #include "app/code_sources.h"
 #include "app/find_dialog.h"
 #include "app/html_viewer.h"
 #include "app/key_table.h"
+#include "app/occurrence_panel.h"
 #include "app/reader_tools.h"
+#include "app/search_results.h"
 #include "app/tree_copy.h"
 #include "app/tree_tool_tips.h"
 #include "app/viewer_commands.h"
@@ -63,6 +66,7 @@ TformCivil::TformCivil(DocumentStore& store, MessageSink& messages, OutputSeams 
 TformCivil::~TformCivil() = default;
 
 void TformCivil::Create() {
+    results_ = std::make_unique<SearchResults>(*this);
     BuildLayout();
     FindDlg = new FindDialog(this);
     viewerCommands = new ViewerCommands(*this);
@@ -73,6 +77,8 @@ void TformCivil::Create() {
     readerTools = new ReaderTools(*this);
     html->SetProgramLinks([this](const QUrl& link) { readerTools->FollowProgramLink(link); },
                           [this](const QUrl& link) { return readerTools->ProgramLinkToolTip(link); });
+    occurrencePanel = new OccurrencePanel(*this);
+    NameForAssistiveTechnology(*this);
 }
 
 void TformCivil::ConnectEvents() {
@@ -169,6 +175,7 @@ void TformCivil::cCodigoChange() {
         FillDisplayTree(*DisplayTree, Indice);
         SelectFirstTopic();
         ShowTreeAndViewer();
+        if (occurrencePanel) occurrencePanel->Refresh();
     });
 }
 

@@ -28,7 +28,9 @@ namespace cp {
 struct LinkedCodes;
 class FindDialog;
 class HtmlViewer;
+class OccurrencePanel;
 class ReaderTools;
+class SearchResults;
 class TformStatus;
 class ViewerCommands;
 
@@ -70,10 +72,14 @@ public:
     ViewerCommands* viewerCommands = nullptr;
     // Ir para artigo, Copiar com referência, Salvar em PDF, Voltar, Avançar.
     ReaderTools* readerTools = nullptr;
+    // "Ocorrências", below the text.
+    OccurrencePanel* occurrencePanel = nullptr;
 
     DocumentStore& Store() { return store_; }
     MessageSink& Messages() { return messages_; }
     OutputSeams& Output() { return output_; }
+    // The headings the search lists and their marks, for F3 and the list of occurrences.
+    SearchResults& Results() { return *results_; }
 
     // Search mode is on exactly while the banner is shown.
     bool InSearchMode() const;
@@ -88,6 +94,9 @@ public:
     // Both codes' links and the documents as the text view shows them, found
     // at the first code load.
     const LinkedCodes& Links() const;
+    // How many occurrences of the find text the code not shown holds, as its
+    // list of occurrences would count them; kept for the search's options.
+    std::size_t OccurrencesInOtherCode();
 
     void LoadIndex();
     // Fills DisplayTree with the headings whose own text holds the find text,
@@ -152,6 +161,13 @@ private:
     OutputSeams output_;
     QList<int> splitterSizes_;
     mutable std::unique_ptr<LinkedCodes> links_;
+    std::unique_ptr<SearchResults> results_;
+    struct OtherCodeCount {
+        int code = -1;
+        std::string find;
+        bool ignoreAccents = false, hideStruck = false, wholeWords = false;
+        std::size_t occurrences = 0;
+    } otherCodeCount_;
 };
 
 }  // namespace cp

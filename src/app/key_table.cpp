@@ -34,6 +34,7 @@ constexpr KeyEntry kKeys[] = {
     {"saveAsPdf", "Ferramentas", "Ctrl+Shift+S", "Salvar em PDF...", Menu},
 
     {"hideRevoked", "Texto exibido", "Ctrl+Shift+R", "Ocultar texto revogado", Menu},
+    {"caretBrowsing", "Texto exibido", "F7", "Cursor no texto", Menu},
 
     {"zoomIn", "Tamanho do texto", "Ctrl++, Ctrl+=", "Aumentar", Menu},
     {"zoomOut", "Tamanho do texto", "Ctrl+-", "Diminuir", Menu},
@@ -45,6 +46,7 @@ constexpr KeyEntry kKeys[] = {
 
     {"nextMark", "Busca", "F3", "Próxima marca", Window},
     {"previousMark", "Busca", "Shift+F3", "Marca anterior", Window},
+    {"occurrences", "Busca", "Ctrl+Shift+F", "Ocorrências", Menu},
 
     {"bFind", "Botões", "Alt+L", "Localizar", Caption},
     {"find", "Botões", "Ctrl+F", "Localizar", Window},
