@@ -17,6 +17,7 @@
 #include "index/structure_tree.h"
 #include "output/qt_text.h"
 #include "reading/citation.h"
+#include "reading/linked_codes.h"
 #include "search/search_topics.h"
 #include "text/document_store.h"
 #include "text/failure.h"
@@ -71,6 +72,8 @@ void RemoveDirectory(const std::filesystem::path& directory) {
 
 // Both pages into `target` through the importer's own command, quietly.
 void ImportBothPages(const std::filesystem::path& target) {
+    // The importer writes into an existing directory only.
+    std::filesystem::create_directories(target.parent_path());
     const std::vector<std::string> args = {kPenalPage, kProcedurePage, "-q", "--destino", target.string()};
     std::ostringstream out, err;
     if (RunImportCommand(args, out, err) != 0) throw Failure("the import failed: " + err.str());
@@ -177,6 +180,28 @@ void BM_CodeChange(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
     state.counters["headings"] = static_cast<double>(form.Indice.Size());
+}
+
+// The links of both codes, found once when the first code is loaded: to be
+// set beside a code change. It builds both codes' parts of articles too,
+// measured alone below.
+void BM_LinkBothCodes(benchmark::State& state) {
+    RealCodes& codes = Codes();
+    std::size_t links = 0;
+    for (auto _ : state) {
+        const LinkedCodes linked = LinkBothCodes(codes.store.PenalHtml, codes.store.ProcedureHtml);
+        links = linked.links[0].links.size() + linked.links[1].links.size();
+        benchmark::DoNotOptimize(linked.shown[1].size());
+    }
+    state.counters["links"] = static_cast<double>(links);
+}
+
+void BM_PartsOfBothCodes(benchmark::State& state) {
+    RealCodes& codes = Codes();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BuildCodeParts(codes.store.PenalHtml).articles.size());
+        benchmark::DoNotOptimize(BuildCodeParts(codes.store.ProcedureHtml).articles.size());
+    }
 }
 
 void BM_SearchTopics(benchmark::State& state, std::string_view word, MatchOptions options) {
@@ -286,6 +311,8 @@ void BothCodes(benchmark::internal::Benchmark* b) { b->Arg(kPenal)->Arg(kProcedu
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartUpToFirstSectionShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CodeChange)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LinkBothCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartsOfBothCodes)->Unit(benchmark::kMillisecond);
 constexpr MatchOptions kAccentsCount{};
 constexpr MatchOptions kAccentsIgnored{.ignoreAccents = true};
 

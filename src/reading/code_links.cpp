@@ -46,29 +46,41 @@ struct PageMarkup {
     std::unordered_map<std::string_view, std::size_t> names;  // first place of each name
 };
 
+// Whether an <a> or </a> tag begins at `at` (a '<'); `closing` tells which.
+bool AnchorTagAt(std::string_view document, std::size_t at, bool& closing) {
+    std::size_t name = at + 1;
+    closing = name < document.size() && document[name] == '/';
+    if (closing) ++name;
+    return name + 1 < document.size() && (document[name] == 'a' || document[name] == 'A') &&
+           (IsHtmlSpace(document[name + 1]) || document[name + 1] == '>');
+}
+
+// Only the <a> tags matter here; going from '<' to '<' is several times
+// quicker than tokenizing the whole page, whose comments and scripts hold none.
 PageMarkup ReadPageMarkup(std::string_view document) {
     PageMarkup markup;
-    HtmlScanner scanner(document);
     std::optional<PageLink> open;
-    while (!scanner.AtEnd()) {
-        const HtmlToken token = scanner.Next();
-        const bool anchorTag = EqualsIgnoringCase(token.name, "a");
-        if (token.type == HtmlToken::Type::EndTag && anchorTag && open) {
-            open->textEnd = OffsetIn(document, token.bytes);
-            markup.links.push_back(*open);
-            open.reset();
+    for (std::size_t at = document.find('<'); at != std::string_view::npos; at = document.find('<', at + 1)) {
+        bool closing = false;
+        if (!AnchorTagAt(document, at, closing)) continue;
+        if (closing) {
+            if (open) {
+                open->textEnd = at;
+                markup.links.push_back(*open);
+                open.reset();
+            }
+            continue;
         }
-        if (token.type != HtmlToken::Type::StartTag || !anchorTag) continue;
-        const std::size_t tagBegin = OffsetIn(document, token.bytes);
-        const std::string_view tag = token.bytes;
+        const std::size_t tagBegin = at;
         std::optional<PageLink> link;
-        ScanTagAttributes(tag, 1 + token.name.size(), [&](const TagAttribute& attribute) {
+        const std::size_t tagEnd = ScanTagAttributes(document, at + 2, [&](const TagAttribute& attribute) {
             if (EqualsIgnoringCase(attribute.name, "href")) {
-                link = PageLink{attribute.value, tagBegin + OffsetIn(tag, attribute.value)};
+                link = PageLink{attribute.value, OffsetIn(document, attribute.value)};
             } else if (EqualsIgnoringCase(attribute.name, "name") || EqualsIgnoringCase(attribute.name, "id")) {
                 markup.names.try_emplace(attribute.value, tagBegin);
             }
         });
+        if (tagEnd == kNoTagEnd) break;
         // An <a> left open ends at the next one, as in a browser.
         if (open) {
             open->textEnd = tagBegin;
@@ -76,9 +88,10 @@ PageMarkup ReadPageMarkup(std::string_view document) {
             open.reset();
         }
         if (link) {
-            link->textBegin = tagBegin + tag.size();
+            link->textBegin = tagEnd;
             open = link;
         }
+        at = tagEnd - 1;
     }
     return markup;
 }

@@ -330,6 +330,9 @@ std::optional<Group> ReadGroup(std::string_view text, std::size_t at) {
 
 bool CouldStartGroup(std::string_view text, std::size_t at) {
     if (at >= text.size()) return false;
+    // Every lead begins with one of these bytes: most words are passed at once.
+    const char first = text[at];
+    if (first != 'a' && first != '\xA7' && first != 'i' && first != 'p' && first != 'c' && first != 'n') return false;
     const std::string_view rest = text.substr(at);
     return rest.starts_with("art") || rest.starts_with("\xA7") || rest.starts_with("inciso") ||
            rest.starts_with("al\xEDnea") || rest.starts_with("par\xE1grafo \xFAnico") || rest.starts_with("caput") ||
@@ -438,7 +441,9 @@ std::vector<TextReference> FindTextReferences(std::string_view text) {
     std::vector<TextReference> found;
     std::size_t at = 0;
     while (at < text.size()) {
-        if (!CouldStartGroup(text, at)) {
+        if (!CouldStartGroup(text, at) || !StartsWord(text, at)) {
+            // On to the next word's first byte.
+            while (at < text.size() && IsWordByte(text[at])) ++at;
             ++at;
             continue;
         }
