@@ -23,12 +23,6 @@ constexpr std::size_t kToolTipCharacters = 200;
 
 constexpr std::string_view kPenalPageName = "del2848.htm";
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return LowerCaseByte(static_cast<unsigned char>(x)) == LowerCaseByte(static_cast<unsigned char>(y));
-           });
-}
-
 std::size_t OffsetIn(std::string_view whole, std::string_view part) {
     return static_cast<std::size_t>(part.data() - whole.data());
 }
@@ -74,9 +68,9 @@ PageMarkup ReadPageMarkup(std::string_view document) {
         const std::size_t tagBegin = at;
         std::optional<PageLink> link;
         const std::size_t tagEnd = ScanTagAttributes(document, at + 2, [&](const TagAttribute& attribute) {
-            if (EqualsIgnoringCase(attribute.name, "href")) {
+            if (EqualIgnoringCase(attribute.name, "href")) {
                 link = PageLink{attribute.value, OffsetIn(document, attribute.value)};
-            } else if (EqualsIgnoringCase(attribute.name, "name") || EqualsIgnoringCase(attribute.name, "id")) {
+            } else if (EqualIgnoringCase(attribute.name, "name") || EqualIgnoringCase(attribute.name, "id")) {
                 markup.names.try_emplace(attribute.value, tagBegin);
             }
         });
@@ -219,7 +213,7 @@ struct Finder {
         const std::size_t hash = link.href.find('#');
         const std::string_view page = link.href.substr(0, hash);
         const std::string_view file = page.substr(page.rfind('/') + 1);
-        return code == kProcedure && hash != std::string_view::npos && EqualsIgnoringCase(file, kPenalPageName);
+        return code == kProcedure && hash != std::string_view::npos && EqualIgnoringCase(file, kPenalPageName);
     }
 
     // The page's links to the Código Penal's page take the target of the

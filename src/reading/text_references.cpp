@@ -9,13 +9,7 @@
 namespace cp {
 namespace {
 
-// Windows-1252 letters: ASCII and the accented ones from 0xC0 on.
-bool IsLetter(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return IsAsciiLetter(c) || (byte >= 0xC0 && byte != 0xD7 && byte != 0xF7);
-}
-
-bool IsWordByte(char c) { return IsLetter(c) || IsAsciiDigit(c); }
+bool IsWordByte(char c) { return IsCp1252Letter(static_cast<unsigned char>(c)) || IsAsciiDigit(c); }
 
 bool EndsWord(std::string_view text, std::size_t at) { return at >= text.size() || !IsWordByte(text[at]); }
 
