@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QTemporaryDir>
 #include <QTest>
@@ -196,6 +198,30 @@ TEST(HtmlViewerLinks, EnterWithoutASelectedLinkFollowsNothing) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
     viewer.selectAll();
     QTest::keyClick(&viewer, Qt::Key_Return);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+// The tooltip the viewer shows with the pointer at the middle of `words`.
+QString ToolTipOver(HtmlViewer& viewer, const QString& words) {
+    const QTextCursor found = viewer.document()->find(words);
+    QTextCursor middle(viewer.document());
+    middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+    const QPoint at = viewer.cursorRect(middle).center();
+    QHelpEvent help(QEvent::ToolTip, at, viewer.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(viewer.viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(HtmlViewerTest, ALinkInsideTheProgramGoesToItsHandlerAndShowsItsToolTipWordsShowTheirTitle) {
+    QList<QUrl> followed;
+    viewer.SetProgramLinks([&](const QUrl& link) { followed.append(link); },
+                           [](const QUrl& link) { return "dica de " + link.toString(); });
+    viewer.LoadHtml("<p>o <a href=\"remissao:3\">art. 59</a> e o <span title=\"numera\xE7\xE3o antiga\">art. "
+                    "22</span></p>");
+    EXPECT_EQ(ToolTipOver(viewer, "art. 59"), "dica de remissao:3");
+    EXPECT_EQ(ToolTipOver(viewer, "art. 22"), "numeração antiga");
+    viewer.FollowLink(QUrl("remissao:3"));
+    EXPECT_EQ(followed, QList<QUrl>{QUrl("remissao:3")});
     EXPECT_TRUE(opened.isEmpty());
 }
 
