@@ -322,10 +322,11 @@ struct Finder {
     LinkTarget AnchorTarget(std::size_t at, std::string_view name) const {
         LinkTarget target;
         target.code = code;
-        target.begin = target.end = at;
         target.anchor = std::string(name);
-        // A name stands in front of the words it names.
+        // A name stands in front of the words it names, which may lie behind
+        // the anchor of their heading.
         const std::size_t paragraph = ParagraphFrom(own, at);
+        target.begin = target.end = paragraph < own.paragraphs.size() ? own.paragraphs[paragraph].source.begin : at;
         const Article* article =
             paragraph < own.paragraphs.size() ? own.ArticleAt(own.paragraphs[paragraph].source.begin) : nullptr;
         if (article) {
