@@ -4,7 +4,10 @@
 // a rare and an absent word, the longest title's section with marks, with
 // accents counted and ignored, the zoom and the hiding of struck wording on
 // that section in the text view, going to an article in the same and in the
-// other code, and a citation's address.
+// other code, to a part, and a citation's address; the parts of each code,
+// and a code's load with and without them; the longest title's PDF, the
+// document without its amendment notes and the copy for pasting of the
+// longest title.
 // Without the pages the program says so and measures nothing.
 #include "app/form_civil.h"
 #include "app/html_viewer.h"
@@ -15,7 +18,11 @@
 #include "import_commands.h"
 #include "index/load_index.h"
 #include "index/structure_tree.h"
+#include "output/pastable_text.h"
+#include "output/pdf_layout.h"
 #include "output/qt_text.h"
+#include "reading/amendment_notes.h"
+#include "reading/article_parts.h"
 #include "reading/citation.h"
 #include "reading/linked_codes.h"
 #include "search/search_topics.h"
@@ -23,8 +30,10 @@
 #include "text/failure.h"
 #include "text/heading_level.h"
 #include "text/section_html.h"
+#include "text/source_record.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 
 #include <benchmark/benchmark.h>
@@ -72,7 +81,7 @@ void RemoveDirectory(const std::filesystem::path& directory) {
 
 // Both pages into `target` through the importer's own command, quietly.
 void ImportBothPages(const std::filesystem::path& target) {
-    // The importer writes into an existing directory only.
+    // The importer writes into an existing folder only.
     std::filesystem::create_directories(target.parent_path());
     const std::vector<std::string> args = {kPenalPage, kProcedurePage, "-q", "--destino", target.string()};
     std::ostringstream out, err;
@@ -83,6 +92,7 @@ void ImportBothPages(const std::filesystem::path& target) {
 // removed at its end, and a store that has read them.
 struct RealCodes {
     RealCodes() : directory(ScratchPath("data")), store(directory.string() + "/") {
+        std::filesystem::create_directories(directory);  // the importer writes into an existing parent
         ImportBothPages(directory / kDataDirectory);
         store.LoadDocuments();
         for (int item : {kPenal, kProcedure}) longestTitle[item] = LongestTitle(item);
@@ -182,26 +192,20 @@ void BM_CodeChange(benchmark::State& state) {
     state.counters["headings"] = static_cast<double>(form.Indice.Size());
 }
 
-// The links of both codes, found once when the first code is loaded: to be
-// set beside a code change. It builds both codes' parts of articles too,
-// measured alone below.
+// The links of both codes, found once when the first code is loaded, from
+// both codes' parts of articles (built then too, if nothing built them
+// before: BM_BuildCodeParts): to be set beside a code change.
 void BM_LinkBothCodes(benchmark::State& state) {
     RealCodes& codes = Codes();
+    const CodeParts penal = BuildCodeParts(codes.store.PenalHtml);
+    const CodeParts procedure = BuildCodeParts(codes.store.ProcedureHtml);
     std::size_t links = 0;
     for (auto _ : state) {
-        const LinkedCodes linked = LinkBothCodes(codes.store.PenalHtml, codes.store.ProcedureHtml);
+        const LinkedCodes linked = LinkBothCodes(codes.store.PenalHtml, codes.store.ProcedureHtml, {&penal, &procedure});
         links = linked.links[0].links.size() + linked.links[1].links.size();
         benchmark::DoNotOptimize(linked.shown[1].size());
     }
     state.counters["links"] = static_cast<double>(links);
-}
-
-void BM_PartsOfBothCodes(benchmark::State& state) {
-    RealCodes& codes = Codes();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(BuildCodeParts(codes.store.PenalHtml).articles.size());
-        benchmark::DoNotOptimize(BuildCodeParts(codes.store.ProcedureHtml).articles.size());
-    }
 }
 
 void BM_SearchTopics(benchmark::State& state, std::string_view word, MatchOptions options) {
@@ -295,6 +299,36 @@ void BM_GoToArticle(benchmark::State& state, const char* typed) {
     state.SetLabel(typed);
 }
 
+// The parts of every article of the code, as a code's first load builds them.
+void BM_BuildCodeParts(benchmark::State& state) {
+    const int item = static_cast<int>(state.range(0));
+    RealCodes& codes = Codes();
+    const std::string& document = item == kPenal ? codes.store.PenalHtml : codes.store.ProcedureHtml;
+    std::size_t parts = 0;
+    for (auto _ : state) {
+        const CodeParts built = BuildCodeParts(document);
+        parts = 0;
+        for (const Article& article : built.articles) parts += article.parts.size();
+        benchmark::DoNotOptimize(parts);
+    }
+    state.counters["parts"] = static_cast<double>(parts);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(document.size()));
+}
+
+// A code's first load in the window: its index with, or without, its parts.
+void BM_CodeLoad(benchmark::State& state) {
+    const int item = static_cast<int>(state.range(0));
+    const bool withParts = state.range(1) != 0;
+    RealCodes& codes = Codes();
+    for (auto _ : state) {
+        StructureTree Indice;
+        LoadIndex(codes.store, item, Indice);
+        if (withParts) benchmark::DoNotOptimize(BuildCodeParts(codes.store.CurrentHtml).articles.size());
+        benchmark::DoNotOptimize(Indice.Size());
+    }
+    state.SetLabel(withParts ? "with parts" : "without parts");
+}
+
 // The anchor looked for through the whole imported page of the code.
 void BM_ReferenceBlock(benchmark::State& state) {
     const int item = static_cast<int>(state.range(0));
@@ -305,6 +339,48 @@ void BM_ReferenceBlock(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(codes.store.CurrentHtml.size()));
 }
 
+// Salvar em PDF of the longest title: the layout for paper and the PDF's
+// bytes, up to the file's writing.
+void BM_SectionPdf(benchmark::State& state) {
+    const int item = static_cast<int>(state.range(0));
+    RealCodes& codes = Codes();
+    codes.Select(item);
+    const std::string& title = codes.longestTitle[item];
+    const PdfSection section{.html = SectionHtml(codes.store.CurrentHtml, title, {}),
+                             .heading = FromCp1252(title),
+                             .codeName = FromCp1252(CodeName(item)),
+                             .sourceLine = FromCp1252(ReadPageSourceLine(codes.store.DataDirectoryPath(), item)),
+                             .creator = QStringLiteral("Código Penal")};
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        if (!WriteSectionPdf(pdf, section)) state.SkipWithError("the PDF was not written");
+        bytes = pdf.size();
+    }
+    state.counters["section_bytes"] = static_cast<double>(section.html.size());
+    state.counters["pdf_bytes"] = static_cast<double>(bytes);
+    state.SetLabel(FromCp1252(title).toStdString());
+}
+
+// The first "Ocultar notas de alteração" of a code: its whole document
+// without its amendment notes, made once and kept.
+void BM_WithoutAmendmentNotes(benchmark::State& state) {
+    const int item = static_cast<int>(state.range(0));
+    RealCodes& codes = Codes();
+    codes.Select(item);
+    for (auto _ : state) benchmark::DoNotOptimize(WithoutAmendmentNotes(codes.store.CurrentHtml));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(codes.store.CurrentHtml.size()));
+    state.counters["notes"] = static_cast<double>(AmendmentNoteStretches(codes.store.CurrentHtml).size());
+}
+
+// Copiar com referência's text of the whole longest title shown.
+void BM_PastableText(benchmark::State& state) {
+    ShownLongestTitle shown(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(PastableViewerText(shown.viewer));
+    state.SetLabel(FromCp1252(shown.Title()).toStdString());
+}
+
 // The argument is the code: 0 the Código Penal, 1 the Código de Processo Penal.
 void BothCodes(benchmark::internal::Benchmark* b) { b->Arg(kPenal)->Arg(kProcedure); }
 
@@ -312,7 +388,6 @@ BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartUpToFirstSectionShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CodeChange)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LinkBothCodes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PartsOfBothCodes)->Unit(benchmark::kMillisecond);
 constexpr MatchOptions kAccentsCount{};
 constexpr MatchOptions kAccentsIgnored{.ignoreAccents = true};
 
@@ -332,6 +407,13 @@ BENCHMARK(BM_ToggleHiding)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->Use
 BENCHMARK_CAPTURE(BM_GoToArticle, same_code, "121")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_GoToArticle, other_code, "CPP 41")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReferenceBlock)->Apply(BothCodes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SectionPdf)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WithoutAmendmentNotes)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PastableText)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BuildCodeParts)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CodeLoad)->ArgsProduct({{kPenal, kProcedure}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GoToArticle, part, "155, \xC2\xA7 4\xC2\xBA, I")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_GoToArticle, part_other_code, "cpp 386, VII")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace cp

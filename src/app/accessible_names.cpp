@@ -36,6 +36,7 @@ constexpr AccessibleName kNames[] = {
     {"cancelButton", "", "Fecha sem buscar"},
     {"GoToArticleDialog", "Ir para", "Vai direto a um artigo, parágrafo, inciso ou alínea"},
     {"articleField", "Artigo", "Por exemplo: 121, 121-A, 155 § 4º, CPP 41"},
+    {"occurrenceList", "Ocorrências", "Cada ocorrência da busca, na ordem do código; Enter mostra a escolhida no texto"},
 };
 
 QString Utf8(std::string_view text) {

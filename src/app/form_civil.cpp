@@ -4,6 +4,7 @@
 #include "app/artwork.h"
 #include "app/code_sources.h"
 #include "app/find_dialog.h"
+#include "app/focus_frame.h"
 #include "app/html_viewer.h"
 #include "app/key_table.h"
 #include "app/occurrence_panel.h"
@@ -79,6 +80,7 @@ void TformCivil::Create() {
                           [this](const QUrl& link) { return readerTools->ProgramLinkToolTip(link); });
     occurrencePanel = new OccurrencePanel(*this);
     NameForAssistiveTechnology(*this);
+    ShowFocusFrames(*this);
 }
 
 void TformCivil::ConnectEvents() {
@@ -105,15 +107,27 @@ bool TformCivil::HideRevoked() const {
     return viewerCommands->hideRevoked->isChecked();
 }
 
-std::string TformCivil::ShownSectionOf(const QTreeWidgetItem& node) const {
-    const std::string find = InSearchMode() ? FindText() : std::string();
-    const int code = cCodigo->currentIndex();
-    const std::string_view document = code == 0 || code == 1 ? std::string_view(Links().shown[code]) : store_.CurrentHtml;
-    return SectionHtml(document, HeadingOf(node), find, FindOptions());
+bool TformCivil::HideNotes() const {
+    return viewerCommands->hideNotes->isChecked();
 }
 
-const LinkedCodes& TformCivil::Links() const {
-    if (!links_) links_ = std::make_unique<LinkedCodes>(LinkBothCodes(store_.PenalHtml, store_.ProcedureHtml));
+std::string_view TformCivil::ReadingHtml() const {
+    return readingText_.Of(store_.CurrentHtml, HideNotes());
+}
+
+std::string TformCivil::ShownSectionOf(const QTreeWidgetItem& node) const {
+    const std::string find = InSearchMode() ? FindText() : std::string();
+    return SectionHtml(readingText_.Of(ViewerDocument(), HideNotes()), HeadingOf(node), find, FindOptions());
+}
+
+std::string_view TformCivil::ViewerDocument() const {
+    const int code = cCodigo->currentIndex();
+    if (!links_ || (code != 0 && code != 1)) return store_.CurrentHtml;
+    return links_->shown[code];
+}
+
+const LinkedCodes& TformCivil::Links() {
+    if (!links_) links_ = std::make_unique<LinkedCodes>(LinkBothCodes(store_.PenalHtml, store_.ProcedureHtml, {&Parts(0), &Parts(1)}));
     return *links_;
 }
 
@@ -181,6 +195,11 @@ void TformCivil::cCodigoChange() {
 
 void TformCivil::LoadIndex() {
     cp::LoadIndex(store_, cCodigo->currentIndex(), Indice);
+    Links();
+}
+
+const CodeParts& TformCivil::Parts(int code) {
+    return parts_.Of(code, code == 1 ? store_.ProcedureHtml : store_.PenalHtml);
 }
 
 void TformCivil::SetTreeToolTips(QTreeView* tree, bool on) {

@@ -3,7 +3,9 @@
 #include "app/failure_guard.h"
 #include "app/message_sink.h"
 #include "app/output_seams.h"
+#include "app/reading_text.h"
 #include "index/structure_tree.h"
+#include "reading/code_parts_cache.h"
 #include "text/document_store.h"
 #include "text/match_options.h"
 
@@ -87,18 +89,33 @@ public:
     std::string FindText() const;
     // "Ocultar texto revogado" is on: struck wording is not shown, copied or printed.
     bool HideRevoked() const;
+    // "Ocultar notas de alteração" is on: amendment notes are not shown,
+    // copied, printed or searched.
+    bool HideNotes() const;
+    // The current document as the text view, the copies, the printout, the
+    // PDF and the search read it: without its amendment notes when they are
+    // hidden.
+    std::string_view ReadingHtml() const;
+    // The current document with its links, as the text view shows it (as
+    // read until the links are found).
+    std::string_view ViewerDocument() const;
     // The section of a node's heading as the viewer shows it now.
     std::string ShownSectionOf(const QTreeWidgetItem& node) const;
     // How the search and the marks compare the find text with the text shown.
     MatchOptions FindOptions() const;
     // Both codes' links and the documents as the text view shows them, found
-    // at the first code load.
-    const LinkedCodes& Links() const;
+    // at the first code load (with both codes' parts) and kept for the run.
+    const LinkedCodes& Links();
     // How many occurrences of the find text the code not shown holds, as its
     // list of occurrences would count them; kept for the search's options.
     std::size_t OccurrencesInOtherCode();
 
     void LoadIndex();
+    // The parts of code `code`'s articles (reading/article_parts.h): the one
+    // model that Ir para, the citation, the links, the occurrence list and
+    // the wordings share. Built once per code, when first asked for, so that
+    // no change of code waits for it (it costs about half of one).
+    const CodeParts& Parts(int code);
     // Fills DisplayTree with the headings whose own text holds the find text,
     // with their ancestors; true when there is at least one.
     bool SearchTopics();
@@ -156,11 +173,13 @@ private:
 
     DocumentStore& store_;
     MessageSink& messages_;
+    CodePartsCache parts_;
     // Only when no seams were given; declared before output_, which refers to it.
     std::unique_ptr<SystemOutput> systemOutput_;
     OutputSeams output_;
     QList<int> splitterSizes_;
-    mutable std::unique_ptr<LinkedCodes> links_;
+    std::unique_ptr<LinkedCodes> links_;
+    mutable ReadingText readingText_;
     std::unique_ptr<SearchResults> results_;
     struct OtherCodeCount {
         int code = -1;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/reader_dialogs.h"
-#include "reading/article_query.h"
+#include "index/structure_tree.h"
+#include "output/pdf_layout.h"
+#include "reading/article_parts.h"
 #include "reading/code_links.h"
+#include "reading/part_query.h"
 #include "reading/reading_history.h"
 
 #include <QObject>
@@ -46,7 +49,7 @@ public:
     void SetDialogs(ReaderDialogs& dialogs) { dialogs_ = &dialogs; }
 
     void GoToArticleClick();
-    // Shows the article that `typed` names, or says that the code holds none.
+    // Shows the article or the part that `typed` names, or says what the code lacks.
     void GoToArticle(const QString& typed);
     void CopyWithReference();
     void SaveAsPdf();
@@ -55,7 +58,7 @@ public:
     // A link of the text ("remissao:12"): shows the heading where it leads,
     // scrolled to the part it cites with the part selected, as one move.
     void FollowProgramLink(const QUrl& link);
-    QString ProgramLinkToolTip(const QUrl& link) const;
+    QString ProgramLinkToolTip(const QUrl& link);
 
 protected:
     // The mouse's back and forward buttons, wherever they are pressed in the window.
@@ -71,14 +74,23 @@ private:
     void KeepShownPosition();
     ReadingPlace PlaceOf(const QTreeWidgetItem& node) const;
     void ShowPlace(const ReadingPlace& place);
-    // The article's headings path in the code's index; none when it has none.
-    std::optional<std::vector<std::string>> ArticlePath(int code, const ArticleNumber& article) const;
-    void ScrollToParagraph(const ArticleQuery& query);
     // The link of the shown code that `link` names; none for any other address.
-    const CodeLink* ProgramLinkOf(const QUrl& link) const;
-    std::optional<std::vector<std::string>> HeadingPath(int code, const std::string& heading) const;
+    const CodeLink* ProgramLinkOf(const QUrl& link);
+    std::optional<std::vector<std::string>> HeadingPath(int code, const std::string& heading);
     void ShowTarget(const LinkTarget& target);
+    // Selects paragraphs [first, end) of the article in the text view, the
+    // first one's line at the top.
+    void SelectParagraphs(const CodeParts& parts, const Article& article, std::size_t first, std::size_t end);
+    // The code's index: the window's for the current code, read afresh for the other.
+    const StructureTree& IndexOf(int code);
+    // Selects the part with its sub-parts in the text view, its first line at the top.
+    void SelectPart(const CodeParts& parts, const Article& article, std::size_t part);
     void UpdateHistoryActions();
+    // The selected heading's section as Salvar em PDF lays it out, with the
+    // reading options that are on.
+    PdfSection PdfSectionOf(const std::string& heading) const;
+    // The reference lines of Copiar com referência for what is selected in the text view.
+    std::string ReferenceOfSelection();
 
     // Reports what the command did not catch, as the window's handlers do.
     void Guarded(const std::function<void()>& command);
@@ -91,6 +103,7 @@ private:
     // not places of their own.
     bool moving_ = false;
     ReaderActions actions_{};
+    StructureTree otherIndex_;
 };
 
 }  // namespace cp

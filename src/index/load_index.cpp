@@ -23,15 +23,9 @@ void LoadIndex(DocumentStore& store, int item, StructureTree& Indice) {
     Indice.Clear();
     if (item != 0 && item != 1) return;
     store.CurrentHtml = item == 0 ? store.PenalHtml : store.ProcedureHtml;
-    ReadIndexTree(store, item, Indice);
-}
-
-void ReadIndexTree(const DocumentStore& store, int item, StructureTree& tree) {
-    tree.Clear();
-    if (item != 0 && item != 1) return;
     const std::string text = ReadIndexFile(IndexFilePath(store, item));
     const std::vector<std::string_view> lines = SplitIndexLines(text);
-    BuildTree(tree, lines);
+    BuildTree(Indice, lines);
 }
 
 }  // namespace cp

@@ -19,8 +19,4 @@ std::string ReadIndexFile(const std::string& path);
 // current document as it was.
 void LoadIndex(DocumentStore& store, int item, StructureTree& Indice);
 
-// The item's tree alone, its document not made current; empty for an item
-// other than 0 or 1.
-void ReadIndexTree(const DocumentStore& store, int item, StructureTree& tree);
-
 }  // namespace cp

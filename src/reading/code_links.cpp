@@ -123,24 +123,17 @@ std::size_t ParagraphHolding(const CodeParts& parts, std::size_t at) {
     return from == 0 ? 0 : from - 1;
 }
 
-// The part and everything it holds, as document bytes.
 LinkTarget PartTarget(int code, const CodeParts& parts, std::size_t article, std::optional<std::size_t> part) {
     const Article& a = parts.articles[article];
     LinkTarget target;
     target.code = code;
     target.article = article;
     target.part = part;
+    // From its label; an article's from "Art. N", below its rubrica.
     std::size_t first = a.firstParagraph;
-    std::size_t end = a.endParagraph;
-    if (part) {
-        const ArticlePart& p = a.parts[*part];
-        first = p.firstParagraph;
-        end = a.parts[p.subpartsEnd - 1].endParagraph;
-    } else if (!a.parts.empty()) {
-        first = a.parts.front().firstParagraph;  // from "Art. N", below its rubrica
-    }
+    if (part) first = a.parts[*part].firstParagraph;
+    else if (!a.parts.empty()) first = a.parts.front().firstParagraph;
     target.begin = parts.paragraphs[first].source.begin;
-    target.end = parts.paragraphs[std::max(first + 1, end) - 1].source.end;
     return target;
 }
 
@@ -326,7 +319,7 @@ struct Finder {
         // A name stands in front of the words it names, which may lie behind
         // the anchor of their heading.
         const std::size_t paragraph = ParagraphFrom(own, at);
-        target.begin = target.end = paragraph < own.paragraphs.size() ? own.paragraphs[paragraph].source.begin : at;
+        target.begin = paragraph < own.paragraphs.size() ? own.paragraphs[paragraph].source.begin : at;
         const Article* article =
             paragraph < own.paragraphs.size() ? own.ArticleAt(own.paragraphs[paragraph].source.begin) : nullptr;
         if (article) {

@@ -28,10 +28,9 @@ struct LinkTarget {
     std::size_t article = 0;           // into CodeParts::articles
     std::optional<std::size_t> part;   // into Article::parts; none: the article
     bool citedPartMissing = false;     // the cited part is not in today's text
-    // The document bytes [begin, end) to show and select; for a page's name,
-    // where the words it names begin (begin == end).
+    // The document byte where its words begin: the part's label, or the
+    // words a page's name stands in front of.
     std::size_t begin = 0;
-    std::size_t end = 0;
     std::string anchor;  // the page's name, for PageAnchor
 };
 

@@ -4,26 +4,15 @@
 #include "text/section_html.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 namespace cp {
 
-LinkedCodes LinkBothCodes(std::string_view penal, std::string_view procedure) {
+LinkedCodes LinkBothCodes(std::string_view penal, std::string_view procedure, const BothCodesParts& parts) {
     const std::array<std::string_view, 2> documents = {penal, procedure};
-    LinkedCodes codes;
-    for (int code = 0; code < 2; ++code) codes.parts[code] = BuildCodeParts(documents[code]);
-    for (int code = 0; code < 2; ++code) codes.links[code] = FindCodeLinks(code, documents[code], codes.Parts());
-    // The marks of a code go where the links of either code lead into it.
-    std::array<std::vector<std::pair<std::size_t, std::size_t>>, 2> targets;
-    for (const CodeLinks& links : codes.links)
-        for (const CodeLink& link : links.links)
-            if (link.target && link.target->anchor.empty())
-                targets[link.target->code].push_back({link.target->begin, link.target->end});
+    LinkedCodes codes{parts, {}, {}};
     for (int code = 0; code < 2; ++code) {
-        std::sort(targets[code].begin(), targets[code].end());
-        targets[code].erase(std::unique(targets[code].begin(), targets[code].end()), targets[code].end());
-        codes.shown[code] = LinkedDocument(documents[code], codes.links[code], targets[code]);
+        codes.links[code] = FindCodeLinks(code, documents[code], parts);
+        codes.shown[code] = LinkedDocument(documents[code], codes.links[code]);
     }
     return codes;
 }

@@ -9,17 +9,15 @@
 
 namespace cp {
 
-// Both codes' parts and links, and their documents as the text view shows
-// them. Found once, since the documents never change during a run.
+// Both codes' links, and their documents as the text view shows them. Found
+// once, since the documents never change during a run.
 struct LinkedCodes {
-    std::array<CodeParts, 2> parts;
+    BothCodesParts parts;  // what the links lead to, held by the caller
     std::array<CodeLinks, 2> links;
     std::array<std::string, 2> shown;  // LinkedDocument of each code
-
-    BothCodesParts Parts() const { return {&parts[0], &parts[1]}; }
 };
 
-LinkedCodes LinkBothCodes(std::string_view penal, std::string_view procedure);
+LinkedCodes LinkBothCodes(std::string_view penal, std::string_view procedure, const BothCodesParts& parts);
 
 // The heading whose anchor is the last one at or before byte `at` of the
 // document: the deepest heading whose section holds that byte. Empty when

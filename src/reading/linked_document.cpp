@@ -9,13 +9,12 @@ struct Edit {
     std::size_t at = 0;
     std::size_t erase = 0;
     std::string insert;
-    // Among edits at one place: ends first, then marks, then starts.
+    // Among edits at one place: ends first, then starts.
     int order = 0;
 };
 
 constexpr int kCloses = 0;
-constexpr int kMarks = 1;
-constexpr int kOpens = 2;
+constexpr int kOpens = 1;
 
 // Wraps each stretch of text in [begin, end) between `open` and `close`, so
 // that no tag of the page lies inside the new element.
@@ -36,23 +35,14 @@ void WrapText(std::string_view document, std::size_t begin, std::size_t end, con
     }
 }
 
-std::string Mark(const std::string& name) { return "<a name=\"" + name + "\"></a>"; }
-
 }  // namespace
 
 std::string LinkAddress(std::size_t index) { return std::string(kLinkScheme) + ":" + std::to_string(index); }
-std::string TargetBeginName(std::size_t at) { return "remissao-inicio-" + std::to_string(at); }
-std::string TargetEndName(std::size_t at) { return "remissao-fim-" + std::to_string(at); }
-
-std::string LinkedDocument(std::string_view document, const CodeLinks& links,
-                           const std::vector<std::pair<std::size_t, std::size_t>>& targets) {
+std::string LinkedDocument(std::string_view document, const CodeLinks& links) {
     std::vector<Edit> edits;
-    std::vector<std::pair<std::size_t, std::size_t>> pageLinkTexts;
     for (std::size_t i = 0; i < links.links.size(); ++i) {
         const CodeLink& link = links.links[i];
-        const bool page = link.hrefEnd > link.hrefBegin;
-        if (page) {
-            pageLinkTexts.push_back({link.begin, link.end});
+        if (link.hrefEnd > link.hrefBegin) {
             if (link.target) edits.push_back({link.hrefBegin, link.hrefEnd - link.hrefBegin, LinkAddress(i), kOpens});
         } else {
             WrapText(document, link.begin, link.end, "<a href=\"" + LinkAddress(i) + "\">", "</a>", edits);
@@ -62,19 +52,6 @@ std::string LinkedDocument(std::string_view document, const CodeLinks& links,
         if (reference.reason == UnlinkedReason::OldNumbering)
             WrapText(document, reference.begin, reference.end,
                      "<span title=\"" + std::string(kOldNumberingToolTip) + "\">", "</span>", edits);
-    // A mark inside a page link's words would end that link: it goes in front of it.
-    std::sort(pageLinkTexts.begin(), pageLinkTexts.end());
-    const auto outsidePageLinks = [&](std::size_t at) {
-        const auto after = std::upper_bound(pageLinkTexts.begin(), pageLinkTexts.end(), std::pair{at, document.size()});
-        if (after == pageLinkTexts.begin()) return at;
-        const auto& [begin, end] = *(after - 1);
-        if (at <= begin || at >= end) return at;
-        return document.rfind('<', begin - 1);
-    };
-    for (const auto& [begin, end] : targets) {
-        edits.push_back({outsidePageLinks(begin), 0, Mark(TargetBeginName(begin)), kMarks});
-        if (end > begin) edits.push_back({outsidePageLinks(end), 0, Mark(TargetEndName(begin)), kMarks});
-    }
     std::stable_sort(edits.begin(), edits.end(),
                      [](const Edit& a, const Edit& b) { return a.at != b.at ? a.at < b.at : a.order < b.order; });
     std::string linked;

@@ -44,7 +44,9 @@ const std::string kProcedure = Utf8ToCp1252(
 class CodeLinksTest : public ::testing::Test {
 protected:
     static const LinkedCodes& Codes() {
-        static const LinkedCodes codes = LinkBothCodes(kPenal, kProcedure);
+        static const CodeParts penal = BuildCodeParts(kPenal);
+        static const CodeParts procedure = BuildCodeParts(kProcedure);
+        static const LinkedCodes codes = LinkBothCodes(kPenal, kProcedure, {&penal, &procedure});
         return codes;
     }
     static std::string Words(int code, const CodeLink& link) {
@@ -61,7 +63,7 @@ protected:
         const CodeLink* link = LinkOf(code, words);
         if (!link) return "(no link)";
         if (!link->target) return link->kind == LinkKind::Web ? link->address : "?";
-        return Cp1252ToUtf8(TargetCitation(*link->target, Codes().Parts()));
+        return Cp1252ToUtf8(TargetCitation(*link->target, Codes().parts));
     }
 };
 
@@ -84,7 +86,7 @@ TEST_F(CodeLinksTest, ACitedPartTheTextNoLongerHasLeadsToItsArticle) {
     ASSERT_TRUE(link && link->target);
     EXPECT_TRUE(link->target->citedPartMissing);
     EXPECT_FALSE(link->target->part);
-    EXPECT_EQ(Cp1252ToUtf8(TargetToolTip(*link->target, Codes().Parts())),
+    EXPECT_EQ(Cp1252ToUtf8(TargetToolTip(*link->target, Codes().parts)),
               "art. 122 do Código Penal: Induzir alguém a suicidar-se. – o dispositivo citado não existe no texto "
               "atual");
 }
@@ -92,7 +94,7 @@ TEST_F(CodeLinksTest, ACitedPartTheTextNoLongerHasLeadsToItsArticle) {
 TEST_F(CodeLinksTest, TheToolTipGivesTheCitationAndTheTargetsWords) {
     const CodeLink* link = LinkOf(1, "art. 121");
     ASSERT_TRUE(link && link->target);
-    EXPECT_EQ(Cp1252ToUtf8(TargetToolTip(*link->target, Codes().Parts())),
+    EXPECT_EQ(Cp1252ToUtf8(TargetToolTip(*link->target, Codes().parts)),
               "art. 121 do Código Penal: Matar alguem: Pena - reclusão, de seis a vinte anos.");
 }
 
@@ -142,15 +144,13 @@ TEST_F(CodeLinksTest, TheShownDocumentAddsOnlyTags) {
     EXPECT_EQ(shown.find("href=\"#art16\""), std::string::npos);
     EXPECT_NE(shown.find("href=\"#livroi\""), std::string::npos);  // leads nowhere, drawn as the page drew it
     EXPECT_NE(shown.find("<span title=\"" + std::string(kOldNumberingToolTip) + "\">"), std::string::npos);
-    EXPECT_NE(Codes().shown[0].find("<a name=\"" + TargetBeginName(reference->target->begin) + "\"></a>"),
-              std::string::npos);
 }
 
 TEST(LinkedDocument, AReferenceAcrossTheMarkUpIsLinkedPieceByPiece) {
     const std::string document = "<p>o art. <b>59</b> aqui</p>";
     CodeLinks links;
     links.links.push_back({LinkKind::WithinCode, 5, 18, LinkTarget{}, {}, 0, 0});
-    EXPECT_EQ(LinkedDocument(document, links, {}),
+    EXPECT_EQ(LinkedDocument(document, links),
               "<p>o <a href=\"remissao:0\">art. </a><b><a href=\"remissao:0\">59</a></b> aqui</p>");
 }
 

@@ -19,7 +19,8 @@ int RunBusca(std::span<const std::string> args, std::ostream& out, std::ostream&
 // whole code), each as its words, a tab and where it leads.
 int RunRemissoes(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
-// The four commands above, in the order of the usage.
+// The three commands above, dispositivo (part_command.h) and remissoes, in the
+// order of the usage.
 std::span<const Command> TextoCommands();
 
 // RunCommand over TextoCommands().
