@@ -213,6 +213,9 @@ struct Finder {
     // reference their words make; kept per link.
     std::unordered_map<const PageLink*, std::optional<LinkTarget>> penalPageTargets;
     std::unordered_set<const PageLink*> oldNumberingPageLinks;
+    // The page's names in this code over words that cite the other ("arts. 51,
+    // § 1º, 53 ... do Código Penal" linked to "#art51"): the words win.
+    std::unordered_map<const PageLink*, std::optional<LinkTarget>> namesCitingOtherCode;
 
     void FindTextReferences() {
         for (std::size_t p = 0; p < own.paragraphs.size(); ++p) {
@@ -246,6 +249,10 @@ struct Finder {
         // Where the page links the words, its link stands; a link to the
         // Código Penal's page takes this reference's target.
         for (const PageLink* page : pages) {
+            if (page->href.starts_with("#") && cited != code && !namesCitingOtherCode.contains(page)) {
+                if (old) KeepOldNumberingPageLink(*page, reference.citation);
+                namesCitingOtherCode[page] = old ? std::nullopt : Resolve(reference.citation, cited, *parts[cited]);
+            }
             if (!LinksToPenalPage(*page) || penalPageTargets.contains(page)) continue;
             if (old) KeepOldNumberingPageLink(*page, reference.citation);
             penalPageTargets[page] = old ? std::nullopt : Resolve(reference.citation, kPenal, *parts[kPenal]);
@@ -270,7 +277,11 @@ struct Finder {
                           page.hrefBegin, page.hrefBegin + page.href.size()};
             if (page.href.starts_with("#")) {
                 const std::string_view name = page.href.substr(1);
-                if (const auto defined = markup.names.find(name); defined != markup.names.end()) {
+                if (const auto other = namesCitingOtherCode.find(&page); other != namesCitingOtherCode.end()) {
+                    // Drawn as the page draws it; it goes to what its words cite, if anywhere.
+                    link.kind = other->second ? LinkKind::PageToOtherCode : LinkKind::PageUnresolved;
+                    link.target = other->second;
+                } else if (const auto defined = markup.names.find(name); defined != markup.names.end()) {
                     link.kind = LinkKind::PageAnchor;
                     link.target = AnchorTarget(defined->second, name);
                 } else if (const std::optional<std::size_t> article = ArticleNamed(name, ids[code])) {
@@ -292,7 +303,7 @@ struct Finder {
         }
     }
 
-    // The page's link stays: the Código Penal's own page keeps the wording of 1940.
+    // The page's link stays as the page has it: its words cite the wording of 1940.
     void KeepOldNumberingPageLink(const PageLink& page, std::string_view citation) {
         if (oldNumberingPageLinks.insert(&page).second)
             result.unlinked.push_back({UnlinkedReason::OldNumbering, page.textBegin, page.textEnd, std::string(citation)});
@@ -349,7 +360,7 @@ std::optional<int> ActYear(std::string_view act) {
 }
 
 CodeLinks FindCodeLinks(int code, std::string_view document, const BothCodesParts& parts) {
-    Finder finder{code, document, parts, *parts[code], ReadPageMarkup(document), {}, {}, {}, {}};
+    Finder finder{code, document, parts, *parts[code], ReadPageMarkup(document), {}, {}, {}, {}, {}};
     finder.ids = {ArticlesById(*parts[kPenal]), ArticlesById(*parts[kProcedure])};
     finder.FindTextReferences();
     finder.AddPageLinks();

@@ -258,8 +258,20 @@ void ReadArticleMember(std::string_view text, std::size_t begin, const Article& 
     group.end = at;
 }
 
+// ", segunda parte", ", in fine": which words of the member are meant; the
+// list goes on behind them.
+void SkipQualifier(std::string_view text, std::size_t& at) {
+    for (std::string_view qualifier : {", primeira parte", ", segunda parte", ", \xFAltima parte", ", parte final", ", in fine"}) {
+        std::size_t i = at;
+        if (Accept(text, i, qualifier) && EndsWord(text, i)) {
+            at = i;
+            return;
+        }
+    }
+}
+
 // "art. 59", "arts. 38 e 39", "arts. 751 a 753", "arts. 121, §§ 1º e 2º, 122,
-// parágrafo único, 123".
+// parágrafo único, 123", "arts. 51, § 1º, 53, segunda parte, e 54".
 std::optional<Group> ReadArticleLed(std::string_view text, std::size_t begin) {
     std::size_t at = begin;
     if (!AcceptArticleWord(text, at)) return std::nullopt;
@@ -269,6 +281,7 @@ std::optional<Group> ReadArticleLed(std::string_view text, std::size_t begin) {
     ReadArticleMember(text, begin, *article, group);
     for (;;) {
         std::size_t next = group.end;
+        SkipQualifier(text, next);
         if (!(AcceptListSeparator(text, next) || Accept(text, next, " a "))) break;
         article = ReadArticle(text, next);
         if (!article) break;

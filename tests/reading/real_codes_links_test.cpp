@@ -68,7 +68,10 @@ TEST_F(RealCodesLinksTest, EveryLinkLeadsToAPartThatExistsButTheNamesListedAndTh
                 << Cp1252ToUtf8(TargetCitation(target, Codes().parts));
         }
     }
-    EXPECT_EQ(unresolved, std::set<std::string>{"#livroitituloix"});
+    // "#livroitituloix" names nothing; Art. 77 links "arts. 51, § 1º, 53,
+    // segunda parte, e 54 do Código Penal" to the page's own Arts. 51 and 53,
+    // and its unamended wording cites the Código Penal of 1940.
+    EXPECT_EQ(unresolved, (std::set<std::string>{"#art51", "#art53", "#livroitituloix"}));
 }
 
 TEST_F(RealCodesLinksTest, Art46OfTheProcedureCodeLinksArt16ToItsArt16) {

@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"art. 282", "art. 282", kProcedure}}},
         ReferenceCase{"nos arts. 72, a e b, do Código Penal",
                       {{"arts. 72, a", "art. 72, a", kPenal}, {"b", "art. 72, b", kPenal}}},
+        ReferenceCase{"nos arts. 51, § 1o, 53, segunda parte, e 54 do Código Penal.",
+                      {{"arts. 51, § 1o", "art. 51, § 1º", kPenal}, {"53", "art. 53", kPenal}, {"54", "art. 54", kPenal}}},
         ReferenceCase{"nos arts. 584, § 1º, e 598.",
                       {{"arts. 584, § 1º", "art. 584, § 1º", kUnnamed}, {"598", "art. 598", kUnnamed}}},
         ReferenceCase{"o art. 33, caput e § 1º, e 34 da Lei nº 11.343",
