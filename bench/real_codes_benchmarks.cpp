@@ -192,18 +192,19 @@ void BM_CodeChange(benchmark::State& state) {
     state.counters["headings"] = static_cast<double>(form.Indice.Size());
 }
 
-// The links of both codes, found once when the first code is loaded, from
-// both codes' parts of articles (built then too, if nothing built them
-// before: BM_BuildCodeParts): to be set beside a code change.
-void BM_LinkBothCodes(benchmark::State& state) {
+// The links of a code, found once, when the code is first loaded, into the
+// parts of both codes (BM_BuildCodeParts): to be set beside a code change.
+void BM_LinkCode(benchmark::State& state) {
+    const int item = static_cast<int>(state.range(0));
     RealCodes& codes = Codes();
     const CodeParts penal = BuildCodeParts(codes.store.PenalHtml);
     const CodeParts procedure = BuildCodeParts(codes.store.ProcedureHtml);
+    const std::string& document = item == kPenal ? codes.store.PenalHtml : codes.store.ProcedureHtml;
     std::size_t links = 0;
     for (auto _ : state) {
-        const LinkedCodes linked = LinkBothCodes(codes.store.PenalHtml, codes.store.ProcedureHtml, {&penal, &procedure});
-        links = linked.links[0].links.size() + linked.links[1].links.size();
-        benchmark::DoNotOptimize(linked.shown[1].size());
+        const LinkedCode linked = LinkCode(item, document, {&penal, &procedure});
+        links = linked.links.links.size();
+        benchmark::DoNotOptimize(linked.shown.size());
     }
     state.counters["links"] = static_cast<double>(links);
 }
@@ -387,7 +388,7 @@ void BothCodes(benchmark::internal::Benchmark* b) { b->Arg(kPenal)->Arg(kProcedu
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartUpToFirstSectionShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CodeChange)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LinkBothCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinkCode)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
 constexpr MatchOptions kAccentsCount{};
 constexpr MatchOptions kAccentsIgnored{.ignoreAccents = true};
 

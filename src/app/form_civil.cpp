@@ -15,7 +15,6 @@
 #include "app/viewer_commands.h"
 #include "index/load_index.h"
 #include "output/qt_text.h"
-#include "reading/linked_codes.h"
 #include "text/section_html.h"
 
 #include <QComboBox>
@@ -122,13 +121,16 @@ std::string TformCivil::ShownSectionOf(const QTreeWidgetItem& node) const {
 
 std::string_view TformCivil::ViewerDocument() const {
     const int code = cCodigo->currentIndex();
-    if (!links_ || (code != 0 && code != 1)) return store_.CurrentHtml;
-    return links_->shown[code];
+    const LinkedCode* linked = code == 0 || code == 1 ? links_.Found(code) : nullptr;
+    return linked ? std::string_view(linked->shown) : store_.CurrentHtml;
 }
 
-const LinkedCodes& TformCivil::Links() {
-    if (!links_) links_ = std::make_unique<LinkedCodes>(LinkBothCodes(store_.PenalHtml, store_.ProcedureHtml, {&Parts(0), &Parts(1)}));
-    return *links_;
+const LinkedCode& TformCivil::Links(int code) {
+    return links_.Of(code, code == 1 ? store_.ProcedureHtml : store_.PenalHtml, BothParts());
+}
+
+BothCodesParts TformCivil::BothParts() {
+    return {&Parts(0), &Parts(1)};
 }
 
 void TformCivil::FormCreate() {
@@ -195,7 +197,7 @@ void TformCivil::cCodigoChange() {
 
 void TformCivil::LoadIndex() {
     cp::LoadIndex(store_, cCodigo->currentIndex(), Indice);
-    Links();
+    if (const int code = cCodigo->currentIndex(); code == 0 || code == 1) Links(code);
 }
 
 const CodeParts& TformCivil::Parts(int code) {

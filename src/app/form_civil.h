@@ -6,6 +6,7 @@
 #include "app/reading_text.h"
 #include "index/structure_tree.h"
 #include "reading/code_parts_cache.h"
+#include "reading/linked_codes.h"
 #include "text/document_store.h"
 #include "text/match_options.h"
 
@@ -27,7 +28,6 @@ class QUrl;
 
 namespace cp {
 
-struct LinkedCodes;
 class FindDialog;
 class HtmlViewer;
 class OccurrencePanel;
@@ -103,9 +103,11 @@ public:
     std::string ShownSectionOf(const QTreeWidgetItem& node) const;
     // How the search and the marks compare the find text with the text shown.
     MatchOptions FindOptions() const;
-    // Both codes' links and the documents as the text view shows them, found
-    // at the first code load (with both codes' parts) and kept for the run.
-    const LinkedCodes& Links();
+    // The links of code `code` and its document as the text view shows
+    // them, found when the code is first loaded and kept for the run.
+    const LinkedCode& Links(int code);
+    // Both codes' parts, which the links lead into.
+    BothCodesParts BothParts();
     // How many occurrences of the find text the code not shown holds, as its
     // list of occurrences would count them; kept for the search's options.
     std::size_t OccurrencesInOtherCode();
@@ -178,7 +180,7 @@ private:
     std::unique_ptr<SystemOutput> systemOutput_;
     OutputSeams output_;
     QList<int> splitterSizes_;
-    std::unique_ptr<LinkedCodes> links_;
+    LinkedCodes links_;
     mutable ReadingText readingText_;
     std::unique_ptr<SearchResults> results_;
     struct OtherCodeCount {

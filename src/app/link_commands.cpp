@@ -20,14 +20,14 @@ const CodeLink* ReaderTools::ProgramLinkOf(const QUrl& link) {
     if (code != 0 && code != 1) return nullptr;
     bool number = false;
     const qulonglong index = link.path().toULongLong(&number);
-    const std::vector<CodeLink>& links = window_.Links().links[code].links;
+    const std::vector<CodeLink>& links = window_.Links(code).links.links;
     return number && index < links.size() ? &links[index] : nullptr;
 }
 
 QString ReaderTools::ProgramLinkToolTip(const QUrl& link) {
     const CodeLink* found = ProgramLinkOf(link);
     if (!found || !found->target) return {};
-    return FromCp1252(TargetToolTip(*found->target, window_.Links().parts));
+    return FromCp1252(TargetToolTip(*found->target, window_.BothParts()));
 }
 
 void ReaderTools::FollowProgramLink(const QUrl& link) {

@@ -7,14 +7,21 @@
 
 namespace cp {
 
-LinkedCodes LinkBothCodes(std::string_view penal, std::string_view procedure, const BothCodesParts& parts) {
-    const std::array<std::string_view, 2> documents = {penal, procedure};
-    LinkedCodes codes{parts, {}, {}};
-    for (int code = 0; code < 2; ++code) {
-        codes.links[code] = FindCodeLinks(code, documents[code], parts);
-        codes.shown[code] = LinkedDocument(documents[code], codes.links[code]);
-    }
-    return codes;
+LinkedCode LinkCode(int code, std::string_view document, const BothCodesParts& parts) {
+    LinkedCode linked{FindCodeLinks(code, document, parts), {}};
+    linked.shown = LinkedDocument(document, linked.links);
+    return linked;
+}
+
+const LinkedCode& LinkedCodes::Of(int code, std::string_view document, const BothCodesParts& parts) {
+    std::optional<LinkedCode>& found = codes_[static_cast<std::size_t>(code)];
+    if (!found) found = LinkCode(code, document, parts);
+    return *found;
+}
+
+const LinkedCode* LinkedCodes::Found(int code) const {
+    const std::optional<LinkedCode>& found = codes_[static_cast<std::size_t>(code)];
+    return found ? &*found : nullptr;
 }
 
 std::string HeadingAt(std::string_view document, std::size_t at) {

@@ -4,20 +4,33 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace cp {
 
-// Both codes' links, and their documents as the text view shows them. Found
-// once, since the documents never change during a run.
-struct LinkedCodes {
-    BothCodesParts parts;  // what the links lead to, held by the caller
-    std::array<CodeLinks, 2> links;
-    std::array<std::string, 2> shown;  // LinkedDocument of each code
+// A code's links, and its document as the text view shows them.
+struct LinkedCode {
+    CodeLinks links;
+    std::string shown;  // LinkedDocument
 };
 
-LinkedCodes LinkBothCodes(std::string_view penal, std::string_view procedure, const BothCodesParts& parts);
+// The links of code `code` (0 or 1), whose document is `document`, leading
+// into the parts of either code.
+LinkedCode LinkCode(int code, std::string_view document, const BothCodesParts& parts);
+
+// Each code's links, found once, when the code is first loaded: the
+// documents never change during a run.
+class LinkedCodes {
+public:
+    const LinkedCode& Of(int code, std::string_view document, const BothCodesParts& parts);
+    // None until the code's links are found.
+    const LinkedCode* Found(int code) const;
+
+private:
+    std::array<std::optional<LinkedCode>, 2> codes_;
+};
 
 // The heading whose anchor is the last one at or before byte `at` of the
 // document: the deepest heading whose section holds that byte. Empty when

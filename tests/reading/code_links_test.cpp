@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,11 +44,17 @@ const std::string kProcedure = Utf8ToCp1252(
 
 class CodeLinksTest : public ::testing::Test {
 protected:
-    static const LinkedCodes& Codes() {
-        static const CodeParts penal = BuildCodeParts(kPenal);
-        static const CodeParts procedure = BuildCodeParts(kProcedure);
-        static const LinkedCodes codes = LinkBothCodes(kPenal, kProcedure, {&penal, &procedure});
-        return codes;
+    // Both codes' parts and links, as the window has them.
+    struct Both {
+        CodeParts penal = BuildCodeParts(kPenal);
+        CodeParts procedure = BuildCodeParts(kProcedure);
+        BothCodesParts parts{&penal, &procedure};
+        std::array<LinkedCode, 2> codes{LinkCode(0, kPenal, parts), LinkCode(1, kProcedure, parts)};
+        const std::vector<CodeLink>& Links(int code) const { return codes[code].links.links; }
+    };
+    static const Both& Codes() {
+        static const Both both;
+        return both;
     }
     static std::string Words(int code, const CodeLink& link) {
         const std::string& document = code == 0 ? kPenal : kProcedure;
@@ -55,7 +62,7 @@ protected:
     }
     // The link of those words, in the code's document.
     static const CodeLink* LinkOf(int code, const std::string& words) {
-        for (const CodeLink& link : Codes().links[code].links)
+        for (const CodeLink& link : Codes().Links(code))
             if (Words(code, link) == words) return &link;
         return nullptr;
     }
@@ -77,8 +84,8 @@ TEST_F(CodeLinksTest, TheTextsReferencesLeadToTheCodeTheyName) {
 
 TEST_F(CodeLinksTest, AReferenceToAnotherActIsLeftAsText) {
     EXPECT_EQ(LinkOf(0, "art. 5º"), nullptr);
-    ASSERT_EQ(Codes().links[0].unlinked.size(), 1u);
-    EXPECT_EQ(Codes().links[0].unlinked[0].reason, UnlinkedReason::OtherAct);
+    ASSERT_EQ(Codes().codes[0].links.unlinked.size(), 1u);
+    EXPECT_EQ(Codes().codes[0].links.unlinked[0].reason, UnlinkedReason::OtherAct);
 }
 
 TEST_F(CodeLinksTest, ACitedPartTheTextNoLongerHasLeadsToItsArticle) {
@@ -116,11 +123,11 @@ TEST_F(CodeLinksTest, TheOldNumberingOfTheParteGeralIsNoLinkInUnamendedWording) 
     EXPECT_EQ(page->kind, LinkKind::Web);  // the page's link to the wording of 1940 stays
     // Of the two others, only the one in amended wording is a link.
     int linked = 0;
-    for (const CodeLink& link : Codes().links[1].links) linked += Words(1, link) == "art. 22";
+    for (const CodeLink& link : Codes().Links(1)) linked += Words(1, link) == "art. 22";
     EXPECT_EQ(linked, 1);
     EXPECT_EQ(Destination(1, "art. 22"), "art. 22 do Código Penal");
     int oldNumbering = 0;
-    for (const UnlinkedReference& reference : Codes().links[1].unlinked)
+    for (const UnlinkedReference& reference : Codes().codes[1].links.unlinked)
         oldNumbering += reference.reason == UnlinkedReason::OldNumbering;
     EXPECT_EQ(oldNumbering, 2);
     // There the page's link to the Código Penal's page leads inside the program.
@@ -133,13 +140,13 @@ TEST_F(CodeLinksTest, TheShownDocumentAddsOnlyTags) {
     for (int code = 0; code < 2; ++code) {
         const std::string& document = code == 0 ? kPenal : kProcedure;
         const std::vector<ShownParagraph> before = ShownParagraphs(document);
-        const std::vector<ShownParagraph> after = ShownParagraphs(Codes().shown[code]);
+        const std::vector<ShownParagraph> after = ShownParagraphs(Codes().codes[code].shown);
         ASSERT_EQ(before.size(), after.size());
         for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(before[i].text, after[i].text);
     }
-    const std::string& shown = Codes().shown[1];
+    const std::string& shown = Codes().codes[1].shown;
     const CodeLink* reference = LinkOf(1, "art. 121");
-    const std::size_t index = static_cast<std::size_t>(reference - Codes().links[1].links.data());
+    const std::size_t index = static_cast<std::size_t>(reference - Codes().Links(1).data());
     EXPECT_NE(shown.find("<a href=\"" + LinkAddress(index) + "\">art. 121</a>"), std::string::npos);
     EXPECT_EQ(shown.find("href=\"#art16\""), std::string::npos);
     EXPECT_NE(shown.find("href=\"#livroi\""), std::string::npos);  // leads nowhere, drawn as the page drew it

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,11 +23,17 @@ protected:
     void SetUp() override {
         if (!CorpusCodes()) GTEST_SKIP() << "corpus not found in " << CORPUS_DIR;
     }
-    static const LinkedCodes& Codes() {
-        static const CodeParts penal = BuildCodeParts(Document(0));
-        static const CodeParts procedure = BuildCodeParts(Document(1));
-        static const LinkedCodes codes = LinkBothCodes(Document(0), Document(1), {&penal, &procedure});
-        return codes;
+    // Both codes' parts and links, as the window has them.
+    struct Both {
+        CodeParts penal = BuildCodeParts(Document(0));
+        CodeParts procedure = BuildCodeParts(Document(1));
+        BothCodesParts parts{&penal, &procedure};
+        std::array<LinkedCode, 2> codes{LinkCode(0, Document(0), parts), LinkCode(1, Document(1), parts)};
+        const std::vector<CodeLink>& Links(int code) const { return codes[code].links.links; }
+    };
+    static const Both& Codes() {
+        static const Both both;
+        return both;
     }
     static std::string Words(int code, std::size_t begin, std::size_t end) {
         std::string words;
@@ -38,7 +45,7 @@ protected:
     static std::vector<std::string> LinksOf(int code, const char* heading) {
         const SectionBytes section = SectionBytesOf(Document(code), Utf8ToCp1252(heading));
         std::vector<std::string> found;
-        for (const CodeLink& link : Codes().links[code].links) {
+        for (const CodeLink& link : Codes().Links(code)) {
             if (link.begin < section.begin || link.begin >= section.end || !link.target) continue;
             found.push_back(Words(code, link.begin, link.end) + " -> " +
                             Cp1252ToUtf8(TargetCitation(*link.target, Codes().parts)));
@@ -53,7 +60,7 @@ protected:
 TEST_F(RealCodesLinksTest, EveryLinkLeadsToAPartThatExistsButTheNamesListedAndThePartsGone) {
     std::set<std::string> unresolved;
     for (int code = 0; code < 2; ++code) {
-        for (const CodeLink& link : Codes().links[code].links) {
+        for (const CodeLink& link : Codes().Links(code)) {
             if (link.kind == LinkKind::PageUnresolved) unresolved.insert(link.address);
             if (!link.target) continue;
             const LinkTarget& target = *link.target;
@@ -84,7 +91,7 @@ TEST_F(RealCodesLinksTest, ThePagesNamesWithAStrayDotLeadToTheirArticle) {
 
 TEST_F(RealCodesLinksTest, Art59DesteCodigoInThePenalCodeLinksToArt59) {
     int found = 0;
-    for (const CodeLink& link : Codes().links[0].links) {
+    for (const CodeLink& link : Codes().Links(0)) {
         if (Words(0, link.begin, link.end) != "art. 59" || Words(0, link.end, link.end + 60).rfind("deste Código", 0) != 0)
             continue;
         ++found;
@@ -103,7 +110,7 @@ TEST_F(RealCodesLinksTest, TheTenReferencesThroughTheDecreeLawOfThePenalCodeLink
             ++references;
             // The last link in front of it in the paragraph leads into the Código Penal.
             const CodeLink* last = nullptr;
-            for (const CodeLink& link : Codes().links[1].links)
+            for (const CodeLink& link : Codes().Links(1))
                 if (link.begin >= paragraph.source.begin && link.begin < paragraph.source.end && link.target &&
                     Words(1, paragraph.source.begin, link.begin).size() < Cp1252ToUtf8(paragraph.text.substr(0, at)).size())
                     last = &link;
@@ -119,7 +126,7 @@ TEST_F(RealCodesLinksTest, Art22OfThePenalCodeInArt151IsTheOldNumberingAndNoLink
     EXPECT_TRUE(LinksOf(1, "Art. 119").empty());  // "arts. 74 e 100 do Código Penal"
     const SectionBytes section = SectionBytesOf(Document(1), "Art. 151");
     int old = 0;
-    for (const UnlinkedReference& reference : Codes().links[1].unlinked)
+    for (const UnlinkedReference& reference : Codes().codes[1].links.unlinked)
         old += reference.reason == UnlinkedReason::OldNumbering && reference.begin >= section.begin &&
                reference.begin < section.end;
     EXPECT_EQ(old, 1);

@@ -104,8 +104,8 @@ std::string LinkedWords(std::string_view document, const CodeLink& link) {
 }
 
 // The target's citation, the web address, or "?" for a page link that leads nowhere.
-std::string LinkDestination(const CodeLink& link, const LinkedCodes& codes) {
-    if (link.target) return TargetCitation(*link.target, codes.parts);
+std::string LinkDestination(const CodeLink& link, const BothCodesParts& parts) {
+    if (link.target) return TargetCitation(*link.target, parts);
     if (link.kind == LinkKind::Web) return link.address;
     return "?";
 }
@@ -173,13 +173,13 @@ int RunRemissoes(std::span<const std::string> args, std::ostream& out, std::ostr
         const std::string_view document = code.store.CurrentHtml;
         const CodeParts penal = BuildCodeParts(code.store.PenalHtml);
         const CodeParts procedure = BuildCodeParts(code.store.ProcedureHtml);
-        const LinkedCodes codes = LinkBothCodes(code.store.PenalHtml, code.store.ProcedureHtml, {&penal, &procedure});
+        const LinkedCode linked = LinkCode(code.item, document, {&penal, &procedure});
         const SectionBytes section =
             heading == "-" ? SectionBytes{0, document.size()} : SectionBytesOf(document, heading);
-        for (const CodeLink& link : codes.links[code.item].links) {
+        for (const CodeLink& link : linked.links.links) {
             if (link.begin < section.begin || link.begin >= section.end) continue;
             stream << code.ToTerminal(LinkedWords(document, link)) << '\t'
-                   << code.ToTerminal(LinkDestination(link, codes)) << '\n';
+                   << code.ToTerminal(LinkDestination(link, {&penal, &procedure})) << '\n';
         }
         return kExitSuccess;
     });
