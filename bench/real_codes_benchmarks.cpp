@@ -202,7 +202,8 @@ void BM_LinkCode(benchmark::State& state) {
     const std::string& document = item == kPenal ? codes.store.PenalHtml : codes.store.ProcedureHtml;
     std::size_t links = 0;
     for (auto _ : state) {
-        const LinkedCode linked = LinkCode(item, document, {&penal, &procedure});
+        const LinkedCode linked =
+            LinkCode(item, document, [&](int code) -> const CodeParts& { return code == kPenal ? penal : procedure; });
         links = linked.links.links.size();
         benchmark::DoNotOptimize(linked.shown.size());
     }

@@ -130,7 +130,7 @@ const LinkedCode& TformCivil::Links(int code) {
 }
 
 BothCodesParts TformCivil::BothParts() {
-    return {&Parts(0), &Parts(1)};
+    return [this](int code) -> const CodeParts& { return Parts(code); };
 }
 
 void TformCivil::FormCreate() {

@@ -106,7 +106,7 @@ public:
     // The links of code `code` and its document as the text view shows
     // them, found when the code is first loaded and kept for the run.
     const LinkedCode& Links(int code);
-    // Both codes' parts, which the links lead into.
+    // Both codes' parts, which the links lead into, each built when first asked for.
     BothCodesParts BothParts();
     // How many occurrences of the find text the code not shown holds, as its
     // list of occurrences would count them; kept for the search's options.

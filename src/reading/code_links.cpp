@@ -190,8 +190,14 @@ struct Finder {
     const BothCodesParts& parts;
     const CodeParts& own;
     PageMarkup markup;
-    std::array<ArticleIds, 2> ids;
+    std::array<std::optional<ArticleIds>, 2> ids;
     CodeLinks result;
+
+    const ArticleIds& Ids(int of) {
+        std::optional<ArticleIds>& found = ids[static_cast<std::size_t>(of)];
+        if (!found) found = ArticlesById(parts(of));
+        return *found;
+    }
 
     // The page links whose words overlap [begin, end), in order.
     std::vector<const PageLink*> PageLinksOver(std::size_t begin, std::size_t end) const {
@@ -251,18 +257,18 @@ struct Finder {
         for (const PageLink* page : pages) {
             if (page->href.starts_with("#") && cited != code && !namesCitingOtherCode.contains(page)) {
                 if (old) KeepOldNumberingPageLink(*page, reference.citation);
-                namesCitingOtherCode[page] = old ? std::nullopt : Resolve(reference.citation, cited, *parts[cited]);
+                namesCitingOtherCode[page] = old ? std::nullopt : Resolve(reference.citation, cited, parts(cited));
             }
             if (!LinksToPenalPage(*page) || penalPageTargets.contains(page)) continue;
             if (old) KeepOldNumberingPageLink(*page, reference.citation);
-            penalPageTargets[page] = old ? std::nullopt : Resolve(reference.citation, kPenal, *parts[kPenal]);
+            penalPageTargets[page] = old ? std::nullopt : Resolve(reference.citation, kPenal, parts(kPenal));
         }
         if (!pages.empty()) return;
         if (old) {
             result.unlinked.push_back({UnlinkedReason::OldNumbering, begin, end, reference.citation});
             return;
         }
-        std::optional<LinkTarget> target = Resolve(reference.citation, cited, *parts[cited]);
+        std::optional<LinkTarget> target = Resolve(reference.citation, cited, parts(cited));
         if (!target) {
             result.unlinked.push_back({UnlinkedReason::NoSuchArticle, begin, end, reference.citation});
             return;
@@ -284,7 +290,7 @@ struct Finder {
                 } else if (const auto defined = markup.names.find(name); defined != markup.names.end()) {
                     link.kind = LinkKind::PageAnchor;
                     link.target = AnchorTarget(defined->second, name);
-                } else if (const std::optional<std::size_t> article = ArticleNamed(name, ids[code])) {
+                } else if (const std::optional<std::size_t> article = ArticleNamed(name, Ids(code))) {
                     link.kind = LinkKind::PageResolved;
                     link.target = PartTarget(code, own, *article, std::nullopt);
                 } else {
@@ -313,14 +319,14 @@ struct Finder {
     // here: its name says the article.
     std::optional<LinkTarget> PenalPageNameTarget(const PageLink& page) {
         const std::string_view name = page.href.substr(page.href.find('#') + 1);
-        const std::optional<std::size_t> article = ArticleNamed(name, ids[kPenal]);
+        const std::optional<std::size_t> article = ArticleNamed(name, Ids(kPenal));
         if (!article) return std::nullopt;
-        const Article& cited = parts[kPenal]->articles[*article];
+        const Article& cited = parts(kPenal).articles[*article];
         if (CitesOldParteGeral(code, own, ParagraphHolding(own, page.textBegin), kPenal, cited.number)) {
             KeepOldNumberingPageLink(page, ArticleCitation(cited));
             return std::nullopt;
         }
-        return PartTarget(kPenal, *parts[kPenal], *article, std::nullopt);
+        return PartTarget(kPenal, parts(kPenal), *article, std::nullopt);
     }
 
     LinkTarget AnchorTarget(std::size_t at, std::string_view name) const {
@@ -360,17 +366,19 @@ std::optional<int> ActYear(std::string_view act) {
 }
 
 CodeLinks FindCodeLinks(int code, std::string_view document, const BothCodesParts& parts) {
-    Finder finder{code, document, parts, *parts[code], ReadPageMarkup(document), {}, {}, {}, {}, {}};
-    finder.ids = {ArticlesById(*parts[kPenal]), ArticlesById(*parts[kProcedure])};
+    Finder finder{code, document, parts, parts(code), ReadPageMarkup(document), {}, {}, {}, {}, {}};
     finder.FindTextReferences();
+    const std::size_t references = finder.result.links.size();
     finder.AddPageLinks();
-    std::sort(finder.result.links.begin(), finder.result.links.end(),
-              [](const CodeLink& a, const CodeLink& b) { return a.begin < b.begin; });
+    // Both runs are in document order already.
+    std::vector<CodeLink>& links = finder.result.links;
+    std::inplace_merge(links.begin(), links.begin() + static_cast<std::ptrdiff_t>(references), links.end(),
+                       [](const CodeLink& a, const CodeLink& b) { return a.begin < b.begin; });
     return std::move(finder.result);
 }
 
 std::string TargetCitation(const LinkTarget& target, const BothCodesParts& parts) {
-    const CodeParts& code = *parts[target.code];
+    const CodeParts& code = parts(target.code);
     if (target.article >= code.articles.size()) return std::string(CodeName(target.code));
     const Article& article = code.articles[target.article];
     return WithCodeName(target.part ? PartCitation(article, *target.part) : ArticleCitation(article), target.code);
@@ -378,7 +386,7 @@ std::string TargetCitation(const LinkTarget& target, const BothCodesParts& parts
 
 std::string TargetToolTip(const LinkTarget& target, const BothCodesParts& parts) {
     std::string tip = TargetCitation(target, parts);
-    const CodeParts& code = *parts[target.code];
+    const CodeParts& code = parts(target.code);
     if (target.article < code.articles.size()) {
         const Article& article = code.articles[target.article];
         const ArticlePart* part = target.part ? &article.parts[*target.part] : article.parts.empty() ? nullptr : &article.parts.front();

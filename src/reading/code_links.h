@@ -2,7 +2,7 @@
 
 #include "reading/article_parts.h"
 
-#include <array>
+#include <functional>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -65,8 +65,10 @@ struct CodeLinks {
     std::vector<UnlinkedReference> unlinked;
 };
 
-// Both codes' parts, by code (0 the Código Penal, 1 the Código de Processo Penal).
-using BothCodesParts = std::array<const CodeParts*, 2>;
+// The parts of either code (0 the Código Penal, 1 the Código de Processo
+// Penal), asked for only when a link leads into that code, so that the
+// parts of a code no link leads into need not be built.
+using BothCodesParts = std::function<const CodeParts&(int code)>;
 
 // Every link of a code's document: the page's own and the references its
 // text makes, found from the shown paragraphs and the parts of both codes.

@@ -48,7 +48,7 @@ protected:
     struct Both {
         CodeParts penal = BuildCodeParts(kPenal);
         CodeParts procedure = BuildCodeParts(kProcedure);
-        BothCodesParts parts{&penal, &procedure};
+        BothCodesParts parts = [this](int code) -> const CodeParts& { return code == 0 ? penal : procedure; };
         std::array<LinkedCode, 2> codes{LinkCode(0, kPenal, parts), LinkCode(1, kProcedure, parts)};
         const std::vector<CodeLink>& Links(int code) const { return codes[code].links.links; }
     };

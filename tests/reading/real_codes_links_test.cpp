@@ -27,7 +27,7 @@ protected:
     struct Both {
         CodeParts penal = BuildCodeParts(Document(0));
         CodeParts procedure = BuildCodeParts(Document(1));
-        BothCodesParts parts{&penal, &procedure};
+        BothCodesParts parts = [this](int code) -> const CodeParts& { return code == 0 ? penal : procedure; };
         std::array<LinkedCode, 2> codes{LinkCode(0, Document(0), parts), LinkCode(1, Document(1), parts)};
         const std::vector<CodeLink>& Links(int code) const { return codes[code].links.links; }
     };
@@ -65,7 +65,7 @@ TEST_F(RealCodesLinksTest, EveryLinkLeadsToAPartThatExistsButTheNamesListedAndTh
             if (!link.target) continue;
             const LinkTarget& target = *link.target;
             if (!target.anchor.empty()) continue;
-            const CodeParts& parts = *Codes().parts[target.code];
+            const CodeParts& parts = Codes().parts(target.code);
             ASSERT_LT(target.article, parts.articles.size());
             const Article& article = parts.articles[target.article];
             if (target.part) {
@@ -104,7 +104,7 @@ TEST_F(RealCodesLinksTest, Art59DesteCodigoInThePenalCodeLinksToArt59) {
 TEST_F(RealCodesLinksTest, TheTenReferencesThroughTheDecreeLawOfThePenalCodeLinkToIt) {
     const std::string decree = Utf8ToCp1252("2.848, de 7 de dezembro de 1940");
     int references = 0;
-    for (const ShownParagraph& paragraph : Codes().parts[1]->paragraphs) {
+    for (const ShownParagraph& paragraph : Codes().procedure.paragraphs) {
         for (std::size_t at = paragraph.text.find(decree); at != std::string::npos;
              at = paragraph.text.find(decree, at + 1)) {
             ++references;

@@ -6,6 +6,7 @@
 #include "index/load_index.h"
 #include "index/structure_tree.h"
 #include "reading/article_parts.h"
+#include "reading/code_parts_cache.h"
 #include "reading/linked_codes.h"
 #include "search/occurrence_list.h"
 #include "search/search_topics.h"
@@ -171,15 +172,17 @@ int RunRemissoes(std::span<const std::string> args, std::ostream& out, std::ostr
     return RunOnLoadedCode(args, out, err, kTextoCommands[4], 1, 1, [](LoadedCode& code, std::ostream& stream) {
         const std::string heading = code.FromTerminal(code.operands[0]);
         const std::string_view document = code.store.CurrentHtml;
-        const CodeParts penal = BuildCodeParts(code.store.PenalHtml);
-        const CodeParts procedure = BuildCodeParts(code.store.ProcedureHtml);
-        const LinkedCode linked = LinkCode(code.item, document, {&penal, &procedure});
+        CodePartsCache cache;
+        const BothCodesParts parts = [&](int of) -> const CodeParts& {
+            return cache.Of(of, of == 1 ? code.store.ProcedureHtml : code.store.PenalHtml);
+        };
+        const LinkedCode linked = LinkCode(code.item, document, parts);
         const SectionBytes section =
             heading == "-" ? SectionBytes{0, document.size()} : SectionBytesOf(document, heading);
         for (const CodeLink& link : linked.links.links) {
             if (link.begin < section.begin || link.begin >= section.end) continue;
             stream << code.ToTerminal(LinkedWords(document, link)) << '\t'
-                   << code.ToTerminal(LinkDestination(link, {&penal, &procedure})) << '\n';
+                   << code.ToTerminal(LinkDestination(link, parts)) << '\n';
         }
         return kExitSuccess;
     });
