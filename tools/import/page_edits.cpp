@@ -5,7 +5,12 @@
 namespace cp {
 
 std::string ApplyEdits(std::string_view page, std::vector<PageEdit> edits) {
-    std::stable_sort(edits.begin(), edits.end(), [](const PageEdit& a, const PageEdit& b) { return a.at < b.at; });
+    // An insertion at an offset goes in front of the bytes that another edit
+    // replaces from there: behind their replacement it would land inside
+    // whatever those bytes began (a tag, say).
+    std::stable_sort(edits.begin(), edits.end(), [](const PageEdit& a, const PageEdit& b) {
+        return a.at != b.at ? a.at < b.at : a.length == 0 && b.length != 0;
+    });
     std::string result;
     std::size_t added = 0;
     for (const PageEdit& edit : edits) added += edit.replacement.size();

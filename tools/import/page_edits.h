@@ -14,8 +14,9 @@ struct PageEdit {
     std::string replacement;
 };
 
-// Applies edits that do not overlap, in any order given; edits at the same
-// offset keep their given order.
+// Applies edits that do not overlap, in any order given. Insertions at an
+// offset come before a replacement that starts there, and otherwise edits at
+// the same offset keep their given order.
 std::string ApplyEdits(std::string_view page, std::vector<PageEdit> edits);
 
 }  // namespace cp

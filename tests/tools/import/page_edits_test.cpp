@@ -1,6 +1,8 @@
 #include "anchor_insertion.h"
+#include "code_import.h"
 #include "link_rewriting.h"
 #include "page_edits.h"
+#include "page_text.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,35 @@ TEST(CharsetEdits, AddsAWindows1252DeclarationOrCorrectsTheOneThere) {
 TEST(NeutraliseAnchorEdits, OnlyTheExactAnchorFormIsTouched) {
     const std::string page = "<A NAME=\"art1\"></A><a name=\"art2\"><A NAME='x'>";
     EXPECT_EQ(ApplyEdits(page, NeutraliseAnchorEdits(page)), "<A name=\"art1\"></A><a name=\"art2\"><A NAME='x'>");
+}
+
+TEST(ApplyEdits, PutsAnInsertionInFrontOfWhatIsReplacedFromTheSameOffset) {
+    const std::string page = "<A NAME=\"x\">";
+    const PageEdit insertion = {0, 0, "<p>"};
+    const PageEdit replacement = {0, 2, "<a"};
+    EXPECT_EQ(ApplyEdits(page, {insertion, replacement}), "<p><a NAME=\"x\">");
+    EXPECT_EQ(ApplyEdits(page, {replacement, insertion}), "<p><a NAME=\"x\">");
+    EXPECT_EQ(ApplyEdits(page, {replacement, insertion, {0, 0, "<br>"}}), "<p><br><a NAME=\"x\">");
+}
+
+// A page whose own anchor stands where the charset declaration goes: the
+// declaration goes in front of the anchor's tag, not into it.
+TEST(ImportCodePage, DeclaresTheCharsetInFrontOfAnAnchorWhereItGoes) {
+    struct Case {
+        std::string_view head, document;
+    };
+    const Case cases[] = {
+        {"", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\"><A name=\"topo\">"},
+        {"<html>", "<html><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\"><A name=\"topo\">"},
+        {"<html><head>", "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\"><A name=\"topo\">"},
+    };
+    for (const Case& c : cases) {
+        const std::string page = std::string(c.head) +
+                                 "<A NAME=\"topo\"></A><p>DEL2848</p><p>T\xCDTULO I</p><p>Art. 361 - Fim.</p></html>";
+        const ImportedCode imported = ImportCodePage(page, true);
+        EXPECT_TRUE(imported.document.starts_with(c.document)) << imported.document;
+        EXPECT_EQ(PlainText(WithoutInsertedAnchors(imported.document)), PlainText(page)) << page;
+    }
 }
 
 TEST(WithoutInsertedAnchors, TakesOutExactlyWhatTheImporterPutIn) {
