@@ -82,6 +82,9 @@ void TformCivil::Create() {
     NameForAssistiveTechnology(*this);
     ShowFocusFrames(*this);
     wordingCommands = new WordingCommands(*this);
+    // The text's own panels come right behind it when Tab leaves the text.
+    setTabOrder(html, wordingCommands->bCurrentText);
+    setTabOrder(wordingCommands->bCurrentText, occurrencePanel->view);
 }
 
 void TformCivil::ConnectEvents() {
