@@ -4,6 +4,7 @@
 #include "app/code_sources.h"
 #include "app/find_dialog.h"
 #include "app/html_viewer.h"
+#include "app/key_list_dialog.h"
 #include "app/key_table.h"
 #include "app/reader_tools.h"
 #include "app/tree_copy.h"
@@ -68,6 +69,7 @@ void TformCivil::Create() {
     html->SetLinkOpener([this](const QUrl& link) { OpenWebLink(link); });
     FormCreate();
     readerTools = new ReaderTools(*this);
+    InstallKeyList(*this);
 }
 
 void TformCivil::ConnectEvents() {

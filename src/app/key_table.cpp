@@ -51,6 +51,8 @@ constexpr KeyEntry kKeys[] = {
     {"bFullText", "Botões", "Alt+T", "Texto Completo", Caption},
     {"bExit", "Botões", "Alt+R", "Sair", Caption},
     {"exit", "Botões", "Ctrl+Q", "Sair", Window},
+
+    {"keyList", "Ajuda", "F1", "Atalhos do teclado...", Menu},
 };
 
 QList<QKeySequence> KeysOf(const KeyEntry& entry) {

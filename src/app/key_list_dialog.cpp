@@ -1,0 +1,81 @@
+#include "app/key_list_dialog.h"
+
+#include "app/key_table.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPointer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace cp {
+
+namespace {
+
+constexpr QSize kStartingSize{440, 520};
+
+QTreeWidgetItem* GroupRow(QTreeWidget& list, std::string_view group) {
+    auto* row = new QTreeWidgetItem(&list, {TableText(group)});
+    row->setFirstColumnSpanned(true);
+    row->setFlags(Qt::ItemIsEnabled);
+    QFont bold = list.font();
+    bold.setBold(true);
+    row->setFont(0, bold);
+    return row;
+}
+
+// Keys of one group that do the same share a row: "Alt+L, Ctrl+F  Localizar".
+void FillKeyList(QTreeWidget& list) {
+    QTreeWidgetItem* group = nullptr;
+    for (const KeyEntry& entry : KeyTable()) {
+        if (!group || group->text(0) != TableText(entry.group)) group = GroupRow(list, entry.group);
+        const QString what = KeyDescription(entry);
+        QTreeWidgetItem* row = nullptr;
+        for (int i = 0; i < group->childCount() && !row; ++i)
+            if (group->child(i)->text(1) == what) row = group->child(i);
+        if (row)
+            row->setText(0, row->text(0) + QStringLiteral(", ") + ShownKeys(entry));
+        else
+            new QTreeWidgetItem(group, {ShownKeys(entry), what});
+    }
+    list.expandAll();
+}
+
+}  // namespace
+
+KeyListDialog::KeyListDialog(QWidget* parent) : QDialog(parent), list(new QTreeWidget(this)) {
+    setObjectName(QStringLiteral("keyListDialog"));
+    setWindowTitle(QStringLiteral("Atalhos do teclado"));
+    list->setObjectName(QStringLiteral("keyList"));
+    list->setHeaderLabels({QStringLiteral("Teclas"), QStringLiteral("Comando")});
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::StrongFocus);
+    FillKeyList(*list);
+    list->resizeColumnToContents(0);
+    list->header()->setStretchLastSection(true);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    resize(kStartingSize);
+    // The arrow keys scroll the list at once.
+    list->setFocus();
+}
+
+void InstallKeyList(QWidget& window) {
+    QAction* show = NewKeyAction("keyList", &window);
+    window.addAction(show);
+    QObject::connect(show, &QAction::triggered, &window, [&window, dialog = QPointer<KeyListDialog>()]() mutable {
+        if (!dialog) dialog = new KeyListDialog(&window);
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    });
+}
+
+}  // namespace cp
