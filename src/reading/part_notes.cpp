@@ -1,0 +1,99 @@
+#include "reading/part_notes.h"
+
+#include "text/cp1252.h"
+#include "text/letter_accents.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace cp {
+namespace {
+
+// Upper-cased, accents folded.
+std::string Folded(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) c = static_cast<char>(WithoutAccent(UpperCaseByte(static_cast<unsigned char>(c))));
+    return folded;
+}
+
+std::optional<NoteKind> KindOf(std::string_view foldedContent) {
+    static constexpr std::array<std::pair<std::string_view, NoteKind>, 14> kOpenings = {{
+        {"REDACAO", NoteKind::NewWording},
+        {"INCLUID", NoteKind::Inclusion},
+        {"ACRESCID", NoteKind::Inclusion},
+        {"ACRESCENTAD", NoteKind::Inclusion},
+        {"REVOGAD", NoteKind::Revocation},
+        {"RENUMERAD", NoteKind::Renumbering},
+        {"VIDE", NoteKind::Reference},
+        {"VIGENCIA", NoteKind::InForce},
+        {"VETAD", NoteKind::Veto},
+        {"VETO", NoteKind::Veto},
+        {"PROMULGA", NoteKind::Other},
+        {"SUSPENS", NoteKind::Other},
+        {"DECLARAD", NoteKind::Other},
+        {"EXECUCAO SUSPENSA", NoteKind::Other},
+    }};
+    for (const auto& [opening, kind] : kOpenings)
+        if (foldedContent.starts_with(opening)) return kind;
+    return std::nullopt;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == ',')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '.' || text.back() == ',')) text.remove_suffix(1);
+    return text;
+}
+
+// The act a note names: what follows "pela", "pelo", "por" or "Vide".
+std::string ActOf(std::string_view content, std::string_view folded, NoteKind kind) {
+    if (kind == NoteKind::InForce || kind == NoteKind::Veto) return {};
+    if (kind == NoteKind::Reference) return std::string(Trimmed(content.substr(4)));
+    for (const std::string_view word : {" PELA ", " PELO ", " PELAS ", " PELOS ", " POR "}) {
+        const std::size_t at = folded.find(word);
+        if (at != std::string_view::npos) return std::string(Trimmed(content.substr(at + word.size())));
+    }
+    return {};
+}
+
+// Behind the parenthesis that closes the one at `open`, npos when none does.
+std::size_t ClosingParenthesis(std::string_view text, std::size_t open) {
+    int depth = 0;
+    for (std::size_t at = open; at < text.size(); ++at) {
+        if (text[at] == '(') ++depth;
+        else if (text[at] == ')' && --depth == 0) return at + 1;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+std::vector<PartNote> NotesIn(std::string_view text, std::size_t paragraph) {
+    std::vector<PartNote> notes;
+    for (std::size_t open = text.find('('); open != std::string_view::npos; open = text.find('(', open + 1)) {
+        const std::size_t end = ClosingParenthesis(text, open);
+        if (end == std::string_view::npos) break;
+        const std::string_view content = Trimmed(text.substr(open + 1, end - open - 2));
+        const std::string folded = Folded(content);
+        const std::optional<NoteKind> kind = KindOf(folded);
+        if (!kind) continue;
+        notes.push_back({*kind, ActOf(content, folded, *kind), paragraph, open, end});
+        open = end - 1;
+    }
+    return notes;
+}
+
+std::string TextWithoutNotes(std::string_view text) {
+    std::string kept;
+    std::size_t from = 0;
+    for (const PartNote& note : NotesIn(text, 0)) {
+        kept += text.substr(from, note.begin - from);
+        from = note.end;
+    }
+    kept += text.substr(from);
+    while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+    return kept;
+}
+
+}  // namespace cp

@@ -1,0 +1,79 @@
+#include "parts_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace cp {
+namespace {
+
+const std::vector<ShownParagraph> kArticle = Paragraphs({
+    "Homic\xED" "dio simples",                     // 0
+    "Art. 121. Matar algu\xE9m:",                   // 1
+    "I - um;",                                     // 2
+    "II - dois;",                                  // 3
+    "\xA7 1\xBA Se o agente:",                     // 4
+    "\xA7 2\xBA Se o homic\xED" "dio \xE9 cometido:",  // 5
+    "I - mediante paga;",                          // 6
+    "II - por motivo f\xFAtil;",                   // 7
+    "III - com emprego de veneno;",                // 8
+    "a) contra;",                                  // 9
+    "b) mediante;",                                // 10
+    "IV - \xE0 trai\xE7\xE3o;",                    // 11
+    "\xA7 2\xBA-A Considera-se:",                  // 12
+    "\xA7 3\xBA Se culposo:",                      // 13
+});
+const Article kHomicide = SplitArticles(kArticle).front();
+
+TEST(PartCitation, NamesEachLevelDownToThePartTheCaputOnlyAlone) {
+    const std::string citations[] = {
+        "art. 121, caput", "art. 121, I", "art. 121, II", "art. 121, \xA7 1\xBA", "art. 121, \xA7 2\xBA",
+        "art. 121, \xA7 2\xBA, I", "art. 121, \xA7 2\xBA, II", "art. 121, \xA7 2\xBA, III",
+        "art. 121, \xA7 2\xBA, III, a", "art. 121, \xA7 2\xBA, III, b", "art. 121, \xA7 2\xBA, IV",
+        "art. 121, \xA7 2\xBA-A", "art. 121, \xA7 3\xBA",
+    };
+    ASSERT_EQ(kHomicide.parts.size(), std::size(citations));
+    for (std::size_t i = 0; i < kHomicide.parts.size(); ++i) EXPECT_EQ(PartCitation(kHomicide, i), citations[i]);
+    EXPECT_EQ(ArticleCitation(kHomicide), "art. 121");
+    const Article sole = SplitArticles(Paragraphs({"Art. 2\xBA - x", "Par\xE1grafo \xFAnico - y"})).front();
+    EXPECT_EQ(PartCitation(sole, 1), "art. 2\xBA, par\xE1grafo \xFAnico");
+    const Article lettered = SplitArticles(Paragraphs({"Art. 3\xBA-B. x", "XIV - y"})).front();
+    EXPECT_EQ(PartCitation(lettered, 1), "art. 3\xBA-B, XIV");
+}
+
+struct SelectionCase {
+    std::size_t first, end;
+    const char* citation;
+};
+
+TEST(SelectionCitation, CitesTheDeepestHolderOrARangeOrAPairOfOneLevel) {
+    const SelectionCase cases[] = {
+        {1, 2, "art. 121, caput"},
+        {0, 1, "art. 121, caput"},  // the rubrica is the caput's
+        {6, 7, "art. 121, \xA7 2\xBA, I"},
+        {6, 9, "art. 121, \xA7 2\xBA, I a III"},
+        {6, 8, "art. 121, \xA7 2\xBA, I e II"},
+        {7, 12, "art. 121, \xA7 2\xBA, II a IV"},
+        {9, 11, "art. 121, \xA7 2\xBA, III, a e b"},
+        {5, 12, "art. 121, \xA7 2\xBA"},  // from its own text: the paragraph
+        {4, 6, "art. 121, \xA7\xA7 1\xBA e 2\xBA"},
+        {4, 14, "art. 121, \xA7\xA7 1\xBA a 3\xBA"},
+        {2, 4, "art. 121, I e II"},
+        {1, 5, "art. 121"},  // the caput and a paragraph
+        {0, 14, "art. 121"},
+    };
+    for (const SelectionCase& c : cases)
+        EXPECT_EQ(SelectionCitation(kHomicide, c.first, c.end), c.citation) << c.first << "-" << c.end;
+}
+
+TEST(WithCodeName, JoinsTheCodeAsLawyersWriteIt) {
+    EXPECT_EQ(WithCodeName("art. 155", 0), "art. 155 do C\xF3" "digo Penal");
+    EXPECT_EQ(WithCodeName("art. 155, \xA7 4\xBA, I", 0), "art. 155, \xA7 4\xBA, I, do C\xF3" "digo Penal");
+    EXPECT_EQ(WithCodeName("art. 3\xBA-B, XIV", 1), "art. 3\xBA-B, XIV, do C\xF3" "digo de Processo Penal");
+    EXPECT_EQ(CodeName(1), "C\xF3" "digo de Processo Penal");
+    EXPECT_EQ(CodeName(2), "");
+}
+
+}  // namespace
+}  // namespace cp

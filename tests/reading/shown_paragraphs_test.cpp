@@ -1,0 +1,69 @@
+#include "reading/shown_paragraphs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace cp {
+namespace {
+
+std::vector<std::string> Texts(std::string_view html) {
+    std::vector<std::string> texts;
+    for (const ShownParagraph& paragraph : ShownParagraphs(html)) texts.push_back(paragraph.text);
+    return texts;
+}
+
+struct ParagraphCase {
+    const char* html;
+    std::vector<std::string> texts;
+};
+
+TEST(ShownParagraphs, BreakWhereABrowserBreaksTheLineAndReadAsShown) {
+    const ParagraphCase cases[] = {
+        {"<p>Art. 1</p><p>Art. 2</p>", {"Art. 1", "Art. 2"}},
+        {"<p>T\xCDTULO II<br>DOS CRIMES</p>", {"T\xCDTULO II", "DOS CRIMES"}},
+        {"<div>a<table><tr><td>b</td><td>c</td></tr></table>d</div>", {"a", "b", "c", "d"}},
+        // Inline mark-up joins; blanks of every kind are one blank, none at the ends.
+        {"<p>&nbsp;&nbsp; Art. 155\r\n- Sub<b>trair</b>,\t\xA0 para</p>", {"Art. 155 - Subtrair, para"}},
+        {"<p> </p><p>&nbsp;</p><p><b></b></p>", {}},
+        // The ordinal indicator, whatever the page wrote.
+        {"<p>\xA7 4<sup><u>o</u></sup> - A pena</p>", {"\xA7 4\xBA - A pena"}},
+        {"<p>\xA7 4<sup>o</sup>-A</p><p>1<sup>a</sup> parte</p>", {"\xA7 4\xBA-A", "1\xAA parte"}},
+        {"<p>\xA7 3\xB0 Se resulta</p><p>\xA7 3&ordm; e 3&#186;</p>", {"\xA7 3\xBA Se resulta", "\xA7 3\xBA e 3\xBA"}},
+        // A raised word is not an ordinal, nor an "o" raised apart from its number.
+        {"<p>x<sup>os</sup> 4 <sup>o</sup></p>", {"xos 4 o"}},
+        // References decoded; a combining mark composed with its letter.
+        {"<p>a&amp;b &lt;c&gt; n&#186; Co&#769;digo</p>", {"a&b <c> n\xBA C\xF3" "digo"}},
+        // No text from the head's title, scripts, styles or comments.
+        {"<title>T</title><script>var p='<p>x</p>';</script><style>p{}</style><!-- <p>c</p> --><p>y</p>", {"y"}},
+    };
+    for (const ParagraphCase& c : cases) EXPECT_EQ(Texts(c.html), c.texts) << c.html;
+}
+
+TEST(ShownParagraphs, AParagraphIsStruckOnlyWhenAllItShowsIsStruck) {
+    const std::vector<ShownParagraph> paragraphs =
+        ShownParagraphs("<p><strike>Art. 1 old</strike></p><p><s>I -</s> new</p><p><del>x</del> <del>y</del></p>");
+    ASSERT_EQ(paragraphs.size(), 3u);
+    EXPECT_TRUE(paragraphs[0].struck);
+    EXPECT_FALSE(paragraphs[1].struck);
+    EXPECT_TRUE(paragraphs[2].struck);
+}
+
+TEST(ShownParagraphs, MapEachCharacterBackToItsBytes) {
+    const std::string html = "<p> A&nbsp;&nbsp;b<sup>o</sup> </p>";
+    const std::vector<ShownParagraph> paragraphs = ShownParagraphs(html, true);
+    ASSERT_EQ(paragraphs.size(), 1u);
+    const ShownParagraph& p = paragraphs[0];
+    ASSERT_EQ(p.text, "A b\xBA");
+    ASSERT_EQ(p.characters.size(), p.text.size());
+    EXPECT_EQ(html.substr(p.characters[0].begin, p.characters[0].end - p.characters[0].begin), "A");
+    EXPECT_EQ(html.substr(p.characters[1].begin, p.characters[1].end - p.characters[1].begin), "&nbsp;&nbsp;");
+    EXPECT_EQ(html.substr(p.characters[3].begin, 1), "o");
+    EXPECT_EQ(p.source.begin, html.find('A'));
+    EXPECT_EQ(p.source.end, html.find("o<") + 1);
+    EXPECT_TRUE(ShownParagraphs(html).front().characters.empty());
+}
+
+}  // namespace
+}  // namespace cp
