@@ -12,16 +12,18 @@ namespace {
 
 using enum KeyUse;
 
-// THE KEYS OF THE PROGRAM. The shortcuts, the text view's menu, the F1 dialog
-// and the README's table of keys all come from here.
+// THE KEYS OF THE PROGRAM. The shortcuts, the button captions, the text
+// view's menu, the F1 dialog and the README's table of keys all come from here.
 //
-// To add a key, add one line where its group stands (or a new group after
-// the others): {id, group, keys, what, use}.
-// - Menu and Window: create the action with NewKeyAction(id, ...) and add it
-//   to the window; a Menu entry then shows in the text view's menu by itself,
-//   between the separators of its group.
-// - Widget: keys a control handles itself while it has the focus.
-// - Add the same row to the README's "Keys" table (a test compares them).
+// To add a key, add one line where its group stands (or a new group before
+// "Botões"): {id, group, keys, what, use}.
+// - Menu or Window: make the action with NewKeyAction(id, &window) (or a
+//   QShortcut named id with KeysOf(id)) and add it to the window. A Menu
+//   entry then shows in the text view's menu by itself, in its group's place.
+// - Widget: keys that a control handles itself while it has the focus (a
+//   list's Enter, Tab on links); only listed, so they may repeat a window key.
+// - Caption: a button's Alt letter; ButtonCaption(id) gives its caption.
+// - Add the same row to the README's "Keys" table; a test compares them.
 constexpr KeyEntry kKeys[] = {
     {"back", "Histórico", "Alt+Left", "Voltar", Menu},
     {"forward", "Histórico", "Alt+Right", "Avançar", Menu},
