@@ -72,7 +72,35 @@ std::vector<SpacedBlock> ScaledBlocks(const QTextDocument& document, double fact
     return blocks;
 }
 
+void SetRunFormats(QTextDocument& document, const std::vector<SizedRun>& runs) {
+    if (runs.empty()) return;
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (const SizedRun& run : runs) {
+        cursor.setPosition(run.from);
+        cursor.setPosition(run.to, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(run.format);
+    }
+    cursor.endEditBlock();
+}
+
 }  // namespace
+
+void KeepSizesAsSet(QTextDocument& document) {
+    std::vector<SizedRun> runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (!format.hasProperty(QTextFormat::FontSizeAdjustment)) continue;
+            if (!format.hasProperty(QTextFormat::FontPointSize) && !format.hasProperty(QTextFormat::FontPixelSize))
+                continue;
+            format.clearProperty(QTextFormat::FontSizeAdjustment);
+            runs.push_back({fragment.position(), fragment.position() + fragment.length(), format});
+        }
+    }
+    SetRunFormats(document, runs);
+}
 
 void ZoomDocument(QTextDocument& document, const QFont& defaultFont, int percent) {
     const double factor = percent / static_cast<double>(kNormalZoom);
@@ -86,14 +114,10 @@ void ZoomDocument(QTextDocument& document, const QFont& defaultFont, int percent
     // Collected first: setting a format may merge fragments under the loop.
     const std::vector<SizedRun> runs = ScaledRuns(document, factor);
     const std::vector<SpacedBlock> blocks = ScaledBlocks(document, factor);
-    if (runs.empty() && blocks.empty()) return;
+    SetRunFormats(document, runs);
+    if (blocks.empty()) return;
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
-    for (const SizedRun& run : runs) {
-        cursor.setPosition(run.from);
-        cursor.setPosition(run.to, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(run.format);
-    }
     for (const SpacedBlock& block : blocks) {
         cursor.setPosition(block.position);
         cursor.setBlockFormat(block.format);

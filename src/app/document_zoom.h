@@ -12,4 +12,9 @@ namespace cp {
 // changes never drifts.
 void ZoomDocument(QTextDocument& document, const QFont& defaultFont, int percent);
 
+// Qt's own steps of size (<small>, <big>, h1 to h6, size keywords) count from
+// the default font and win over any size in points or pixels; where the
+// mark-up the viewer gets sets a size of its own, the step goes.
+void KeepSizesAsSet(QTextDocument& document);
+
 }  // namespace cp

@@ -1,5 +1,6 @@
 #include "app/form_civil.h"
 
+#include "app/accessible_names.h"
 #include "app/artwork.h"
 #include "app/code_sources.h"
 #include "app/find_dialog.h"
@@ -70,6 +71,7 @@ void TformCivil::Create() {
     FormCreate();
     readerTools = new ReaderTools(*this);
     InstallKeyList(*this);
+    NameForAssistiveTechnology(*this);
 }
 
 void TformCivil::ConnectEvents() {

@@ -1,5 +1,7 @@
 #include "app/go_to_article_dialog.h"
 
+#include "app/accessible_names.h"
+
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +24,7 @@ GoToArticleDialog::GoToArticleDialog(QWidget* parent) : QDialog(parent), article
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    NameForAssistiveTechnology(*this);
 }
 
 QString GoToArticleDialog::Text() const { return articleField->text(); }

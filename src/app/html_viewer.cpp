@@ -2,8 +2,10 @@
 
 #include "app/document_zoom.h"
 #include "app/view_place.h"
+#include "app/viewer_accessible.h"
 #include "app/zoom_steps.h"
 
+#include "output/composed_letters.h"
 #include "output/html_nesting.h"
 #include "output/plain_text.h"
 #include "output/print_section.h"
@@ -49,6 +51,14 @@ QFont FontOfPoints(const QString& family, int points) {
     return font;
 }
 
+// Links by keyboard would make every focus change (a hide or a Tab) select
+// the next link, losing the user's selection.
+Qt::TextInteractionFlags TextViewInteraction(bool caret) {
+    Qt::TextInteractionFlags flags = Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse;
+    if (caret) flags |= Qt::TextSelectableByKeyboard;
+    return flags;
+}
+
 }  // namespace
 
 HtmlViewer::HtmlViewer(QWidget* parent)
@@ -65,6 +75,14 @@ HtmlViewer::HtmlViewer(QWidget* parent)
     // The scroll bars would otherwise take the wheel for themselves.
     verticalScrollBar()->installEventFilter(this);
     horizontalScrollBar()->installEventFilter(this);
+    InstallViewerAccessibility();
+}
+
+void HtmlViewer::SetCaretBrowsing(bool on) {
+    caretBrowsing_ = on;
+    setTextInteractionFlags(TextViewInteraction(on));
+    // The caret starts where the reader is, at the top of the view.
+    if (on && !textCursor().hasSelection()) setTextCursor(cursorForPosition(QPoint(0, 0)));
 }
 
 void HtmlViewer::LoadHtml(std::string_view cp1252) {
@@ -72,6 +90,8 @@ void HtmlViewer::LoadHtml(std::string_view cp1252) {
     // the default font are taken as written before the zoom scales them all.
     document()->setDefaultFont(defaultFont_);
     setHtml(FromCp1252(RepairNestingForViewer(cp1252)));
+    KeepSizesAsSet(*document());
+    ComposeLetters(*document());
     ApplyMargins();
     if (zoom_ != kNormalZoom) ZoomDocument(*document(), defaultFont_, zoom_);
     verticalScrollBar()->setValue(0);
@@ -217,9 +237,7 @@ void ApplyTextViewSettings(HtmlViewer& viewer) {
     palette.setColor(QPalette::Link, Qt::blue);
     viewer.setPalette(palette);
     viewer.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    // Links by keyboard would make every focus change (a hide or a Tab)
-    // select the next link, losing the user's selection.
-    viewer.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
+    viewer.setTextInteractionFlags(TextViewInteraction(viewer.CaretBrowsing()));
     viewer.viewport()->setCursor(Qt::IBeamCursor);
     // Its menu would offer a rich-text copy beside the program's own.
     viewer.setContextMenuPolicy(Qt::NoContextMenu);

@@ -46,6 +46,11 @@ public:
     void SetVerticalPosition(int position);
     int MaximumVerticalPosition() const;
 
+    // A keyboard caret, as a browser's caret browsing: the arrow keys move
+    // it through the text and Shift with them selects; off, they scroll.
+    void SetCaretBrowsing(bool on);
+    bool CaretBrowsing() const { return caretBrowsing_; }
+
     // Where web links go; the desktop's browser unless replaced.
     void SetLinkOpener(LinkOpener opener);
     void SetLinkCursor(const QCursor& cursor);
@@ -74,6 +79,7 @@ private:
     QFont defaultFont_;
     // The part of a notch that high-resolution wheels have turned so far.
     int wheelRemainder_ = 0;
+    bool caretBrowsing_ = false;
 };
 
 // The settings of the text view `html` and of the hidden `htmlPrint`; the

@@ -1,5 +1,6 @@
 #include "app/key_list_dialog.h"
 
+#include "app/accessible_names.h"
 #include "app/key_table.h"
 
 #include <QAction>
@@ -47,7 +48,7 @@ void FillKeyList(QTreeWidget& list) {
 KeyListDialog::KeyListDialog(QWidget* parent) : QDialog(parent), list(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("keyListDialog"));
     setWindowTitle(QStringLiteral("Atalhos do teclado"));
-    list->setObjectName(QStringLiteral("keyList"));
+    list->setObjectName(QStringLiteral("shortcutList"));
     list->setHeaderLabels({QStringLiteral("Teclas"), QStringLiteral("Comando")});
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
@@ -65,6 +66,7 @@ KeyListDialog::KeyListDialog(QWidget* parent) : QDialog(parent), list(new QTreeW
     resize(kStartingSize);
     // The arrow keys scroll the list at once.
     list->setFocus();
+    NameForAssistiveTechnology(*this);
 }
 
 void InstallKeyList(QWidget& window) {

@@ -36,6 +36,7 @@ constexpr KeyEntry kKeys[] = {
     {"saveAsPdf", "Ferramentas", "Ctrl+Shift+S", "Salvar em PDF...", Menu},
 
     {"hideRevoked", "Texto exibido", "Ctrl+Shift+R", "Ocultar texto revogado", Menu},
+    {"caretBrowsing", "Texto exibido", "F7", "Cursor no texto", Menu},
 
     {"zoomIn", "Tamanho do texto", "Ctrl++, Ctrl+=", "Aumentar", Menu},
     {"zoomOut", "Tamanho do texto", "Ctrl+-", "Diminuir", Menu},

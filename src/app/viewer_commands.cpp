@@ -12,6 +12,20 @@
 #include <QTreeWidget>
 
 namespace cp {
+namespace {
+
+class AssistiveTechnologyWatch : public QAccessible::ActivationObserver {
+public:
+    explicit AssistiveTechnologyWatch(QAction& caret) : caret_(caret) {}
+    void accessibilityActiveChanged(bool active) override {
+        if (active) caret_.setChecked(true);
+    }
+
+private:
+    QAction& caret_;
+};
+
+}  // namespace
 
 ViewerCommands::ViewerCommands(TformCivil& window) : QObject(&window), window_(window) {
     HtmlViewer& html = *window.html;
@@ -30,6 +44,13 @@ ViewerCommands::ViewerCommands(TformCivil& window) : QObject(&window), window_(w
     hideRevoked->setCheckable(true);
     connect(hideRevoked, &QAction::toggled, this, &ViewerCommands::ReloadShownSection);
 
+    caretBrowsing = WindowAction("caretBrowsing");
+    caretBrowsing->setCheckable(true);
+    connect(caretBrowsing, &QAction::toggled, &html, &HtmlViewer::SetCaretBrowsing);
+    caretBrowsing->setChecked(QAccessible::isActive());
+    assistiveTechnologyWatch_ = std::make_unique<AssistiveTechnologyWatch>(*caretBrowsing);
+    QAccessible::installActivationObserver(assistiveTechnologyWatch_.get());
+
     zoomIn = WindowAction("zoomIn");
     zoomOut = WindowAction("zoomOut");
     zoomNormal = WindowAction("zoomNormal");
@@ -43,6 +64,10 @@ ViewerCommands::ViewerCommands(TformCivil& window) : QObject(&window), window_(w
     connect(previousMark, &QAction::triggered, this, [this] { GoToMark(MarkDirection::Previous); });
 
     InstallViewerContextMenu(html, [&window] { return MenuActions(window); });
+}
+
+ViewerCommands::~ViewerCommands() {
+    QAccessible::removeActivationObserver(assistiveTechnologyWatch_.get());
 }
 
 QAction* ViewerCommands::WindowAction(std::string_view id) {

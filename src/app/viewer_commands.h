@@ -2,7 +2,10 @@
 
 #include "app/mark_navigation.h"
 
+#include <QAccessible>
 #include <QObject>
+
+#include <memory>
 
 #include <string_view>
 
@@ -19,10 +22,14 @@ class ViewerCommands : public QObject {
     Q_OBJECT
 public:
     explicit ViewerCommands(TformCivil& window);
+    ~ViewerCommands() override;
 
     QAction* copy;
     QAction* selectAll;
     QAction* hideRevoked;
+    // F7: the text view's keyboard caret; on by itself while assistive
+    // technology is active.
+    QAction* caretBrowsing;
     QAction* zoomIn;
     QAction* zoomOut;
     QAction* zoomNormal;
@@ -40,6 +47,7 @@ private:
     void ReloadShownSection();
 
     TformCivil& window_;
+    std::unique_ptr<QAccessible::ActivationObserver> assistiveTechnologyWatch_;
 };
 
 }  // namespace cp

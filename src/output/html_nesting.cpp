@@ -100,6 +100,7 @@ struct OpenElement {
     std::string_view startTag;  // as written out
     std::size_t nameLength;
     const Element* element;
+    double points = 0;  // the size it sets as a browser computes it; 0 when its parent's
 
     std::string_view Name() const { return startTag.substr(1, nameLength); }
 
@@ -167,13 +168,14 @@ private:
             case Kind::Formatting:
             case Kind::Other: {
                 Reopen();
-                const std::string_view written =
-                    element.kind == Kind::Formatting ? Written(token.bytes, token.name) : token.bytes;
-                out_ += written;
+                const WrittenTag written =
+                    element.kind == Kind::Formatting ? Written(token.bytes, token.name) : WrittenTag{token.bytes};
+                out_ += written.tag;
                 if (element.kind == Kind::Void || token.selfClosing) return;
                 Push(token, element);
                 // Opened again and ended as the viewer gets it.
-                open_.back().startTag = written;
+                open_.back().startTag = written.tag;
+                open_.back().points = written.points;
                 if (IsStruckElement(token.name)) open_.back().nameLength = 1;
                 if (element.kind == Kind::Formatting)
                     Remember(Remembered::What::Formatting, open_.back(), open_.size() - 1);
@@ -184,12 +186,15 @@ private:
 
     void StartBlock(const HtmlToken& token, const Element& element) {
         EndImplicitly(token.name, element);
+        // Sized from the formatting around it, as a browser nests it there.
+        const WrittenTag written = Written(token.bytes, token.name);
         // Closed here and opened again inside the block, so that their end
         // tags inside it end them there instead of ending the block.
         while (!open_.empty() && open_.back().element->kind == Kind::Formatting) PopTop(true);
-        out_ += token.bytes;
+        out_ += written.tag;
         if (element.empty || token.selfClosing) return;
         Push(token, element);
+        open_.back().points = written.points;
         if (element.tablePart == TablePart::Cell) Remember(Remembered::What::CellStart, open_.back(), kNone);
     }
 
@@ -311,12 +316,28 @@ private:
         out_ += '>';
     }
 
+    struct WrittenTag {
+        std::string_view tag;
+        double points = 0;
+    };
+
     // The start tag as the viewer gets it, kept for opening it again.
-    std::string_view Written(std::string_view startTag, std::string_view name) {
-        std::string tag = ViewerStartTag(startTag, name, fontSizes_);
-        if (tag.empty()) return startTag;
-        rewritten_.push_back(std::move(tag));
-        return rewritten_.back();
+    WrittenTag Written(std::string_view startTag, std::string_view name) {
+        ViewerTag viewer = ViewerStartTag(startTag, name, fontSizes_, ParentPoints());
+        if (viewer.tag.empty()) return {startTag, viewer.points};
+        rewritten_.push_back(std::move(viewer.tag));
+        return {rewritten_.back(), viewer.points};
+    }
+
+    // The size of the text at this point as a browser computes it. A table
+    // starts again from the root size, as in quirks mode, which the codes'
+    // pages are read in.
+    double ParentPoints() const {
+        for (std::size_t at = open_.size(); at-- > 0;) {
+            if (open_[at].points != 0) return open_[at].points;
+            if (open_[at].element->tablePart == TablePart::Table) break;
+        }
+        return fontSizes_ ? (*fontSizes_)[2] : 0;
     }
 
     // The open block `name` nearest the current element, not looking past the

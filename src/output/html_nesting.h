@@ -17,14 +17,16 @@ namespace cp {
 // block ends goes on after it; end tags that match no open element, or would
 // still end a block, are dropped. Anchors are never moved or repeated.
 //
-// Struck text and font sizes are written as Qt draws what a browser does
-// (`ViewerStartTag`), font sizes from `fontSizes` when given.
+// Struck text, sizes and lengths are written as Qt draws what a browser does
+// (`ViewerStartTag`), sizes counted from `fontSizes` when given, each from
+// the size around it.
 //
 // Only tags change: text, comments, and the content of scripts and styles
-// are copied byte for byte, and so are attribute values but a font's size.
-// Mark-up that closes what it opens, in order, keeps formatting elements
-// inside blocks, and holds no <strike>, no <del> and no font size comes out
-// unchanged. Windows-1252 in and out; linear in the size of the input.
+// are copied byte for byte, and so are attribute values but a font's size
+// and the style that takes the sizes and lengths in their place. Mark-up that
+// closes what it opens, in order, keeps formatting elements inside blocks,
+// and holds no <strike>, no <del> and nothing that sets a size or a length in
+// a unit Qt ignores comes out unchanged. Windows-1252 in and out; linear in the size of the input.
 std::string RepairNestingForViewer(std::string_view html,
                                    const std::optional<FontSizeTable>& fontSizes = BrowserFontSizes());
 

@@ -1,5 +1,6 @@
 #include "output/print_section.h"
 
+#include "output/composed_letters.h"
 #include "output/html_nesting.h"
 #include "output/plain_text.h"
 #include "output/print_canvas.h"
@@ -39,6 +40,7 @@ QString PrintText(QTextDocument& printDocument, std::string_view currentHtml, st
     // would break the lines elsewhere.
     printDocument.setHtml(FromCp1252(
         RepairNestingForViewer(SectionHtml(currentHtml, heading, {}, {.hideStruck = hideStruck}), kSizesRelativeToDefault)));
+    ComposeLetters(printDocument);
     return DocumentPlainText(printDocument);
 }
 

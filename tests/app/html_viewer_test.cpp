@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,52 @@ protected:
 TEST_F(HtmlViewerTest, ShowsTheCodesBytesAsWindows1252) {
     viewer.LoadHtml("<p>Se\xE7\xE3o \x96 \x93" "aspas\x94</p>");
     EXPECT_EQ(viewer.toPlainText(), "Seção – “aspas”");
+}
+
+// The points the viewer draws the character at `position` in.
+double PointsAt(const HtmlViewer& viewer, int position) {
+    QTextCursor cursor(viewer.document());
+    cursor.setPosition(position + 1);
+    return cursor.charFormat().font().resolve(viewer.document()->defaultFont()).pointSizeF();
+}
+
+TEST_F(HtmlViewerTest, DrawsEverySizeAsABrowserCountsItFromItsRoot) {
+    viewer.LoadHtml("<p>a<small>b</small><font size=\"2\">c<small>d</small></font><big>e</big>"
+                    "<span style=\"font-size: smaller\">f</span></p><h1>g</h1><h4>h</h4>");
+    struct Case {
+        char letter;
+        double points;
+    };
+    // 9 points where nothing sets a size; 16 px (12 points) is the root of the rest.
+    const Case cases[] = {{'a', 9}, {'b', 10}, {'c', 9.75}, {'d', 8.125}, {'e', 14.4}, {'f', 10}, {'g', 24}, {'h', 12}};
+    const QString text = viewer.toPlainText();
+    for (const Case& c : cases) {
+        const int at = static_cast<int>(text.indexOf(QLatin1Char(c.letter)));
+        EXPECT_NEAR(PointsAt(viewer, at), c.points, 0.01) << c.letter;
+    }
+    viewer.SetZoom(200);
+    for (const Case& c : cases) {
+        const int at = static_cast<int>(text.indexOf(QLatin1Char(c.letter)));
+        EXPECT_NEAR(PointsAt(viewer, at), 2 * c.points, 0.02) << c.letter;
+    }
+}
+
+TEST_F(HtmlViewerTest, IndentsParagraphsByTheLengthsThePageSets) {
+    viewer.LoadHtml("<p style=\"text-indent: 1cm\">a</p><p style=\"text-indent: 35px\">b</p>"
+                    "<p style=\"margin-left: 0.5in; margin-top: 3pt\">c</p>");
+    const QTextDocument& document = *viewer.document();
+    EXPECT_EQ(document.findBlockByNumber(0).blockFormat().textIndent(), 38);
+    EXPECT_EQ(document.findBlockByNumber(1).blockFormat().textIndent(), 35);
+    EXPECT_EQ(document.findBlockByNumber(2).blockFormat().leftMargin(), 48);
+    EXPECT_EQ(document.findBlockByNumber(2).blockFormat().topMargin(), 4);
+}
+
+TEST_F(HtmlViewerTest, ComposesALetterWrittenWithACombiningMark) {
+    viewer.LoadHtml("<p>feminici&#769;dio, <b>ac&#x327;\xF5" "es</b>, q&#769;</p>");
+    EXPECT_EQ(viewer.toPlainText(), QString::fromUtf8("feminic\u00EDdio, a\u00E7\u00F5es, q\u0301"));
+    QTextCursor cursor(viewer.document());
+    cursor.setPosition(15);  // behind the composed ç
+    EXPECT_TRUE(cursor.charFormat().font().bold());
 }
 
 TEST_F(HtmlViewerTest, NeverLoadsAPictureOrStyleSheetFromDisk) {

@@ -308,8 +308,8 @@ TEST_F(ViewerCommandsTest, TheContextMenuOffersTheProgramsCommandsWithTheirKeys)
     EXPECT_EQ(entries, QStringList({"Voltar Alt+Left", "Avan\u00E7ar Alt+Right", "Copiar Ctrl+C",
                                     "Copiar com refer\u00EAncia Ctrl+Shift+C", "Selecionar tudo Ctrl+A",
                                     "Ir para artigo... Ctrl+G", "Salvar em PDF... Ctrl+Shift+S",
-                                    "Ocultar texto revogado Ctrl+Shift+R", "Aumentar Ctrl++", "Diminuir Ctrl+-",
-                                    "Tamanho normal Ctrl+0", "Atalhos do teclado... F1"}));
+                                    "Ocultar texto revogado Ctrl+Shift+R", "Cursor no texto F7", "Aumentar Ctrl++",
+                                    "Diminuir Ctrl+-", "Tamanho normal Ctrl+0", "Atalhos do teclado... F1"}));
     delete menu;
 }
 

@@ -1,5 +1,6 @@
 // The viewer's commands on the real codes, imported at run time from the
 // shared corpus.
+#include "app/html_viewer.h"
 #include "app/mark_navigation.h"
 #include "app/viewer_commands.h"
 #include "imported_corpus_codes.h"
@@ -10,6 +11,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTreeWidgetItemIterator>
 
@@ -40,6 +43,18 @@ protected:
             }
         }
         FAIL() << "no heading " << label.toStdString();
+    }
+
+    // The heading whose label is `article` or begins with it and a blank.
+    void SelectArticle(const QString& article) {
+        for (QTreeWidgetItemIterator it(window->DisplayTree); *it; ++it) {
+            const QString label = (*it)->text(0);
+            if (label == article || label.startsWith(article + QLatin1Char(' '))) {
+                window->DisplayTree->setCurrentItem(*it);
+                return;
+            }
+        }
+        FAIL() << "no article " << article.toStdString();
     }
 
     QString Copied() {
@@ -81,6 +96,46 @@ TEST_F(ViewerRealCodesTest, NoSectionShowsAMarkWithoutASearch) {
     }
     EXPECT_GT(sections, 1000);
     EXPECT_TRUE(withMarks.empty()) << withMarks.size() << " sections, the first " << withMarks.front();
+}
+
+}  // namespace
+}  // namespace cp::test
+
+namespace cp::test {
+namespace {
+
+// The points the viewer draws the first occurrence of `text` in, and the
+// indent of its paragraph.
+struct Drawn {
+    double points = 0;
+    qreal indent = 0;
+};
+
+Drawn DrawnAt(const HtmlViewer& viewer, const QString& text) {
+    const QTextCursor found = viewer.document()->find(text);
+    if (found.isNull()) return {};
+    QTextCursor character(viewer.document());
+    character.setPosition(found.selectionStart() + 1);
+    return {character.charFormat().font().resolve(viewer.document()->defaultFont()).pointSizeF(),
+            found.block().blockFormat().textIndent()};
+}
+
+TEST_F(ViewerRealCodesTest, SmallTextIndentsAndComposedLettersAreDrawnAsInABrowser) {
+    TformCivil& form = OpenWithFakes();
+    SelectArticle("Art. 121-A");
+    const Drawn article = DrawnAt(*form.html, QStringLiteral("Art. 121-A. Matar mulher"));
+    EXPECT_NEAR(article.points, 10, 0.01);
+    EXPECT_EQ(article.indent, 38);
+    const QString shown = form.html->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("feminic\u00EDdio")));
+    EXPECT_FALSE(shown.contains(QChar(0x301)));
+
+    form.cCodigo->setCurrentIndex(1);
+    SelectArticle("Art. 41");
+    // <small> directly under the root: 16 px / 1.2, in points.
+    const Drawn small = DrawnAt(*form.html, QStringLiteral("A den\u00FAncia ou queixa conter\u00E1"));
+    EXPECT_NEAR(small.points, 10, 0.01);
+    EXPECT_EQ(small.indent, 35);
 }
 
 }  // namespace

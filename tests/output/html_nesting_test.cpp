@@ -137,6 +137,59 @@ TEST(RepairNestingForViewer, TakesFontSizesFromTheTableItIsGiven) {
               "<font size=\"2\"><s>a</s></font>");
 }
 
+struct SizedTag {
+    std::string_view what;
+    std::string_view html;
+    std::string_view repaired;
+};
+
+// Sizes and lengths as a browser computes them, from its 16 px (12 pt) root.
+constexpr SizedTag kSizedTags[] = {
+    {"small under the root is one step of 1.2 below 16 px", "<small>a</small>",
+     "<small style=\"font-size: 10pt\">a</small>"},
+    {"big and small step from the size around them", "<font size=\"2\"><big>a<small>b</small></big></font>",
+     "<font style=\"font-size: 9.75pt\"><big style=\"font-size: 11.7pt\">a<small style=\"font-size: 9.75pt\">b</small></big></font>"},
+    {"small inside small", "<small><small>a</small></small>",
+     "<small style=\"font-size: 10pt\"><small style=\"font-size: 8.33pt\">a</small></small>"},
+    {"headings take a browser's em", "<h1>a</h1><h3 class=\"t\">b</h3><h6>c</h6>",
+     "<h1 style=\"font-size: 24pt\">a</h1><h3 style=\"font-size: 14.04pt\" class=\"t\">b</h3><h6 style=\"font-size: 8.04pt\">c</h6>"},
+    {"a relative style size goes after the element's own style",
+     "<font face=\"arial\" style=\"font-size: smaller\" color=\"#ff0000\">a</font><span style=\"font-size: 150%;\">b</span>",
+     "<font face=\"arial\" style=\"font-size: smaller; font-size: 10pt\" color=\"#ff0000\">a</font><span "
+     "style=\"font-size: 150%; font-size: 18pt\">b</span>"},
+    {"a keyword takes the browser's size", "<span style=\"font-size: x-small\">a</span>",
+     "<span style=\"font-size: x-small; font-size: 7.5pt\">a</span>"},
+    {"a style's size in points wins over small's step", "<small style=\"font-size: 11pt\"><big>a</big></small>",
+     "<small style=\"font-size: 11pt\"><big style=\"font-size: 13.2pt\">a</big></small>"},
+    {"a table starts again from the root size", "<font size=\"1\"><table><tr><td><small>a</small></td></tr></table></font>",
+     "<font style=\"font-size: 7.5pt\"></font><table><tr><td><small style=\"font-size: 10pt\">a</small></td></tr></table>"},
+    {"indents in cm become pixels after the paragraph's own style",
+     "<p style=\"text-indent: 1cm; margin-top: 0px; margin-bottom: 0px\">a</p>",
+     "<p style=\"text-indent: 1cm; margin-top: 0px; margin-bottom: 0px; text-indent: 38px\">a</p>"},
+    {"every margin in every unit Qt ignores", "<div style='margin-left: 0.5in; margin-right: 1cm; margin-top: 6pt; margin-bottom: 2mm;'>a</div>",
+     "<div style='margin-left: 0.5in; margin-right: 1cm; margin-top: 6pt; margin-bottom: 2mm; margin-left: 48px; "
+     "margin-right: 38px; margin-top: 8px; margin-bottom: 8px'>a</div>"},
+    {"em counts from the paragraph's own size", "<font size=\"2\"><p style=\"text-indent: 2em\">a</p></font>",
+     "<font style=\"font-size: 9.75pt\"></font><p style=\"text-indent: 2em; text-indent: 26px\"><font style=\"font-size: 9.75pt\">a</font></p>"},
+    {"lengths in px, bare zeros and values no browser takes stay as written",
+     "<p style=\"text-indent: 35px; margin-top: 0; margin-left: 1 cm\">a</p><p style=\"text-indent: 1cm; text-indent: 20px\">b</p>",
+     "<p style=\"text-indent: 35px; margin-top: 0; margin-left: 1 cm\">a</p><p style=\"text-indent: 1cm; text-indent: 20px\">b</p>"},
+    {"struck text keeps its size", "<strike style=\"font-size: 80%\">a</strike>",
+     "<s style=\"font-size: 80%; font-size: 9.6pt\">a</s>"},
+};
+
+TEST(RepairNestingForViewer, GivesEverySizeAndLengthAsABrowserComputesIt) {
+    for (const SizedTag& c : kSizedTags) {
+        EXPECT_EQ(RepairNestingForViewer(c.html), c.repaired) << c.what;
+        EXPECT_EQ(RepairNestingForViewer(c.repaired), c.repaired) << c.what;
+    }
+}
+
+TEST(RepairNestingForViewer, LeavesSizesToQtWithoutATable) {
+    constexpr std::string_view kHtml = "<small>a</small><h1>b</h1><p style=\"text-indent: 1cm\">c</p>";
+    EXPECT_EQ(RepairNestingForViewer(kHtml, kSizesRelativeToDefault), kHtml);
+}
+
 TEST(BrowserFontSizes, AreABrowsersPixelsInPointsAtNinetySixPixelsPerInch) {
     constexpr FontSizeTable kPoints = {7.5, 9.75, 12, 13.5, 18, 24, 36};
     EXPECT_EQ(BrowserFontSizes(), kPoints);

@@ -1,0 +1,118 @@
+// What a screen reader gets through Qt's accessibility: the controls' names,
+// the text view's text with its struck wording marked, and its caret.
+#include "app/viewer_commands.h"
+#include "output/revoked_markers.h"
+#include "main_window_fixture.h"
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace cp::test {
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+class AccessibilityTest : public MainWindowTest {};
+
+TEST_F(AccessibilityTest, EveryControlHasAPortugueseName) {
+    TformCivil& form = Open();
+    struct Case {
+        QObject* control;
+        const char16_t* name;
+    };
+    const Case cases[] = {
+        {form.DisplayTree, u"Estrutura do código"},
+        {form.html, u"Texto"},            {form.rxSplitter, u"Divisão entre a estrutura e o texto"},
+        {form.bFind, u"Localizar"},       {form.bCopy, u"Copiar"},
+        {form.bPrint, u"Imprimir"},       {form.bFullText, u"Texto Completo"},
+        {form.bExit, u"Sair"},
+    };
+    for (const Case& c : cases) {
+        QAccessibleInterface* accessible = Accessible(c.control);
+        ASSERT_NE(accessible, nullptr) << c.control->objectName().toStdString();
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf16(c.name));
+    }
+    // On Linux Qt names a drop-down list by its item, and by its label.
+    QAccessibleInterface* codeList = Accessible(form.cCodigo);
+    EXPECT_EQ(codeList->text(QAccessible::Name), QStringLiteral("Código Penal"));
+    const auto labels = codeList->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first().first->text(QAccessible::Name), QStringLiteral("Código"));
+    for (QWidget* control : {static_cast<QWidget*>(form.DisplayTree), static_cast<QWidget*>(form.html),
+                             static_cast<QWidget*>(form.bCopy)})
+        EXPECT_FALSE(Accessible(control)->text(QAccessible::Description).isEmpty());
+}
+
+TEST_F(AccessibilityTest, TheTextViewReadsStruckWordingBetweenMarkersOnly) {
+    TformCivil& form = Open();
+    form.html->LoadHtml("<p>Art. 1 <strike>texto</strike>\n<strike>velho</strike></p><p><s>CAP\xCDTULO</s></p>"
+                        "<p>Art. 2 em vigor</p>");
+    QAccessibleTextInterface* text = Accessible(form.html)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString read = text->text(0, text->characterCount());
+    EXPECT_EQ(read, QStringLiteral("Art. 1 [revogado] texto velho\nCAPÍTULO [fim do revogado]\nArt. 2 em vigor"));
+    EXPECT_EQ(Accessible(form.html)->text(QAccessible::Value), read);
+    // What is drawn, copied and searched has no markers.
+    EXPECT_EQ(form.html->toPlainText(), QStringLiteral("Art. 1 texto velho\nCAPÍTULO\nArt. 2 em vigor"));
+}
+
+TEST_F(AccessibilityTest, CaretAndSelectionOffsetsStepOverTheMarkers) {
+    TformCivil& form = Open();
+    form.html->LoadHtml("<p>ab <s>cd</s> ef</p>");
+    QAccessibleTextInterface* text = Accessible(form.html)->textInterface();
+    const int before = static_cast<int>(RevokedMarkers::kBefore.size());
+    const int after = static_cast<int>(RevokedMarkers::kAfter.size());
+
+    QTextCursor cursor = form.html->textCursor();
+    cursor.setPosition(3);  // on 'c'
+    form.html->setTextCursor(cursor);
+    EXPECT_EQ(text->cursorPosition(), 3 + before);
+    EXPECT_EQ(text->text(text->cursorPosition(), text->cursorPosition() + 1), QStringLiteral("c"));
+
+    text->setCursorPosition(5 + before + after + 1);  // on 'e'
+    EXPECT_EQ(form.html->textCursor().position(), 6);
+    text->setCursorPosition(1 + 3);  // inside "[revogado] "
+    EXPECT_EQ(form.html->textCursor().position(), 3);
+
+    text->setSelection(0, 3 + before, 5 + before);
+    EXPECT_EQ(form.html->textCursor().selectedText(), QStringLiteral("cd"));
+    int start = 0, end = 0;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, 3 + before);
+    EXPECT_EQ(end, 5 + before);
+}
+
+TEST_F(AccessibilityTest, F7GivesTheTextViewACaretThatTheArrowsMoveAndShiftSelects) {
+    TformCivil& form = Open();
+    form.html->LoadHtml("<p>primeira linha</p><p>segunda linha</p>");
+    HtmlViewer& html = *form.html;
+    html.setFocus();
+    QTest::keyClick(&html, Qt::Key_Right);
+    EXPECT_EQ(html.textCursor().position(), 0);  // no caret: the keys scroll
+
+    QTest::keyClick(&form, Qt::Key_F7);
+    ASSERT_TRUE(form.viewerCommands->caretBrowsing->isChecked());
+    EXPECT_TRUE(html.textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    html.setFocus();
+    QTest::keyClick(&html, Qt::Key_Down);
+    EXPECT_EQ(html.textCursor().block().blockNumber(), 1);
+    QTest::keyClick(&html, Qt::Key_Home);
+    QTest::keyClick(&html, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&html, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(html.textCursor().selectedText(), QStringLiteral("se"));
+
+    QTest::keyClick(&form, Qt::Key_F7);
+    EXPECT_FALSE(html.textInteractionFlags() & Qt::TextSelectableByKeyboard);
+}
+
+}  // namespace
+}  // namespace cp::test
