@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Runs apt-get and dpkg so that they wait for another package manager
 # (unattended-upgrades for some minutes after a desktop boots, an apt in
 # another terminal) instead of failing on its locks. Sourced by
