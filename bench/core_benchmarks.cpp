@@ -6,6 +6,10 @@
 
 #include "index/load_index.h"
 #include "index/structure_tree.h"
+#include "index/index_lines.h"
+#include "reading/article_parts.h"
+#include "search/mark_walk.h"
+#include "search/occurrence_list.h"
 #include "search/search_topics.h"
 #include "text/cp1252.h"
 #include "text/heading_level.h"
@@ -91,6 +95,26 @@ void BM_PlainScan(benchmark::State& state, std::string_view word) {
     state.counters["occurrences"] = static_cast<double>(count);
 }
 
+// The list of occurrences of a frequent word: the walk of every listed
+// section's marks and a citation for each row, the parts of the code built
+// once beforehand as when a code is loaded.
+void BM_OccurrenceList(benchmark::State& state, std::string_view word) {
+    const BenchData& data = Data(state);
+    const std::string index = cp::ReadIndexFile(cp::IndexFilePath(data.store, 0));
+    const std::vector<std::string_view> lines = cp::SplitIndexLines(index);
+    const std::string_view document = data.store.CurrentHtml;
+    const std::vector<std::string_view> found = cp::CollectMatchingLines(document, lines, word);
+    const cp::CodeParts parts = cp::BuildCodeParts(document);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        cp::ListedSections sections(document, found, word, {});
+        const cp::OccurrenceList list(sections, document, parts);
+        rows = list.Size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
 // Sizes as multiples of the full Código de Processo Penal.
 void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1)->Arg(10)->Arg(100); }
 
@@ -109,6 +133,15 @@ BENCHMARK_CAPTURE(BM_SearchTopics, frequent_sem_acentos, kFrequentWord, kAccents
 BENCHMARK_CAPTURE(BM_SearchTopics, absent_sem_acentos, kAbsentWord, kAccentsIgnored)
     ->Apply(Sizes)
     ->Unit(benchmark::kMillisecond);
+constexpr cp::MatchOptions kWholeWords{.wholeWords = true};
+BENCHMARK_CAPTURE(BM_SearchTopics, frequent_palavras_inteiras, kFrequentWord, kWholeWords)
+    ->Apply(Sizes)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchTopics, absent_palavras_inteiras, kAbsentWord, kWholeWords)
+    ->Apply(Sizes)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OccurrenceList, frequent, kFrequentWord)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OccurrenceList, letter_a, std::string_view("a"))->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlainScan, frequent, kFrequentWord)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlainScan, absent, kAbsentWord)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 

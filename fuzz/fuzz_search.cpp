@@ -1,10 +1,11 @@
-// key NUL index NUL document -> CollectMatchingLines, with and without each
-// match option. Results are index lines, never two equal ignoring case; with
+// key NUL index NUL document -> CollectMatchingLines and F3's walk, with and
+// without each match option. Results are index lines, never two equal ignoring case; with
 // distinct lines they keep file order and every result's parent comes before
 // it. The search's quick form of the shown text agrees with the marking's.
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "index/index_lines.h"
+#include "search/mark_walk.h"
 #include "search/search_topics.h"
 #include "text/cp1252.h"
 #include "text/heading_level.h"
@@ -65,6 +66,20 @@ void CheckResults(std::span<const std::string_view> lines, std::string_view docu
     }
 }
 
+// F3's walk over the listed headings never visits an occurrence twice: its
+// stops come in the order of the code and never overlap.
+void CheckWalk(std::span<const std::string_view> lines, std::string_view document, std::string_view key,
+               const cp::MatchOptions& options) {
+    const std::vector<std::string_view> found = cp::CollectMatchingLines(document, lines, key, {}, options);
+    cp::ListedSections sections(document, found, key, options);
+    std::size_t visitedEnd = 0;
+    for (const cp::MarkStop& stop : cp::AllStops(sections)) {
+        const cp::SourceSpan mark = sections.MarkAt(stop);
+        FuzzCheck(mark.begin >= visitedEnd, "each occurrence is visited once, in the order of the code");
+        visitedEnd = mark.end;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -72,8 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string_view> lines = cp::SplitIndexLines(index);
     for (const bool ignoreAccents : {false, true}) {
         for (const bool hideStruck : {false, true}) {
-            const cp::MatchOptions options{.ignoreAccents = ignoreAccents, .hideStruck = hideStruck};
-            CheckResults(lines, document, key, options);
+            for (const bool wholeWords : {false, true}) {
+                const cp::MatchOptions options{
+                    .ignoreAccents = ignoreAccents, .hideStruck = hideStruck, .wholeWords = wholeWords};
+                CheckResults(lines, document, key, options);
+                CheckWalk(lines, document, key, options);
+            }
         }
         CheckQuickShownText(document, key, {.ignoreAccents = ignoreAccents});
     }

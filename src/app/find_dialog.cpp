@@ -12,6 +12,7 @@ FindDialog::FindDialog(QWidget* parent)
     : QDialog(parent),
       textField(new QLineEdit(this)),
       ignoreAccentsBox(new QCheckBox(QStringLiteral("Ignorar &acentos"), this)),
+      wholeWordsBox(new QCheckBox(QStringLiteral("&Palavras inteiras"), this)),
       findButton(new QPushButton(QStringLiteral("&Localizar"), this)),
       cancelButton(new QPushButton(QStringLiteral("Cancelar"), this)) {
     setObjectName(QStringLiteral("FindDlg"));
@@ -23,6 +24,7 @@ FindDialog::FindDialog(QWidget* parent)
     auto* label = new QLabel(QStringLiteral("&Expressão:"), this);
     label->setBuddy(textField);
     ignoreAccentsBox->setObjectName(QStringLiteral("ignoreAccents"));
+    wholeWordsBox->setObjectName(QStringLiteral("wholeWords"));
     findButton->setObjectName(QStringLiteral("findButton"));
     findButton->setDefault(true);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
@@ -33,6 +35,7 @@ FindDialog::FindDialog(QWidget* parent)
     layout->addWidget(findButton, 0, 2);
     layout->addWidget(ignoreAccentsBox, 1, 1);
     layout->addWidget(cancelButton, 1, 2);
+    layout->addWidget(wholeWordsBox, 2, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(findButton, &QPushButton::clicked, this, &FindDialog::find);
@@ -53,6 +56,10 @@ QString FindDialog::Text() const {
 
 bool FindDialog::IgnoreAccents() const {
     return ignoreAccentsBox->isChecked();
+}
+
+bool FindDialog::WholeWords() const {
+    return wholeWordsBox->isChecked();
 }
 
 }  // namespace cp

@@ -9,8 +9,8 @@ class QPushButton;
 
 namespace cp {
 
-// The find dialog: one text of at most 255 characters, the choice to ignore
-// accents (off at start), a find button and a cancel button. Modeless, so the
+// The find dialog: one text of at most 255 characters, the choices to ignore
+// accents and to find whole words only (both off at start), a find button and a cancel button. Modeless, so the
 // main window stays usable while it is open; it is hidden rather than
 // destroyed, so it keeps its text and choice between searches. Enter finds,
 // Escape cancels.
@@ -23,6 +23,7 @@ public:
 
     QLineEdit* textField;
     QCheckBox* ignoreAccentsBox;
+    QCheckBox* wholeWordsBox;
     QPushButton* findButton;
     QPushButton* cancelButton;
 
@@ -31,6 +32,7 @@ public:
     // The text as typed, blanks included.
     QString Text() const;
     bool IgnoreAccents() const;
+    bool WholeWords() const;
 
 signals:
     void find();

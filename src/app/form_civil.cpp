@@ -7,7 +7,9 @@
 #include "app/html_viewer.h"
 #include "app/key_list_dialog.h"
 #include "app/key_table.h"
+#include "app/occurrence_panel.h"
 #include "app/reader_tools.h"
+#include "app/search_results.h"
 #include "app/tree_copy.h"
 #include "app/tree_tool_tips.h"
 #include "app/viewer_commands.h"
@@ -61,7 +63,10 @@ TformCivil::TformCivil(DocumentStore& store, MessageSink& messages, OutputSeams 
     Create();
 }
 
+TformCivil::~TformCivil() = default;
+
 void TformCivil::Create() {
+    results_ = std::make_unique<SearchResults>(*this);
     BuildLayout();
     FindDlg = new FindDialog(this);
     viewerCommands = new ViewerCommands(*this);
@@ -71,6 +76,7 @@ void TformCivil::Create() {
     FormCreate();
     readerTools = new ReaderTools(*this);
     InstallKeyList(*this);
+    occurrencePanel = new OccurrencePanel(*this);
     NameForAssistiveTechnology(*this);
 }
 
@@ -161,6 +167,7 @@ void TformCivil::cCodigoChange() {
         FillDisplayTree(*DisplayTree, Indice);
         SelectFirstTopic();
         ShowTreeAndViewer();
+        if (occurrencePanel) occurrencePanel->Refresh();
     });
 }
 

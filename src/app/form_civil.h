@@ -27,7 +27,9 @@ namespace cp {
 
 class FindDialog;
 class HtmlViewer;
+class OccurrencePanel;
 class ReaderTools;
+class SearchResults;
 class TformStatus;
 class ViewerCommands;
 
@@ -41,6 +43,7 @@ public:
     // output buttons use the system's clipboard, opener and printer.
     TformCivil(DocumentStore& store, MessageSink& messages, QWidget* parent = nullptr);
     TformCivil(DocumentStore& store, MessageSink& messages, OutputSeams output, QWidget* parent = nullptr);
+    ~TformCivil() override;
 
     QWidget* pTexto;
     QSplitter* rxSplitter;
@@ -68,10 +71,14 @@ public:
     ViewerCommands* viewerCommands = nullptr;
     // Ir para artigo, Copiar com referência, Salvar em PDF, Voltar, Avançar.
     ReaderTools* readerTools = nullptr;
+    // "Ocorrências", below the text.
+    OccurrencePanel* occurrencePanel = nullptr;
 
     DocumentStore& Store() { return store_; }
     MessageSink& Messages() { return messages_; }
     OutputSeams& Output() { return output_; }
+    // The headings the search lists and their marks, for F3 and the list of occurrences.
+    SearchResults& Results() { return *results_; }
 
     // Search mode is on exactly while the banner is shown.
     bool InSearchMode() const;
@@ -83,6 +90,9 @@ public:
     std::string ShownSectionOf(const QTreeWidgetItem& node) const;
     // How the search and the marks compare the find text with the text shown.
     MatchOptions FindOptions() const;
+    // How many occurrences of the find text the code not shown holds, as its
+    // list of occurrences would count them; kept for the search's options.
+    std::size_t OccurrencesInOtherCode();
 
     void LoadIndex();
     // Fills DisplayTree with the headings whose own text holds the find text,
@@ -143,6 +153,13 @@ private:
     std::unique_ptr<SystemOutput> systemOutput_;
     OutputSeams output_;
     QList<int> splitterSizes_;
+    std::unique_ptr<SearchResults> results_;
+    struct OtherCodeCount {
+        int code = -1;
+        std::string find;
+        bool ignoreAccents = false, hideStruck = false, wholeWords = false;
+        std::size_t occurrences = 0;
+    } otherCodeCount_;
 };
 
 }  // namespace cp

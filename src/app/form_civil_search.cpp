@@ -4,6 +4,12 @@
 #include "app/form_civil.h"
 #include "app/form_status.h"
 #include "app/html_viewer.h"
+#include "app/occurrence_panel.h"
+#include "index/index_lines.h"
+#include "index/load_index.h"
+#include "output/qt_text.h"
+#include "reading/article_parts.h"
+#include "search/occurrence_list.h"
 #include "app/key_table.h"
 #include "app/tree_copy.h"
 #include "search/search_topics.h"
@@ -13,6 +19,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <utility>
@@ -56,6 +63,7 @@ void TformCivil::bFindClick() {
     FillDisplayTree(*DisplayTree, Indice);
     SelectFirstTopic();
     ShowTreeAndViewer();
+    occurrencePanel->Refresh();
 }
 
 void TformCivil::FindDlgFind() {
@@ -94,13 +102,41 @@ void TformCivil::FindDlgFind() {
         bFind->setText(ButtonCaption("bEndSearch"));
         nothingFound = !found;
     });
-    if (!nothingFound) return;
-    Messages().ShowError(this, kNothingFoundText);
+    if (!nothingFound) {
+        // After the first result is on screen.
+        QTimer::singleShot(0, occurrencePanel, &OccurrencePanel::Refresh);
+        return;
+    }
+    QString message = kNothingFoundText;
+    Guarded([&] {
+        if (const std::size_t elsewhere = OccurrencesInOtherCode(); elsewhere > 0)
+            message += QStringLiteral("\nO %1 tem %2 %3.")
+                           .arg(FromCp1252(std::string(CodeName(cCodigo->currentIndex() == 0 ? 1 : 0))))
+                           .arg(elsewhere)
+                           .arg(elsewhere == 1 ? QStringLiteral("ocorrência") : QStringLiteral("ocorrências"));
+    });
+    Messages().ShowError(this, message);
     bFind->click();
 }
 
+std::size_t TformCivil::OccurrencesInOtherCode() {
+    const int other = cCodigo->currentIndex() == 0 ? 1 : 0;
+    const MatchOptions options = FindOptions();
+    OtherCodeCount key{other, FindText(), options.ignoreAccents, options.hideStruck, options.wholeWords, 0};
+    OtherCodeCount& kept = otherCodeCount_;
+    if (kept.code == key.code && kept.find == key.find && kept.ignoreAccents == key.ignoreAccents &&
+        kept.hideStruck == key.hideStruck && kept.wholeWords == key.wholeWords)
+        return kept.occurrences;
+    const std::string index = ReadIndexFile(IndexFilePath(store_, other));
+    const std::vector<std::string_view> lines = SplitIndexLines(index);
+    const std::string& document = other == 0 ? store_.PenalHtml : store_.ProcedureHtml;
+    key.occurrences = CountOccurrences(document, lines, key.find, options);
+    kept = key;
+    return kept.occurrences;
+}
+
 MatchOptions TformCivil::FindOptions() const {
-    return {.ignoreAccents = FindDlg->IgnoreAccents(), .hideStruck = HideRevoked()};
+    return {.ignoreAccents = FindDlg->IgnoreAccents(), .hideStruck = HideRevoked(), .wholeWords = FindDlg->WholeWords()};
 }
 
 bool TformCivil::SearchTopics() {

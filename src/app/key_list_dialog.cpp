@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -14,7 +15,7 @@ namespace cp {
 
 namespace {
 
-constexpr QSize kStartingSize{440, 520};
+constexpr int kSpareWidth = 24;
 
 QTreeWidgetItem* GroupRow(QTreeWidget& list, std::string_view group) {
     auto* row = new QTreeWidgetItem(&list, {TableText(group)});
@@ -43,6 +44,19 @@ void FillKeyList(QTreeWidget& list) {
     list.expandAll();
 }
 
+// Every row and its whole text in view without scrolling, when the screen
+// has room; `around` is what the dialog holds beside the list.
+QSize FittingSize(QTreeWidget& list, QSize around) {
+    int rows = 0;
+    for (int g = 0; g < list.topLevelItemCount(); ++g) rows += 1 + list.topLevelItem(g)->childCount();
+    const int rowHeight = list.visualItemRect(list.topLevelItem(0)).height();
+    const int frame = 2 * list.frameWidth();
+    QSize size(list.header()->length() + frame + kSpareWidth, list.header()->sizeHint().height() + rows * rowHeight + frame);
+    size += around;
+    if (const QScreen* screen = list.screen()) size = size.boundedTo(screen->availableSize() * 9 / 10);
+    return size;
+}
+
 }  // namespace
 
 KeyListDialog::KeyListDialog(QWidget* parent) : QDialog(parent), list(new QTreeWidget(this)) {
@@ -56,6 +70,7 @@ KeyListDialog::KeyListDialog(QWidget* parent) : QDialog(parent), list(new QTreeW
     list->setFocusPolicy(Qt::StrongFocus);
     FillKeyList(*list);
     list->resizeColumnToContents(0);
+    list->resizeColumnToContents(1);
     list->header()->setStretchLastSection(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -63,7 +78,10 @@ KeyListDialog::KeyListDialog(QWidget* parent) : QDialog(parent), list(new QTreeW
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list);
     layout->addWidget(buttons);
-    resize(kStartingSize);
+    const QMargins margins = layout->contentsMargins();
+    resize(FittingSize(*list, QSize(margins.left() + margins.right(), margins.top() + margins.bottom() +
+                                                                           layout->spacing() +
+                                                                           buttons->sizeHint().height())));
     // The arrow keys scroll the list at once.
     list->setFocus();
     NameForAssistiveTechnology(*this);

@@ -44,6 +44,12 @@ constexpr KeyEntry kKeys[] = {
 
     {"nextMark", "Busca", "F3", "Próxima marca", Window},
     {"previousMark", "Busca", "Shift+F3", "Marca anterior", Window},
+    {"occurrences", "Busca", "Ctrl+Shift+F", "Ocorrências", Menu},
+
+    {"occurrenceMove", "Lista de ocorrências", "Up, Down", "Linha anterior, seguinte", Widget},
+    {"occurrenceShow", "Lista de ocorrências", "Enter", "Mostrar a ocorrência no texto", Widget},
+    {"occurrenceSelectAll", "Lista de ocorrências", "Ctrl+A", "Selecionar todas as linhas", Widget},
+    {"occurrenceCopy", "Lista de ocorrências", "Ctrl+C", "Copiar as linhas selecionadas", Widget},
 
     {"bFind", "Botões", "Alt+L", "Localizar", Caption},
     {"find", "Botões", "Ctrl+F", "Localizar", Window},

@@ -6,8 +6,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 
@@ -77,22 +75,21 @@ bool SelectMarkBeside(QTextEdit& viewer, MarkDirection direction) {
     return true;
 }
 
-bool SelectEdgeMark(QTextEdit& viewer, MarkDirection direction) {
+bool SelectMarkAt(QTextEdit& viewer, std::size_t index) {
     const std::vector<MarkSpan> marks = MarksIn(*viewer.document());
     if (marks.empty()) return false;
-    Select(viewer, direction == MarkDirection::Next ? marks.front() : marks.back());
+    Select(viewer, marks[std::min(index, marks.size() - 1)]);
     return true;
 }
 
-QTreeWidgetItem* NodeWithMarkBeside(QTreeWidget& tree, QTreeWidgetItem* from, MarkDirection direction,
-                                    const std::function<bool(const QTreeWidgetItem&)>& hasMark) {
-    QTreeWidgetItemIterator it = from ? QTreeWidgetItemIterator(from) : QTreeWidgetItemIterator(&tree);
-    // Without a starting node every node is a candidate, from the first.
-    if (from) direction == MarkDirection::Next ? ++it : --it;
-    for (; *it; direction == MarkDirection::Next ? ++it : --it) {
-        if (hasMark(**it)) return *it;
-    }
-    return nullptr;
+std::optional<std::size_t> SelectedMark(const QTextEdit& viewer) {
+    const std::vector<MarkSpan> marks = MarksIn(*viewer.document());
+    const QTextCursor cursor = viewer.textCursor();
+    const auto mark = std::ranges::find_if(marks, [&](const MarkSpan& m) {
+        return m.from == cursor.selectionStart() && m.to == cursor.selectionEnd();
+    });
+    if (mark == marks.end()) return std::nullopt;
+    return static_cast<std::size_t>(mark - marks.begin());
 }
 
 }  // namespace cp

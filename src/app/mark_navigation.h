@@ -1,12 +1,11 @@
 #pragma once
 
-#include <functional>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 class QTextDocument;
 class QTextEdit;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace cp {
 
@@ -26,13 +25,11 @@ std::vector<MarkSpan> MarksIn(const QTextDocument& document);
 // scrolls it into view; false, changing nothing, when there is none.
 bool SelectMarkBeside(QTextEdit& viewer, MarkDirection direction);
 
-// Selects the viewer's first mark (going to the next) or its last (going to
-// the previous); false when it has none.
-bool SelectEdgeMark(QTextEdit& viewer, MarkDirection direction);
+// Selects the viewer's mark of that index (its last when it has fewer) and
+// scrolls it into view; false when it has none.
+bool SelectMarkAt(QTextEdit& viewer, std::size_t index);
 
-// The first node after (or before) `from` in the tree's pre-order, collapsed
-// branches included, for which `hasMark` holds; null when there is none.
-QTreeWidgetItem* NodeWithMarkBeside(QTreeWidget& tree, QTreeWidgetItem* from, MarkDirection direction,
-                                    const std::function<bool(const QTreeWidgetItem&)>& hasMark);
+// The index of the mark that the viewer's selection is, none when it is none.
+std::optional<std::size_t> SelectedMark(const QTextEdit& viewer);
 
 }  // namespace cp

@@ -3,9 +3,9 @@
 #include "app/form_civil.h"
 #include "app/html_viewer.h"
 #include "app/key_table.h"
+#include "app/search_results.h"
 #include "app/viewer_context_menu.h"
 #include "app/zoom_steps.h"
-#include "text/mark_occurrences.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -87,16 +87,31 @@ void ViewerCommands::GoToMark(MarkDirection direction) {
     if (!window_.InSearchMode()) return;
     ReportFailures(window_.Messages(), &window_, [this, direction] {
         HtmlViewer& html = *window_.html;
-        if (SelectMarkBeside(html, direction)) return;
-        QTreeWidget& tree = *window_.DisplayTree;
-        QTreeWidgetItem* node = NodeWithMarkBeside(tree, tree.currentItem(), direction, [this](const QTreeWidgetItem& item) {
-            return HasMark(window_.ShownSectionOf(item));
-        });
-        if (!node) return;
-        tree.setCurrentItem(node);
-        tree.scrollToItem(node);
-        SelectEdgeMark(html, direction);
+        SearchResults& results = window_.Results();
+        ListedSections* sections = results.Sections();
+        const std::optional<std::size_t> heading = results.IndexOf(window_.DisplayTree->currentItem());
+        if (!sections || !heading) return;
+        if (SelectMarkBeside(html, direction)) {
+            if (const std::optional<std::size_t> mark = SelectedMark(html)) emit markShown({*heading, *mark});
+            return;
+        }
+        const WalkDirection walk = direction == MarkDirection::Next ? WalkDirection::Next : WalkDirection::Previous;
+        const std::vector<SourceSpan>& marks = sections->Marks(*heading);
+        const SourceSpan& section = sections->Section(*heading);
+        const std::optional<MarkStop> stop =
+            marks.empty() ? StopPast(*sections, *heading, section.begin, walk)
+                          : StopBeside(*sections, MarkStop{*heading, walk == WalkDirection::Next ? marks.size() - 1 : 0}, walk);
+        if (stop) ShowStop(*stop);
     });
+}
+
+void ViewerCommands::ShowStop(const MarkStop& stop) {
+    QTreeWidget& tree = *window_.DisplayTree;
+    QTreeWidgetItem* node = window_.Results().Node(stop.heading);
+    tree.setCurrentItem(node);
+    tree.scrollToItem(node);
+    SelectMarkAt(*window_.html, stop.mark);
+    emit markShown(stop);
 }
 
 }  // namespace cp

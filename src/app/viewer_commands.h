@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/mark_navigation.h"
+#include "search/mark_walk.h"
 
 #include <QAccessible>
 #include <QObject>
@@ -37,9 +38,17 @@ public:
     QAction* previousMark;
 
     // In search mode: the next (or previous) mark of the shown section or,
-    // past its last (first), the first (last) mark of the next (previous)
-    // heading of the tree whose section has one. Elsewhere nothing.
+    // past its last (first), the first mark behind it (the last before it) in
+    // the next (previous) heading of the tree whose section has one
+    // (StopBeside): each occurrence once, in the order of the code.
+    // Elsewhere nothing.
     void GoToMark(MarkDirection direction);
+    // Shows the stop's heading and selects its mark, as F3 does.
+    void ShowStop(const MarkStop& stop);
+
+signals:
+    // F3, Shift+F3 or ShowStop has selected this mark.
+    void markShown(const cp::MarkStop& stop);
 
 private:
     // The table's action `id`, its keys working anywhere in the window.

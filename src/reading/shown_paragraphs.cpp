@@ -4,6 +4,7 @@
 #include "text/cp1252.h"
 #include "text/html_scanner.h"
 #include "text/letter_accents.h"
+#include "text/ordinals.h"
 #include "text/struck_text.h"
 
 #include <array>
@@ -11,9 +12,6 @@
 namespace cp {
 namespace {
 
-constexpr char kOrdinal = '\xBA';          // º
-constexpr char kFeminineOrdinal = '\xAA';  // ª
-constexpr char kDegree = '\xB0';           // °, which the page types for º
 
 constexpr bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0xA0; }
 
@@ -65,28 +63,13 @@ private:
         if (BreaksParagraph(token.name)) EndParagraph();
         if (token.selfClosing) return;
         if (IsStruckElement(token.name)) ++struckDepth_;
-        if (EqualIgnoringCase(token.name, "sup")) {
-            ++supDepth_;
-            supStart_ = current_.text.size();
-            supBlank_ = lastBlank_;
-        }
+        if (IsRaisingElement(token.name)) ++supDepth_;
     }
 
     void EndTag(const HtmlToken& token) {
         if (BreaksParagraph(token.name)) EndParagraph();
         if (IsStruckElement(token.name) && struckDepth_ > 0) --struckDepth_;
-        if (EqualIgnoringCase(token.name, "sup") && supDepth_ > 0) {
-            --supDepth_;
-            RaisedOrdinal();
-        }
-    }
-
-    // A lone "o" or "a" raised by <sup> is the ordinal indicator: "4<sup><u>o</u></sup>".
-    void RaisedOrdinal() {
-        std::string& text = current_.text;
-        if (supStart_ + 1 != text.size() || supBlank_) return;
-        if (text.back() == 'o') text.back() = kOrdinal;
-        else if (text.back() == 'a') text.back() = kFeminineOrdinal;
+        if (IsRaisingElement(token.name) && supDepth_ > 0) --supDepth_;
     }
 
     void AddText(std::size_t at, std::size_t end) {
@@ -124,7 +107,10 @@ private:
             Append(' ', begin, end);
             return;
         }
-        if (c == static_cast<unsigned char>(kDegree)) c = static_cast<unsigned char>(kOrdinal);
+        // The ordinal as a reader sees it, by the search's own rule.
+        if (!current_.text.empty() && !lastBlank_) {
+            if (const unsigned char ordinal = OrdinalAfter(lastLetter_, c, supDepth_ > 0); ordinal != 0) c = ordinal;
+        }
         if (current_.text.empty()) current_.source.begin = begin;
         current_.source.end = end;
         lastBlank_ = false;
@@ -167,7 +153,6 @@ private:
         anyUnstruck_ = false;
         lastBlank_ = false;
         lastLetter_ = 0;
-        supStart_ = std::string::npos;
     }
 
     std::string_view html_;
@@ -176,8 +161,6 @@ private:
     ShownParagraph current_;
     int struckDepth_ = 0;
     int supDepth_ = 0;
-    std::size_t supStart_ = std::string::npos;
-    bool supBlank_ = false;
     bool anyUnstruck_ = false;
     bool lastBlank_ = false;
     unsigned char lastLetter_ = 0;

@@ -73,7 +73,7 @@ std::vector<std::string_view> CollectMatchingLines(std::string_view document,
         if (key.empty() || ownText.size() < key.size()) continue;
         const std::string unstruck = options.hideStruck ? WithoutStruckText(ownText) : std::string();
         const std::string_view shown = ComparableShownText(options.hideStruck ? unstruck : ownText, options, own);
-        if (!ShownTextContains(shown, key)) continue;
+        if (!ShownTextContains(shown, key, options.wholeWords)) continue;
 
         walk.clear();
         for (long n = static_cast<long>(i); n >= 0; n = parents[static_cast<std::size_t>(n)]) {

@@ -7,6 +7,13 @@ namespace cp {
 
 constexpr bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 constexpr bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+// A letter of Windows-1252, accented ones and Š, Œ, Ž, š, œ, ž, Ÿ included;
+// not the ordinal indicators º and ª.
+constexpr bool IsCp1252Letter(unsigned char c) {
+    if (IsAsciiLetter(static_cast<char>(c))) return true;
+    if (c >= 0xC0) return c != 0xD7 && c != 0xF7;
+    return c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F;
+}
 
 // Windows ANSI upper-casing for Windows-1252: byte for byte, length-preserving.
 unsigned char UpperCaseByte(unsigned char byte);

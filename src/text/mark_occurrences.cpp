@@ -1,6 +1,6 @@
 #include "text/mark_occurrences.h"
 
-#include "text/shown_text.h"
+#include "text/occurrences.h"
 
 namespace cp {
 namespace {
@@ -37,16 +37,10 @@ std::string MarkOccurrences(std::string_view html, std::string_view find, const 
     result.reserve(html.size() + 64);
     auto hidden = shown.hidden.cbegin();
     std::size_t copied = 0;  // html before this offset is in the result
-    std::size_t from = 0;    // where the next search in the shown text begins
-    while (from < shown.text.size()) {
-        const std::size_t at = shown.text.find(key, from);
-        if (at == std::string::npos) break;
-        const std::size_t begin = shown.characters[at].begin;
-        const std::size_t end = shown.characters[at + key.size() - 1].end;
-        result.append(html, copied, begin - copied);
-        AppendWrapped(html, begin, end, hidden, shown.hidden.cend(), result);
-        copied = end;
-        from = at + key.size() + 1;  // the character behind an occurrence is never searched
+    for (const TextOccurrence& occurrence : FindOccurrences(shown, key, options.wholeWords)) {
+        result.append(html, copied, occurrence.source.begin - copied);
+        AppendWrapped(html, occurrence.source.begin, occurrence.source.end, hidden, shown.hidden.cend(), result);
+        copied = occurrence.source.end;
     }
     result.append(html, copied, std::string_view::npos);
     return result;

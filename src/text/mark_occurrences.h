@@ -11,7 +11,8 @@ inline constexpr std::string_view kMarkOpen = "<font color=\"#ff0000\"><strong>"
 inline constexpr std::string_view kMarkClose = "</strong></font>";
 
 // Wraps the occurrences of `find` in the text that `html` shows (ShownText),
-// left to right, skipping the character behind each occurrence. Each stretch
+// left to right, skipping the character behind each occurrence
+// (FindOccurrences). Each stretch
 // of an occurrence that lies between tags is wrapped on its own, so no
 // mark-up goes inside a tag or a character reference, and taking the
 // mark-up out gives `html` back.

@@ -3,6 +3,7 @@
 #include "heading_level.h"
 #include "struck_text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace cp {
@@ -36,11 +37,15 @@ std::string AnchorOf(std::string_view heading) {
     return anchor;
 }
 
-std::string SectionHtml(std::string_view document, std::string_view heading, std::string_view find,
-                        const MatchOptions& options) {
+SourceSpan SectionSpan(std::string_view document, std::string_view heading) {
+    const std::size_t at = document.find(AnchorOf(heading));
+    return SectionSpanAt(document, heading, at);
+}
+
+SourceSpan SectionSpanAt(std::string_view document, std::string_view heading, std::size_t anchorAt) {
     // Locate. A missing anchor leaves the text from position length(anchor) on.
     const std::string anchor = AnchorOf(heading);
-    const std::size_t p = Find(anchor, document);
+    const std::size_t p = anchorAt == std::string_view::npos ? 0 : anchorAt + 1;
     const std::size_t start = p > 0 ? p - 1 + anchor.size() : anchor.size() - 1;
     std::string_view t = start < document.size() ? document.substr(start) : std::string_view{};
 
@@ -62,7 +67,14 @@ std::string SectionHtml(std::string_view document, std::string_view heading, std
     };
     if (level == kLevelWithoutKeyword) cutAt(kAnchorStart);
     for (int k = k0; k >= 0; --k) cutAt(AnchorPrefix(k));
+    const std::size_t begin = std::min(start, document.size());
+    return {begin, begin + t.size()};
+}
 
+std::string SectionHtml(std::string_view document, std::string_view heading, std::string_view find,
+                        const MatchOptions& options) {
+    const SourceSpan span = SectionSpan(document, heading);
+    const std::string_view t = document.substr(span.begin, span.end - span.begin);
     if (options.hideStruck) {
         const std::string shown = WithoutStruckText(t);
         return find.empty() ? shown : MarkOccurrences(shown, find, options);

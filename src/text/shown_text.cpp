@@ -4,8 +4,10 @@
 #include "text/cp1252.h"
 #include "text/html_scanner.h"
 #include "text/letter_accents.h"
+#include "text/ordinals.h"
 
 #include <array>
+#include <cstring>
 
 namespace cp {
 namespace {
@@ -19,20 +21,34 @@ constexpr bool IsBlank(unsigned char c) {
 // Byte to comparable byte: upper-cased, folded when asked, every blank ' '.
 using ComparisonTable = std::array<unsigned char, 256>;
 
-ComparisonTable MakeComparisonTable(bool ignoreAccents) {
+enum class Comparison { KeepingAccents, FoldingAccents, AsWritten };
+
+ComparisonTable MakeComparisonTable(Comparison comparison) {
     ComparisonTable table{};
     for (int i = 0; i < 256; ++i) {
         const auto byte = static_cast<unsigned char>(i);
         const unsigned char upper = UpperCaseByte(byte);
-        table[byte] = IsBlank(byte) ? ' ' : ignoreAccents ? WithoutAccent(upper) : upper;
+        table[byte] = IsBlank(byte)                                  ? ' '
+                      : comparison == Comparison::AsWritten          ? byte
+                      : comparison == Comparison::FoldingAccents     ? WithoutAccent(upper)
+                                                                     : upper;
     }
     return table;
 }
 
 const ComparisonTable& ComparisonTableFor(const MatchOptions& options) {
-    static const ComparisonTable kKeepingAccents = MakeComparisonTable(false);
-    static const ComparisonTable kFoldingAccents = MakeComparisonTable(true);
+    static const ComparisonTable kKeepingAccents = MakeComparisonTable(Comparison::KeepingAccents);
+    static const ComparisonTable kFoldingAccents = MakeComparisonTable(Comparison::FoldingAccents);
     return options.ignoreAccents ? kFoldingAccents : kKeepingAccents;
+}
+
+const ComparisonTable& AsWrittenTable() {
+    static const ComparisonTable kAsWritten = MakeComparisonTable(Comparison::AsWritten);
+    return kAsWritten;
+}
+
+bool CutsWord(char before, char after) {
+    return ContinuesWord(static_cast<unsigned char>(before)) && ContinuesWord(static_cast<unsigned char>(after));
 }
 
 // What the scanner gives as text but a browser drops: a tag that the end of
@@ -53,8 +69,8 @@ bool IsRawTextElement(std::string_view name) {
 template <bool kMapped>
 class ShownTextBuilder {
 public:
-    ShownTextBuilder(std::string_view html, const MatchOptions& options, ShownText& out)
-        : html_(html), table_(ComparisonTableFor(options)), out_(out) {}
+    ShownTextBuilder(std::string_view html, const ComparisonTable& table, ShownText& out)
+        : html_(html), table_(table), out_(out) {}
 
     // Returns the length of the text; the buffer may be longer.
     std::size_t Build() {
@@ -69,6 +85,10 @@ public:
                 continue;
             }
             std::size_t end = begin + token.bytes.size();
+            if (IsRaisingElement(token.name)) {
+                if (token.type == HtmlToken::Type::StartTag && !token.selfClosing) ++raised_;
+                if (token.type == HtmlToken::Type::EndTag && raised_ > 0) --raised_;
+            }
             if (token.type == HtmlToken::Type::StartTag && IsRawTextElement(token.name)) {
                 const std::string_view raw = scanner.RawTextThrough(token.name);
                 end = Offset(raw) + raw.size();
@@ -103,12 +123,16 @@ private:
         }
     }
 
+    bool AfterDigit() const { return to_ != first_ && !lastBlank_ && IsAsciiDigit(static_cast<char>(lastLetter_)); }
+    bool AfterCharacter() const { return to_ != first_ && !lastBlank_ && lastLetter_ != 0; }
+
     // Bytes that stand for themselves, the bulk of every text.
     void AddPlainRun(std::size_t at, std::size_t end) {
         if (at == end) return;
-        if constexpr (kMapped) {
+        if (kMapped || raised_ > 0) {  // raised text is a few bytes: an ordinal, a footnote's number
             for (; at < end; ++at) AddByte(static_cast<unsigned char>(html_[at]), at, at + 1);
         } else {
+            const bool afterDigit = AfterDigit();
             // Locals, so that the stores through `to` cannot make the
             // compiler read the members again for every byte; and no blank
             // is dropped here, so that no byte waits for the one before it.
@@ -117,6 +141,7 @@ private:
             const std::size_t length = end - at;
             char* const to = to_;
             for (std::size_t i = 0; i < length; ++i) to[i] = static_cast<char>(table[static_cast<unsigned char>(from[i])]);
+            ReadDegreeSignsAsOrdinals(to, length, afterDigit);
             to_ = to + length;
             const bool blank = to[length - 1] == ' ';
             lastBlank_ = blank;
@@ -125,7 +150,22 @@ private:
         }
     }
 
+    // A "°" after a digit is the ordinal "º"; "º" itself is already one.
+    void ReadDegreeSignsAsOrdinals(char* to, std::size_t length, bool afterDigit) const {
+        const char degree = static_cast<char>(table_[kDegreeSign]);
+        for (void* found = std::memchr(to, degree, length); found; ) {
+            char* const sign = static_cast<char*>(found);
+            const bool digit = sign == to ? afterDigit : IsAsciiDigit(sign[-1]);
+            if (digit) *sign = static_cast<char>(table_[kMasculineOrdinal]);
+            const std::size_t rest = length - static_cast<std::size_t>(sign + 1 - to);
+            found = rest == 0 ? nullptr : std::memchr(sign + 1, degree, rest);
+        }
+    }
+
     void AddByte(unsigned char byte, std::size_t begin, std::size_t end) {
+        if (AfterCharacter()) {
+            if (const unsigned char ordinal = OrdinalAfter(lastLetter_, byte, raised_ > 0); ordinal != 0) byte = ordinal;
+        }
         const unsigned char comparable = table_[byte];
         if (comparable == ' ') {
             if (lastBlank_) {
@@ -172,6 +212,7 @@ private:
     char* first_ = nullptr;
     char* to_ = nullptr;            // where the next character goes
     bool lastBlank_ = false;
+    std::size_t raised_ = 0;        // open <sup> elements
     unsigned char lastLetter_ = 0;  // the last character as decoded, before comparison
     std::size_t lastEnd_ = 0;       // where the last character's bytes end
 };
@@ -181,19 +222,29 @@ private:
 std::string_view ComparableShownText(std::string_view html, const MatchOptions& options, std::string& buffer) {
     ShownText shown;
     shown.text = std::move(buffer);
-    const std::size_t length = ShownTextBuilder<false>(html, options, shown).Build();
+    const std::size_t length = ShownTextBuilder<false>(html, ComparisonTableFor(options), shown).Build();
     buffer = std::move(shown.text);
     return std::string_view(buffer).substr(0, length);
 }
 
-ShownText MapShownText(std::string_view html, const MatchOptions& options) {
+namespace {
+
+ShownText MapWith(std::string_view html, const ComparisonTable& table) {
     ShownText shown;
     shown.characters.reserve(html.size());
-    shown.text.resize(ShownTextBuilder<true>(html, options, shown).Build());
+    shown.text.resize(ShownTextBuilder<true>(html, table, shown).Build());
     return shown;
 }
 
-bool ShownTextContains(std::string_view text, std::string_view key) {
+}  // namespace
+
+ShownText MapShownText(std::string_view html, const MatchOptions& options) {
+    return MapWith(html, ComparisonTableFor(options));
+}
+
+ShownText MapDisplayText(std::string_view html) { return MapWith(html, AsWrittenTable()); }
+
+bool ShownTextContains(std::string_view text, std::string_view key, bool wholeWords) {
     if (key.empty()) return false;
     const bool leadingBlank = key.front() == ' ';
     const bool trailingBlank = key.size() > 1 && key.back() == ' ';
@@ -214,21 +265,32 @@ bool ShownTextContains(std::string_view text, std::string_view key) {
             at += word.size();
             rest.remove_prefix(word.size());
         }
-        return !trailingBlank || (at < text.size() && text[at] == ' ');
+        if (trailingBlank) return at < text.size() && text[at] == ' ';
+        return !wholeWords || at == text.size() || !CutsWord(words.back(), text[at]);
     };
     for (std::size_t at = text.find(first); at != std::string_view::npos; at = text.find(first, at + 1)) {
         if (leadingBlank && (at == 0 || text[at - 1] != ' ')) continue;
+        if (wholeWords && !leadingBlank && at > 0 && CutsWord(text[at - 1], first.front())) continue;
         if (restMatches(at + first.size())) return true;
     }
     return false;
+}
+
+bool CutsWordAt(std::string_view text, std::size_t begin, std::size_t end) {
+    return (begin > 0 && CutsWord(text[begin - 1], text[begin])) || (end < text.size() && CutsWord(text[end - 1], text[end]));
 }
 
 std::string ComparableFindText(std::string_view find, const MatchOptions& options) {
     const ComparisonTable& table = ComparisonTableFor(options);
     std::string key;
     key.reserve(find.size());
-    for (const char c : find) {
-        const unsigned char comparable = table[static_cast<unsigned char>(c)];
+    for (std::size_t i = 0; i < find.size(); ++i) {
+        auto c = static_cast<unsigned char>(find[i]);
+        if (i > 0 && IsAsciiDigit(find[i - 1])) {
+            const auto next = static_cast<unsigned char>(i + 1 < find.size() ? find[i + 1] : '\0');
+            if (const unsigned char ordinal = TypedOrdinalAfterDigit(c, next); ordinal != 0) c = ordinal;
+        }
+        const unsigned char comparable = table[c];
         if (comparable == ' ' && !key.empty() && key.back() == ' ') continue;
         key.push_back(static_cast<char>(comparable));
     }

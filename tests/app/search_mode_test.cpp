@@ -307,13 +307,15 @@ TEST_F(SearchModeTest, TheFindDialogIsOneAndShowsTheLastTextWhenReopened) {
     EXPECT_EQ(form->FindDlg->textField->text(), "furto");
 }
 
-TEST_F(SearchModeTest, TheFindDialogOffersOnlyATextTheAccentChoiceAFindAndACancelButton) {
+TEST_F(SearchModeTest, TheFindDialogOffersOnlyATextTheAccentAndWholeWordChoicesAFindAndACancelButton) {
     FindDialog& dialog = *form->FindDlg;
     EXPECT_EQ(dialog.findChildren<QLineEdit*>().size(), 1);
     EXPECT_EQ(dialog.findChildren<QPushButton*>().size(), 2);
-    ASSERT_EQ(dialog.findChildren<QCheckBox*>().size(), 1);
+    ASSERT_EQ(dialog.findChildren<QCheckBox*>().size(), 2);
     EXPECT_EQ(dialog.ignoreAccentsBox->text(), "Ignorar &acentos");
     EXPECT_FALSE(dialog.IgnoreAccents());
+    EXPECT_EQ(dialog.wholeWordsBox->text(), "&Palavras inteiras");
+    EXPECT_FALSE(dialog.WholeWords());
     EXPECT_TRUE(dialog.findChildren<QRadioButton*>().isEmpty());
     dialog.textField->setText(QString(300, QLatin1Char('a')));
     EXPECT_EQ(dialog.Text().size(), 255);

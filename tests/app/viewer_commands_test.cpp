@@ -309,7 +309,8 @@ TEST_F(ViewerCommandsTest, TheContextMenuOffersTheProgramsCommandsWithTheirKeys)
                                     "Copiar com refer\u00EAncia Ctrl+Shift+C", "Selecionar tudo Ctrl+A",
                                     "Ir para artigo... Ctrl+G", "Salvar em PDF... Ctrl+Shift+S",
                                     "Ocultar texto revogado Ctrl+Shift+R", "Cursor no texto F7", "Aumentar Ctrl++",
-                                    "Diminuir Ctrl+-", "Tamanho normal Ctrl+0", "Atalhos do teclado... F1"}));
+                                    "Diminuir Ctrl+-", "Tamanho normal Ctrl+0", "Ocorr\u00EAncias Ctrl+Shift+F",
+                                    "Atalhos do teclado... F1"}));
     delete menu;
 }
 

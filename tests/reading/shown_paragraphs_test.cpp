@@ -51,11 +51,11 @@ TEST(ShownParagraphs, AParagraphIsStruckOnlyWhenAllItShowsIsStruck) {
 }
 
 TEST(ShownParagraphs, MapEachCharacterBackToItsBytes) {
-    const std::string html = "<p> A&nbsp;&nbsp;b<sup>o</sup> </p>";
+    const std::string html = "<p> A&nbsp;&nbsp;2<sup>o</sup> </p>";
     const std::vector<ShownParagraph> paragraphs = ShownParagraphs(html, true);
     ASSERT_EQ(paragraphs.size(), 1u);
     const ShownParagraph& p = paragraphs[0];
-    ASSERT_EQ(p.text, "A b\xBA");
+    ASSERT_EQ(p.text, "A 2\xBA");
     ASSERT_EQ(p.characters.size(), p.text.size());
     EXPECT_EQ(html.substr(p.characters[0].begin, p.characters[0].end - p.characters[0].begin), "A");
     EXPECT_EQ(html.substr(p.characters[1].begin, p.characters[1].end - p.characters[1].begin), "&nbsp;&nbsp;");

@@ -51,3 +51,17 @@ TEST(IsStruckElement, KnowsTheThreeNamesInAnyCase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StruckTextOffsets, MapsEveryByteWithoutTheStruckWordingBackToTheHtml) {
+    const std::string html = "a<s>bc</s>d<strike>e&amp;</strike>f<del>g";
+    const std::string without = cp::WithoutStruckText(html);
+    const cp::StruckTextOffsets offsets(cp::StruckTextSpans(html));
+    for (std::size_t at = 0; at < without.size(); ++at)
+        EXPECT_EQ(html[offsets.InHtml(at)], without[at]) << at;
+    EXPECT_EQ(offsets.InHtml(without.find('d')), html.find('d'));
+    EXPECT_EQ(offsets.InHtml(without.find('f')), html.find('f'));
+}
+
+}  // namespace

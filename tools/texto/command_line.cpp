@@ -12,6 +12,8 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
             line.raw = true;
         } else if (option == "--sem-acentos") {
             line.ignoreAccents = true;
+        } else if (option == "--palavras-inteiras") {
+            line.wholeWords = true;
         } else if (option == "--help") {
             line.help = true;
         } else if (option == "--dados") {

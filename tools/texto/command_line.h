@@ -27,6 +27,7 @@ struct CommandLine {
     std::optional<std::string> dataDirectory;  // --dados DIR
     bool raw = false;                           // --bruto
     bool ignoreAccents = false;                 // --sem-acentos
+    bool wholeWords = false;                    // --palavras-inteiras
     bool help = false;                          // --help
     std::vector<std::string> words;             // the command word, then its operands
 };

@@ -29,6 +29,9 @@ void PrintHelp(std::ostream& out, std::span<const Command> commands) {
            "               (sem ela, em UTF-8, como no terminal)\n"
            "  --sem-acentos\n"
            "               busca e marca TEXTO sem distinguir os acentos (a = á, c = ç...)\n"
+           "  --palavras-inteiras\n"
+           "               busca e marca TEXTO só onde não corta palavra nem número\n"
+           "               (\"art. 41\" não acha o art. 413, \"pena\" não acha \"penal\")\n"
            "  --help       mostra esta ajuda\n"
            "\nStatus de saída: 0 sucesso, 1 busca sem resultado ou códigos diferentes (comparar),\n"
            "2 erro de uso ou de leitura.\n";

@@ -3,6 +3,9 @@
 #include "command_line.h"
 #include "index/load_index.h"
 #include "index/structure_tree.h"
+#include "index/index_lines.h"
+#include "reading/article_parts.h"
+#include "search/occurrence_list.h"
 #include "search/search_topics.h"
 #include "text/cp1252.h"
 #include "text/document_store.h"
@@ -19,7 +22,9 @@ namespace {
 constexpr std::array<Command, 3> kTextoCommands = {{
     {"indice", "CÓDIGO", "mostra a árvore de títulos do código, dois espaços por nível", RunIndice},
     {"secao", "CÓDIGO ENTRADA [TEXTO]", "mostra o HTML da seção da ENTRADA do índice, com TEXTO marcado", RunSecao},
-    {"busca", "CÓDIGO TEXTO", "mostra a árvore dos títulos cujo texto contém TEXTO (status 1 se nada for achado)",
+    {"busca", "CÓDIGO TEXTO [--ocorrencias]",
+     "mostra a árvore dos títulos cujo texto contém TEXTO (status 1 se nada for achado); com --ocorrencias,\n"
+     "      cada ocorrência: a citação, uma tabulação e o texto em volta, com a ocorrência entre « e »",
      RunBusca},
 }};
 
@@ -29,7 +34,7 @@ struct LoadedCode {
     StructureTree Indice;
     int item = 0;
     bool raw = false;
-    MatchOptions options;                   // --sem-acentos
+    MatchOptions options;                   // --sem-acentos, --palavras-inteiras
     std::span<const std::string> operands;  // after CÓDIGO
 
     explicit LoadedCode(std::string appPath) : store(std::move(appPath)) {}
@@ -54,6 +59,7 @@ int RunOnLoadedCode(std::span<const std::string> args, std::ostream& out, std::o
         code.item = CodeItem(line.words[1]);
         code.raw = line.raw;
         code.options.ignoreAccents = line.ignoreAccents;
+        code.options.wholeWords = line.wholeWords;
         code.operands = std::span(line.words).subspan(2);
         code.store.LoadDocuments();
         LoadIndex(code.store, code.item, code.Indice);
@@ -90,8 +96,35 @@ int RunSecao(std::span<const std::string> args, std::ostream& out, std::ostream&
     });
 }
 
+namespace {
+
+// One line per occurrence, as the list of occurrences shows them.
+bool PrintOccurrences(const LoadedCode& code, std::string_view find, std::ostream& out) {
+    const std::string index = ReadIndexFile(IndexFilePath(code.store, code.item));
+    const std::vector<std::string_view> lines = SplitIndexLines(index);
+    const std::string_view document = code.store.CurrentHtml;
+    ListedSections sections(document, CollectMatchingLines(document, lines, find, {}, code.options), find, code.options);
+    const CodeParts parts = BuildCodeParts(document);
+    const OccurrenceList list(sections, document, parts);
+    for (std::size_t row = 0; row < list.Size(); ++row) {
+        const OccurrenceContext context = list.Context(row);
+        const std::string text = context.text.substr(0, context.begin) + "\xAB" +
+                                 context.text.substr(context.begin, context.end - context.begin) + "\xBB" +
+                                 context.text.substr(context.end);
+        out << code.ToTerminal(list.Citation(row)) << '\t' << code.ToTerminal(text) << '\n';
+    }
+    return list.Size() > 0;
+}
+
+}  // namespace
+
 int RunBusca(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    return RunOnLoadedCode(args, out, err, kTextoCommands[2], 1, 1, [](LoadedCode& code, std::ostream& stream) {
+    return RunOnLoadedCode(args, out, err, kTextoCommands[2], 1, 2, [](LoadedCode& code, std::ostream& stream) {
+        if (code.operands.size() == 2) {
+            if (code.operands[1] != "--ocorrencias") throw UsageError("opção desconhecida: " + code.operands[1]);
+            return PrintOccurrences(code, code.FromTerminal(code.operands[0]), stream) ? kExitSuccess
+                                                                                        : kExitNothingFound;
+        }
         StructureTree result;
         const bool found =
             SearchTopics(code.store, code.item, code.FromTerminal(code.operands[0]), result, {}, code.options);

@@ -2,6 +2,8 @@
 // corpus's compiled pages.
 #include "imported_corpus_codes.h"
 #include "index/index_lines.h"
+#include "search/mark_walk.h"
+#include "search/occurrence_list.h"
 #include "search/search_topics.h"
 #include "text/heading_level.h"
 #include "text/section_html.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +108,85 @@ TEST_F(RealCodesSearchTest, EveryListedHeadingWithNothingListedBelowItShowsAMark
             }
         }
     }
+}
+
+
+TEST_F(RealCodesSearchTest, FourthParagraphFindsArticle121HoweverThePageWritesTheOrdinal) {
+    for (const std::string find : {"\xA7 4\xBA", "\xA7 4o", "\xA7 4\xB0"}) {
+        SCOPED_TRACE(find);
+        EXPECT_TRUE(Lists(Found(*penal_, find), "Art. 121 - Homic\xED" "dio simples"));
+        // Every article the Código Penal has a § 4º in: 15 written "º", 13 raised.
+        const std::vector<std::string> found = Found(*penal_, find);
+        EXPECT_EQ(std::ranges::count_if(found, [](const std::string& h) { return h.starts_with("Art. "); }), 28);
+    }
+}
+
+TEST_F(RealCodesSearchTest, ArtFortyOneWithWholeWordsListsOnlyArticleFortyOne) {
+    const std::vector<std::string> found = Found(*procedure_, "art. 41", {.wholeWords = true});
+    EXPECT_TRUE(Lists(found, "Art. 41"));
+    for (int n = 410; n <= 419; ++n) EXPECT_FALSE(Lists(found, "Art. " + std::to_string(n))) << n;
+}
+
+// The list's rows are the marks F3 visits, and every mark that a listed
+// heading shows is one of them.
+TEST_F(RealCodesSearchTest, TheOccurrenceListHoldsEveryShownMarkOnce) {
+    struct Search {
+        const ImportedCode* code;
+        const char* find;
+        MatchOptions options;
+    };
+    for (const Search& search : {Search{penal_, "viol\xEAncia", {}}, Search{procedure_, "pris\xE3o preventiva", {}},
+                                 Search{procedure_, "art. 41", {.wholeWords = true}},
+                                 Search{penal_, "pena", {.hideStruck = true}}}) {
+        SCOPED_TRACE(search.find);
+        const std::vector<std::string_view> lines = SplitIndexLines(search.code->index);
+        ListedSections sections(search.code->document,
+                                CollectMatchingLines(search.code->document, lines, search.find, {}, search.options),
+                                search.find, search.options);
+        const std::vector<MarkStop> stops = AllStops(sections);
+        std::set<std::pair<std::size_t, std::size_t>> visited;
+        for (const MarkStop& stop : stops) {
+            const SourceSpan mark = sections.MarkAt(stop);
+            EXPECT_TRUE(visited.insert({mark.begin, mark.end}).second) << "visited twice";
+        }
+        for (std::size_t h = 0; h < sections.Size(); ++h) {
+            for (const SourceSpan& mark : sections.Marks(h))
+                EXPECT_TRUE(visited.contains({mark.begin, mark.end})) << sections.Heading(h) << " " << mark.begin;
+            // The viewer marks what the walk counts.
+            const std::string section = SectionHtml(search.code->document, sections.Heading(h), search.find, search.options);
+            std::size_t shown = 0;
+            for (std::size_t at = section.find(kMarkOpen); at != std::string::npos; at = section.find(kMarkOpen, at + 1)) ++shown;
+            EXPECT_GE(shown, sections.Marks(h).size());
+        }
+        const CodeParts parts = BuildCodeParts(search.code->document);
+        const OccurrenceList list(sections, search.code->document, parts);
+        EXPECT_EQ(list.Size(), stops.size());
+        EXPECT_EQ(list.Counts().occurrences, stops.size());
+    }
+}
+
+TEST_F(RealCodesSearchTest, ViolenciaCountsNinetyFiveOccurrencesInFiftyThreeArticles) {
+    const std::vector<std::string_view> lines = SplitIndexLines(penal_->index);
+    ListedSections sections(penal_->document, CollectMatchingLines(penal_->document, lines, "viol\xEAncia"),
+                            "viol\xEAncia", {});
+    const CodeParts parts = BuildCodeParts(penal_->document);
+    const OccurrenceList list(sections, penal_->document, parts);
+    EXPECT_EQ(CountsText(list.Counts()), "95 ocorr\xEAncias em 53 artigos");
+    std::size_t in157 = 0;
+    for (std::size_t row = 0; row < list.Size(); ++row) in157 += list.Citation(row).starts_with("art. 157");
+    EXPECT_EQ(in157, 6u);
+}
+
+TEST_F(RealCodesSearchTest, AnOccurrenceInAHeadingIsCitedByTheHeadingsPath) {
+    const std::vector<std::string_view> lines = SplitIndexLines(procedure_->index);
+    const std::string find = "pris\xE3o preventiva";
+    ListedSections sections(procedure_->document, CollectMatchingLines(procedure_->document, lines, find), find, {});
+    const CodeParts parts = BuildCodeParts(procedure_->document);
+    const OccurrenceList list(sections, procedure_->document, parts);
+    std::vector<std::string> citations;
+    for (std::size_t row = 0; row < list.Size(); ++row) citations.push_back(list.Citation(row));
+    EXPECT_NE(std::ranges::find(citations, "Livro I, T\xEDtulo IX, Cap\xEDtulo III"), citations.end());
+    EXPECT_GT(list.Counts().outside, 0u);
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "app/search_results.h"
+
+#include "app/form_civil.h"
+#include "app/tree_copy.h"
+
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+
+namespace cp {
+
+ListedSections* SearchResults::Sections() {
+    if (!window_.InSearchMode()) return nullptr;
+    QTreeWidget& tree = *window_.DisplayTree;
+    std::vector<QTreeWidgetItem*> nodes;
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) nodes.push_back(*it);
+    const MatchOptions options = window_.FindOptions();
+    Key key{window_.Store().CurrentHtml.data(), window_.FindText(), options.ignoreAccents, options.hideStruck,
+            options.wholeWords, nodes.empty() ? nullptr : nodes.front(), nodes.size()};
+    if (sections_ && key_ == key && nodes == nodes_) return sections_.get();
+    nodes_ = std::move(nodes);
+    headings_.clear();
+    for (const QTreeWidgetItem* node : nodes_) headings_.push_back(HeadingOf(*node));
+    sections_ = std::make_unique<ListedSections>(window_.Store().CurrentHtml,
+                                                 std::vector<std::string_view>(headings_.begin(), headings_.end()),
+                                                 key.find, options);
+    key_ = std::move(key);
+    return sections_.get();
+}
+
+std::optional<std::size_t> SearchResults::IndexOf(const QTreeWidgetItem* node) const {
+    const auto found = std::ranges::find(nodes_, node);
+    if (found == nodes_.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - nodes_.begin());
+}
+
+}  // namespace cp
