@@ -4,7 +4,8 @@
 // a rare and an absent word, the longest title's section with marks, with
 // accents counted and ignored, the zoom and the hiding of struck wording on
 // that section in the text view, going to an article in the same and in the
-// other code, and a citation's address.
+// other code, to a part, and a citation's address; the parts of each code,
+// and a code's load with and without them.
 // Without the pages the program says so and measures nothing.
 #include "app/form_civil.h"
 #include "app/html_viewer.h"
@@ -16,6 +17,7 @@
 #include "index/load_index.h"
 #include "index/structure_tree.h"
 #include "output/qt_text.h"
+#include "reading/article_parts.h"
 #include "reading/citation.h"
 #include "search/search_topics.h"
 #include "text/document_store.h"
@@ -80,6 +82,7 @@ void ImportBothPages(const std::filesystem::path& target) {
 // removed at its end, and a store that has read them.
 struct RealCodes {
     RealCodes() : directory(ScratchPath("data")), store(directory.string() + "/") {
+        std::filesystem::create_directories(directory);  // the importer writes into an existing parent
         ImportBothPages(directory / kDataDirectory);
         store.LoadDocuments();
         for (int item : {kPenal, kProcedure}) longestTitle[item] = LongestTitle(item);
@@ -270,6 +273,36 @@ void BM_GoToArticle(benchmark::State& state, const char* typed) {
     state.SetLabel(typed);
 }
 
+// The parts of every article of the code, as a code's first load builds them.
+void BM_BuildCodeParts(benchmark::State& state) {
+    const int item = static_cast<int>(state.range(0));
+    RealCodes& codes = Codes();
+    const std::string& document = item == kPenal ? codes.store.PenalHtml : codes.store.ProcedureHtml;
+    std::size_t parts = 0;
+    for (auto _ : state) {
+        const CodeParts built = BuildCodeParts(document);
+        parts = 0;
+        for (const Article& article : built.articles) parts += article.parts.size();
+        benchmark::DoNotOptimize(parts);
+    }
+    state.counters["parts"] = static_cast<double>(parts);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(document.size()));
+}
+
+// A code's first load in the window: its index with, or without, its parts.
+void BM_CodeLoad(benchmark::State& state) {
+    const int item = static_cast<int>(state.range(0));
+    const bool withParts = state.range(1) != 0;
+    RealCodes& codes = Codes();
+    for (auto _ : state) {
+        StructureTree Indice;
+        LoadIndex(codes.store, item, Indice);
+        if (withParts) benchmark::DoNotOptimize(BuildCodeParts(codes.store.CurrentHtml).articles.size());
+        benchmark::DoNotOptimize(Indice.Size());
+    }
+    state.SetLabel(withParts ? "with parts" : "without parts");
+}
+
 // The anchor looked for through the whole imported page of the code.
 void BM_ReferenceBlock(benchmark::State& state) {
     const int item = static_cast<int>(state.range(0));
@@ -305,6 +338,10 @@ BENCHMARK(BM_ToggleHiding)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->Use
 BENCHMARK_CAPTURE(BM_GoToArticle, same_code, "121")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_GoToArticle, other_code, "CPP 41")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReferenceBlock)->Apply(BothCodes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildCodeParts)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CodeLoad)->ArgsProduct({{kPenal, kProcedure}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GoToArticle, part, "155, \xC2\xA7 4\xC2\xBA, I")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_GoToArticle, part_other_code, "cpp 386, VII")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace cp

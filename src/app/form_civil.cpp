@@ -175,6 +175,10 @@ void TformCivil::LoadIndex() {
     cp::LoadIndex(store_, cCodigo->currentIndex(), Indice);
 }
 
+const CodeParts& TformCivil::Parts(int code) {
+    return parts_.Of(code, code == 1 ? store_.ProcedureHtml : store_.PenalHtml);
+}
+
 void TformCivil::SetTreeToolTips(QTreeView* tree, bool on) {
     cp::SetTreeToolTips(*tree, on);
 }

@@ -4,6 +4,7 @@
 #include "app/message_sink.h"
 #include "app/output_seams.h"
 #include "index/structure_tree.h"
+#include "reading/code_parts_cache.h"
 #include "text/document_store.h"
 #include "text/match_options.h"
 
@@ -95,6 +96,11 @@ public:
     std::size_t OccurrencesInOtherCode();
 
     void LoadIndex();
+    // The parts of code `code`'s articles (reading/article_parts.h): the one
+    // model that Ir para, the citation, the links, the occurrence list and
+    // the wordings share. Built once per code, when first asked for, so that
+    // no change of code waits for it (it costs about half of one).
+    const CodeParts& Parts(int code);
     // Fills DisplayTree with the headings whose own text holds the find text,
     // with their ancestors; true when there is at least one.
     bool SearchTopics();
@@ -149,6 +155,7 @@ private:
 
     DocumentStore& store_;
     MessageSink& messages_;
+    CodePartsCache parts_;
     // Only when no seams were given; declared before output_, which refers to it.
     std::unique_ptr<SystemOutput> systemOutput_;
     OutputSeams output_;

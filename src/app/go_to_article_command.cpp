@@ -1,13 +1,16 @@
-// Ir para artigo: from a reference typed as lawyers write it straight to the
-// article, in either code.
+// Ir para: from a reference typed as lawyers write it ("CP, art. 155, § 4º,
+// I") straight to the article, or to the part selected with its sub-parts, in
+// either code. A miss says what is missing and changes nothing.
 #include "app/form_civil.h"
 #include "app/html_viewer.h"
 #include "app/reader_tools.h"
+#include "app/viewer_paragraphs.h"
 #include "index/index_lines.h"
 #include "index/load_index.h"
 #include "index/tree_building.h"
 #include "output/qt_text.h"
 #include "reading/article_lookup.h"
+#include "reading/part_labels.h"
 
 #include <QComboBox>
 #include <QTextCursor>
@@ -21,49 +24,59 @@ const QString kArticleNotFound = QStringLiteral("Artigo não encontrado: ");
 }  // namespace
 
 void ReaderTools::GoToArticleClick() {
+    const QString title = QStringLiteral("Ir para — ") + FromCp1252(CodeName(window_.cCodigo->currentIndex()));
     // OK on an empty field is as good as Cancelar.
-    const std::optional<QString> typed = dialogs_->AskArticle(&window_);
+    const std::optional<QString> typed = dialogs_->AskArticle(&window_, title);
     if (typed && !typed->trimmed().isEmpty()) GoToArticle(*typed);
 }
 
 void ReaderTools::GoToArticle(const QString& typed) {
     Guarded([&] {
-        const std::optional<ArticleQuery> query = ParseArticleQuery(ToCp1252(typed));
-        const int code = query && query->code ? *query->code : window_.cCodigo->currentIndex();
-        const std::optional<std::vector<std::string>> path =
-            query ? ArticlePath(code, query->article) : std::nullopt;
-        if (!path) {
+        // Everything is looked up before anything changes, search mode included.
+        const std::optional<PartQuery> query = ParsePartQuery(ToCp1252(typed.normalized(QString::NormalizationForm_C)));
+        if (!query) {
             window_.Messages().ShowError(&window_, kArticleNotFound + typed);
             return;
         }
-        ShowPlace({code, *path, false});
+        const int code = query->code.value_or(window_.cCodigo->currentIndex());
+        if (code != 0 && code != 1) return;
+        const PartLookup lookup = LookUpPart(IndexOf(code), window_.Parts(code), *query);
+        if (!lookup.Found()) {
+            const int other = code == 0 ? 1 : 0;
+            const bool otherHasIt = LookUpPart(IndexOf(other), window_.Parts(other), *query).Found();
+            window_.Messages().ShowError(&window_, FromCp1252(MissingPartMessage(*query, code, lookup, otherHasIt)));
+            return;
+        }
+        const StructureTree& index = IndexOf(code);
+        ShowPlace({code, PathTo(index, *FindArticle(index, query->article)), false});
         // One move, however many headings the change of code showed on the way.
         Record(window_.DisplayTree->currentItem());
-        ScrollToParagraph(*query);
+        if (lookup.part) SelectPart(window_.Parts(code), *lookup.article, *lookup.part);
     });
 }
 
-std::optional<std::vector<std::string>> ReaderTools::ArticlePath(int code, const ArticleNumber& article) const {
-    if (code != 0 && code != 1) return std::nullopt;
-    StructureTree otherCode;
-    if (code != window_.cCodigo->currentIndex()) {
-        // Read without making that code current: nothing changes unless it holds the article.
-        const std::string text = ReadIndexFile(IndexFilePath(window_.Store(), code));
-        BuildTree(otherCode, SplitIndexLines(text));
-    }
-    const StructureTree& index = code == window_.cCodigo->currentIndex() ? window_.Indice : otherCode;
-    const std::optional<StructureTree::NodeId> node = FindArticle(index, article);
-    if (!node) return std::nullopt;
-    return PathTo(index, *node);
+const StructureTree& ReaderTools::IndexOf(int code) {
+    if (code == window_.cCodigo->currentIndex()) return window_.Indice;
+    // Read without making that code current: nothing changes unless it holds the article.
+    otherIndex_ = StructureTree();
+    BuildTree(otherIndex_, SplitIndexLines(ReadIndexFile(IndexFilePath(window_.Store(), code))));
+    return otherIndex_;
 }
 
-void ReaderTools::ScrollToParagraph(const ArticleQuery& query) {
+void ReaderTools::SelectPart(const CodeParts& parts, const Article& article, std::size_t part) {
     HtmlViewer& viewer = *window_.html;
-    const std::optional<std::size_t> at = FindParagraph(ToCp1252(viewer.document()->toPlainText()), query);
-    if (!at) return;
+    const ArticlePart& selected = article.parts[part];
+    const ViewerParagraphs shown(*viewer.document(), parts.paragraphs, article.firstParagraph, article.endParagraph);
+    const std::size_t end = article.parts[selected.subpartsEnd - 1].endParagraph;
+    const std::optional<ViewerParagraphs::Place> place = shown.PlaceOf(selected.firstParagraph, end);
+    if (!place) return;
+    // From the part's own label, below its rubrica, through its sub-parts.
     QTextCursor cursor(viewer.document());
-    cursor.setPosition(static_cast<int>(*at));
-    viewer.SetVerticalPosition(viewer.VerticalPosition() + viewer.cursorRect(cursor).top());
+    cursor.setPosition(place->begin);
+    const int top = viewer.VerticalPosition() + viewer.cursorRect(cursor).top();
+    cursor.setPosition(place->end, QTextCursor::KeepAnchor);
+    viewer.setTextCursor(cursor);  // which scrolls to the selection's end
+    viewer.SetVerticalPosition(top);
 }
 
 }  // namespace cp

@@ -6,8 +6,9 @@
 
 namespace cp {
 
-std::optional<QString> SystemReaderDialogs::AskArticle(QWidget* owner) {
+std::optional<QString> SystemReaderDialogs::AskArticle(QWidget* owner, const QString& title) {
     GoToArticleDialog dialog(owner);
+    dialog.setWindowTitle(title);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Text();
 }

@@ -12,8 +12,8 @@ namespace cp {
 class ReaderDialogs {
 public:
     virtual ~ReaderDialogs() = default;
-    // The "Ir para" dialog: the text typed, none when cancelled.
-    virtual std::optional<QString> AskArticle(QWidget* owner) = 0;
+    // The "Ir para" dialog with its title: the text typed, none when cancelled.
+    virtual std::optional<QString> AskArticle(QWidget* owner, const QString& title) = 0;
     // The file dialog of Salvar em PDF, starting at `suggested`; replacing an
     // existing file has been confirmed when a name comes back.
     virtual std::optional<QString> ChoosePdfFile(QWidget* owner, const QString& suggested) = 0;
@@ -21,7 +21,7 @@ public:
 
 class SystemReaderDialogs : public ReaderDialogs {
 public:
-    std::optional<QString> AskArticle(QWidget* owner) override;
+    std::optional<QString> AskArticle(QWidget* owner, const QString& title) override;
     std::optional<QString> ChoosePdfFile(QWidget* owner, const QString& suggested) override;
 };
 

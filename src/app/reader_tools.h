@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/reader_dialogs.h"
-#include "reading/article_query.h"
+#include "index/structure_tree.h"
+#include "reading/article_parts.h"
+#include "reading/part_query.h"
 #include "reading/reading_history.h"
 
 #include <QObject>
@@ -44,7 +46,7 @@ public:
     void SetDialogs(ReaderDialogs& dialogs) { dialogs_ = &dialogs; }
 
     void GoToArticleClick();
-    // Shows the article that `typed` names, or says that the code holds none.
+    // Shows the article or the part that `typed` names, or says what the code lacks.
     void GoToArticle(const QString& typed);
     void CopyWithReference();
     void SaveAsPdf();
@@ -61,10 +63,13 @@ private:
     void Record(QTreeWidgetItem* node);
     ReadingPlace PlaceOf(const QTreeWidgetItem& node) const;
     void ShowPlace(const ReadingPlace& place);
-    // The article's headings path in the code's index; none when it has none.
-    std::optional<std::vector<std::string>> ArticlePath(int code, const ArticleNumber& article) const;
-    void ScrollToParagraph(const ArticleQuery& query);
+    // The code's index: the window's for the current code, read afresh for the other.
+    const StructureTree& IndexOf(int code);
+    // Selects the part with its sub-parts in the text view, its first line at the top.
+    void SelectPart(const CodeParts& parts, const Article& article, std::size_t part);
     void UpdateHistoryActions();
+    // The reference lines of Copiar com referência for what is selected in the text view.
+    std::string ReferenceOfSelection();
 
     // Reports what the command did not catch, as the window's handlers do.
     void Guarded(const std::function<void()>& command);
@@ -77,6 +82,7 @@ private:
     // not places of their own.
     bool moving_ = false;
     ReaderActions actions_{};
+    StructureTree otherIndex_;
 };
 
 }  // namespace cp

@@ -1,5 +1,7 @@
 #include "reading/article_lookup.h"
 
+#include "reading/part_labels.h"
+
 #include <algorithm>
 
 namespace cp {
@@ -18,6 +20,25 @@ std::vector<std::string> PathTo(const StructureTree& tree, StructureTree::NodeId
         path.push_back(tree.At(id).text);
     std::reverse(path.begin(), path.end());
     return path;
+}
+
+PartLookup LookUpPart(const StructureTree& index, const CodeParts& parts, const PartQuery& query) {
+    PartLookup lookup;
+    lookup.articleListed = FindArticle(index, query.article).has_value();
+    lookup.article = parts.FindArticle(query.article);
+    lookup.asksPart = query.id != ArticleId(query.article);
+    if (lookup.article && lookup.asksPart)
+        if (const ArticlePart* part = lookup.article->FindPart(query.id))
+            lookup.part = static_cast<std::size_t>(part - lookup.article->parts.data());
+    return lookup;
+}
+
+std::string MissingPartMessage(const PartQuery& query, int code, const PartLookup& lookup, bool otherCodeHasIt) {
+    std::string message = lookup.articleListed
+                              ? "Dispositivo n\xE3o encontrado: " + WithCodeName(query.citation, code)
+                              : "Artigo n\xE3o encontrado: " + WithCodeName(ArticleCitationName(query.article), code);
+    if (otherCodeHasIt) message += "\nO " + std::string(CodeName(code == 0 ? 1 : 0)) + " tem o " + query.citation + ".";
+    return message;
 }
 
 }  // namespace cp

@@ -2,6 +2,8 @@
 
 #include "index/structure_tree.h"
 #include "reading/article_number.h"
+#include "reading/article_parts.h"
+#include "reading/part_query.h"
 
 #include <optional>
 #include <string>
@@ -15,5 +17,22 @@ std::optional<StructureTree::NodeId> FindArticle(const StructureTree& tree, cons
 
 // The heading texts from the top level down to `node`, which comes last.
 std::vector<std::string> PathTo(const StructureTree& tree, StructureTree::NodeId node);
+
+// What a code has of a query: the article as the index lists it (a range
+// heading holding its number), and the part from the code's parts.
+struct PartLookup {
+    bool articleListed = false;
+    const Article* article = nullptr;
+    std::optional<std::size_t> part;  // none when the query asks the article alone
+    bool asksPart = false;
+    bool Found() const { return articleListed && (!asksPart || part); }
+};
+PartLookup LookUpPart(const StructureTree& index, const CodeParts& parts, const PartQuery& query);
+
+// Ir para's message for what `code` lacks, Windows-1252: "Dispositivo não
+// encontrado: art. 155, § 9º, do Código Penal" or "Artigo não encontrado:
+// art. 194 do Código de Processo Penal", then, when the other code has it,
+// a line "O Código Penal tem o art. 155, § 4º.".
+std::string MissingPartMessage(const PartQuery& query, int code, const PartLookup& lookup, bool otherCodeHasIt);
 
 }  // namespace cp

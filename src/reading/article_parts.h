@@ -41,7 +41,8 @@ struct ArticlePart {
     std::string label;
     // Path id of the legislative standard, built from the normalised labels:
     // "art155_cpt", "art155_cpt_inc1", "art155_par4_inc1", "art2_par1u",
-    // "art121_par2a", "art155_par4_inc1_ali1_ite2". Unique within a code.
+    // "art121_par2a", "art155_par4_inc1_ali1_ite2". Unique within a code among the parts in
+    // force; a struck earlier wording carries the id of the part it was.
     std::string id;
     // The part that holds it (an index into Article::parts), none for the
     // caput and the paragraphs.

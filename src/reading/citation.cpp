@@ -1,6 +1,7 @@
 #include "reading/citation.h"
 
 #include "reading/article_number.h"
+#include "reading/part_labels.h"
 #include "text/cp1252.h"
 
 #include <optional>
@@ -34,6 +35,36 @@ bool HasAnchorNamed(std::string_view document, std::string_view name) {
             return true;
     }
     return false;
+}
+
+// The anchor name the page gives a part below its article: "§1" of "art32§1",
+// "i" of "art310i", "p" of "art318p".
+std::string AnchorSegment(const ArticlePart& part) {
+    std::string segment;
+    switch (part.kind) {
+        case PartKind::Caput: return {};
+        case PartKind::Paragraph:
+            if (!part.label.starts_with("\xA7")) return "p";
+            for (const char c : part.label.substr(2))
+                if (IsAsciiDigit(c) || IsAsciiLetter(c)) segment += static_cast<char>(LowerCaseByte(static_cast<unsigned char>(c)));
+            return "\xA7" + segment;
+        case PartKind::Inciso:
+        case PartKind::Alinea:
+        case PartKind::Item:
+            for (const char c : part.label)
+                if (IsAsciiDigit(c) || IsAsciiLetter(c)) segment += static_cast<char>(LowerCaseByte(static_cast<unsigned char>(c)));
+            return segment;
+    }
+    return segment;
+}
+
+// The anchor as the page names it, the page's trailing dots included ("art313i...").
+std::optional<std::string> PageAnchorLike(std::string_view document, const std::string& name) {
+    for (const std::string_view dots : {"", ".", "..", "..."}) {
+        const std::string candidate = name + std::string(dots);
+        if (HasAnchorNamed(document, candidate)) return candidate;
+    }
+    return std::nullopt;
 }
 
 std::string ArticleCitation(std::string_view heading, const ArticleHeading& article) {
@@ -95,6 +126,42 @@ std::string ReferenceAddress(int code, std::string_view heading, std::string_vie
 std::string ReferenceBlock(int code, const std::vector<std::string>& path, std::string_view document) {
     const std::string_view heading = path.empty() ? std::string_view() : std::string_view(path.back());
     return ReferenceLine(code, path) + std::string(kCrLf) + ReferenceAddress(code, heading, document) + std::string(kCrLf);
+}
+
+std::string PartPageAnchor(const Article& article, std::optional<std::size_t> part, std::string_view document) {
+    const std::string base = PageAnchorName(article.number);
+    for (std::optional<std::size_t> at = part; at && *at < article.parts.size(); at = article.parts[*at].parent) {
+        std::string name;
+        for (std::optional<std::size_t> up = at; up; up = article.parts[*up].parent)
+            name = AnchorSegment(article.parts[*up]) + name;
+        if (name.empty()) continue;  // the caput: the article's anchor
+        if (const std::optional<std::string> found = PageAnchorLike(document, base + name)) return *found;
+    }
+    return HasAnchorNamed(document, base) ? base : std::string();
+}
+
+std::string AnchoredAddress(int code, std::string_view anchor) {
+    std::string address(CodePageAddress(code));
+    if (anchor.empty()) return address;
+    address += '#';
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    for (const char c : Cp1252ToUtf8(anchor)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80 && byte > ' ' && c != '%' && c != '#') {
+            address += c;
+        } else {
+            address += '%';
+            address += kHex[byte >> 4];
+            address += kHex[byte & 0xF];
+        }
+    }
+    return address;
+}
+
+std::string PartReferenceBlock(int code, std::string_view citation, std::string_view anchor) {
+    const std::string_view law = CodeCitation(code).substr(CodeName(code).size());  // " (Decreto-Lei ...)"
+    return WithCodeName(citation, code) + std::string(law) + std::string(kCrLf) + AnchoredAddress(code, anchor) +
+           std::string(kCrLf);
 }
 
 std::string SafeFileName(std::string_view heading) {

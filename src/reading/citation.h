@@ -1,5 +1,8 @@
 #pragma once
 
+#include "reading/article_parts.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +33,21 @@ std::string ReferenceAddress(int code, std::string_view heading, std::string_vie
 // What Copiar com referência puts after the copied text and an empty line:
 // the reference line and the address, each ending in CR LF.
 std::string ReferenceBlock(int code, const std::vector<std::string>& path, std::string_view document);
+
+// The page's own anchor for the part, or for the nearest part above it that
+// has one, or the article's ("art32§1", "art310i", "art318p", "art41"), as
+// `document` names it; empty when it has none. None for the article itself.
+std::string PartPageAnchor(const Article& article, std::optional<std::size_t> part, std::string_view document);
+
+// The page's address with the anchor as its fragment, percent-encoded as
+// UTF-8: "...Del3689Compilado.htm#art32%C2%A71".
+std::string AnchoredAddress(int code, std::string_view anchor);
+
+// What Copiar com referência puts after the copied text and an empty line
+// when an article is shown: the citation with the code and its law, "art.
+// 155, § 4º, I, do Código Penal (Decreto-Lei nº 2.848, de 7 de dezembro de
+// 1940)", and the address, each ending in CR LF.
+std::string PartReferenceBlock(int code, std::string_view citation, std::string_view anchor);
 
 // The heading as a file name: characters that file systems refuse become
 // blanks, runs of blanks one, no dot or blank at either end.

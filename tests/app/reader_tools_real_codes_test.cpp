@@ -7,6 +7,7 @@
 #include "output_fakes.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTextCursor>
 
 #include <array>
@@ -54,10 +55,14 @@ TEST_F(RealCodesToolsTest, OneStepReachesArt121AndArt41OfTheProcedureCode) {
 }
 
 TEST_F(RealCodesToolsTest, ArticlesTheProcedureCodeLacksAreReported) {
-    for (const QString typed : {"CPP 194", "CPP 611"}) {
+    const std::pair<QString, QString> cases[] = {
+        {"CPP 194", "Artigo não encontrado: art. 194 do Código de Processo Penal\nO Código Penal tem o art. 194."},
+        {"CPP 611", "Artigo não encontrado: art. 611 do Código de Processo Penal"},
+    };
+    for (const auto& [typed, message] : cases) {
         messages.errors.clear();
         window->readerTools->GoToArticle(typed);
-        EXPECT_EQ(messages.errors, QStringList{"Artigo não encontrado: " + typed});
+        EXPECT_EQ(messages.errors, QStringList{message});
     }
     EXPECT_EQ(window->cCodigo->currentIndex(), 0);
 }
@@ -74,14 +79,144 @@ TEST_F(RealCodesToolsTest, AParagraphIsScrolledToTheTop) {
     EXPECT_LE(top, 10);
 }
 
+struct PartCase {
+    const char* typed;
+    int code;
+    const char* heading;
+    const char* selectionStart;  // "": the article alone, nothing selected
+    const char* selectionHolds;
+};
+
+TEST_F(RealCodesToolsTest, EachFormReachesItsPartSelectedWithItsSubparts) {
+    const PartCase cases[] = {
+        {"155, § 4º, I", 0, "Art. 155 - Furto", "I - com destruição", "obstáculo à subtração da coisa;"},
+        {"CP, art. 155, § 4º, I", 0, "Art. 155 - Furto", "I - com destruição", "coisa;"},
+        {"art. 155, § 4º, I, do Código Penal", 0, "Art. 155 - Furto", "I - com destruição", "coisa;"},
+        {"§ 4º do art. 155", 0, "Art. 155 - Furto", "§ 4º - A pena", "IV - mediante concurso"},
+        {"121 A", 0, "Art. 121-A - Feminicídio", "", ""},
+        {"Código Penal 155", 0, "Art. 155 - Furto", "", ""},
+        {"cp 121 § 2º-A", 0, "Art. 121 - Homicídio simples", "§ 2o-A", "Revogado"},  // a raised o, as shown
+        {"art. 2º, parágrafo único", 0, "Art. 2º - Lei penal no tempo", "Parágrafo único", "sentença condenatória"},
+        {"cpp 386, VII", 1, "Art. 386", "VII", "suficiente para a condenação"},
+        {"cpp 3º-B, XIV", 1, "Art. 3º-B", "XIV", "XIV"},
+        {"cpp 78 II", 1, "Art. 78", "Il - no concurso", "mesma categoria"},
+    };
+    for (const PartCase& c : cases) {
+        messages.errors.clear();
+        window->readerTools->GoToArticle(QString::fromUtf8(c.typed));
+        EXPECT_TRUE(messages.errors.isEmpty()) << c.typed << messages.errors.join("|").toStdString();
+        EXPECT_EQ(window->cCodigo->currentIndex(), c.code) << c.typed;
+        EXPECT_EQ(Current(), QString::fromUtf8(c.heading)) << c.typed;
+        const QString selected = window->html->textCursor().selectedText().replace(QChar(0xA0), ' ');
+        if (!*c.selectionStart) {
+            EXPECT_TRUE(selected.isEmpty()) << c.typed;
+            continue;
+        }
+        EXPECT_TRUE(selected.startsWith(QString::fromUtf8(c.selectionStart))) << c.typed << " " << selected.left(40).toStdString();
+        EXPECT_TRUE(selected.contains(QString::fromUtf8(c.selectionHolds))) << c.typed;
+    }
+}
+
+TEST_F(RealCodesToolsTest, ThePartSelectedStartsBelowItsRubricaAndEndsWithItsLastSubpart) {
+    window->resize(640, 420);
+    window->readerTools->GoToArticle("155 § 4º");
+    const QString selected = window->html->textCursor().selectedText().replace(QChar(0xA0), ' ');
+    EXPECT_TRUE(selected.startsWith("§ 4º - A pena")) << selected.left(30).toStdString();
+    EXPECT_FALSE(selected.contains("Furto qualificado"));
+    EXPECT_TRUE(selected.contains("(Incluído pela Lei nº 15.181, de 2025)"));
+    EXPECT_FALSE(selected.contains("§ 4º-A"));
+    window->bCopy->click();
+    ASSERT_EQ(clipboard.texts.size(), 1);
+    EXPECT_TRUE(clipboard.texts[0].startsWith("§ 4º - A pena")) << clipboard.texts[0].left(30).toStdString();
+}
+
+TEST_F(RealCodesToolsTest, AMissNamesWhatIsMissingAndChangesNothing) {
+    window->readerTools->GoToArticle("121");
+    const std::pair<const char*, const char*> cases[] = {
+        {"cp 155 § 9º", "Dispositivo não encontrado: art. 155, § 9º, do Código Penal"},
+        {"cpp 155 § 4º", "Dispositivo não encontrado: art. 155, § 4º, do Código de Processo Penal\n"
+                         "O Código Penal tem o art. 155, § 4º."},
+        {"CPP 194", "Artigo não encontrado: art. 194 do Código de Processo Penal\nO Código Penal tem o art. 194."},
+        {"155, § 4º, XX", "Dispositivo não encontrado: art. 155, § 4º, XX, do Código Penal"},
+    };
+    for (const auto& [typed, message] : cases) {
+        messages.errors.clear();
+        window->readerTools->GoToArticle(QString::fromUtf8(typed));
+        EXPECT_EQ(messages.errors, QStringList{QString::fromUtf8(message)}) << typed;
+        EXPECT_EQ(window->cCodigo->currentIndex(), 0);
+        EXPECT_EQ(Current(), "Art. 121 - Homicídio simples");
+    }
+}
+
 TEST_F(RealCodesToolsTest, TheReferenceAddressCarriesThePagesAnchor) {
     window->readerTools->GoToArticle("CPP 41");
     window->readerTools->CopyWithReference();
     ASSERT_EQ(clipboard.texts.size(), 1);
     EXPECT_TRUE(clipboard.texts[0].contains("A denúncia ou queixa"));
     EXPECT_TRUE(clipboard.texts[0].endsWith(
-        "\r\n\r\nCódigo de Processo Penal (Decreto-Lei nº 3.689, de 3 de outubro de 1941), art. 41\r\n"
+        "\r\n\r\nart. 41 do Código de Processo Penal (Decreto-Lei nº 3.689, de 3 de outubro de 1941)\r\n"
         "https://www.planalto.gov.br/ccivil_03/decreto-lei/Del3689Compilado.htm#art41\r\n"));
+}
+
+const QString kPenalLaw = QStringLiteral(" (Decreto-Lei nº 2.848, de 7 de dezembro de 1940)");
+const QString kProcedureLaw = QStringLiteral(" (Decreto-Lei nº 3.689, de 3 de outubro de 1941)");
+const QString kPenalAddress = QStringLiteral("https://www.planalto.gov.br/ccivil_03/decreto-lei/del2848compilado.htm");
+const QString kProcedureAddress = QStringLiteral("https://www.planalto.gov.br/ccivil_03/decreto-lei/Del3689Compilado.htm");
+
+struct ReferenceCase {
+    const char* typed;      // Ir para, which selects the part
+    const char* from;       // then, when given, the selection from this text...
+    const char* to;         // ...through this one
+    const char* reference;  // the two lines
+};
+
+TEST_F(RealCodesToolsTest, TheReferenceCitesTheDeepestPartHoldingTheSelection) {
+    const ReferenceCase cases[] = {
+        {"cp 155 § 4º I", nullptr, nullptr, "art. 155, § 4º, I, do Código Penal"},
+        {"cp 155 § 4º", nullptr, nullptr, "art. 155, § 4º, do Código Penal"},
+        {"cp 155 § 4º", "com destruição", "mediante concurso", "art. 155, § 4º, I a IV, do Código Penal"},
+        {"cp 121", "Se o agente comete", "Se o homicídio é cometido", "art. 121, §§ 1º e 2º, do Código Penal"},
+        {"cp 155", "Subtrair, para si", "coisa alheia", "art. 155, caput, do Código Penal"},
+        {"cp 2 parágrafo único", nullptr, nullptr, "art. 2º, parágrafo único, do Código Penal"},
+        {"cp 155", nullptr, nullptr, "art. 155 do Código Penal"},
+        {"cpp 3º-B, XIV", nullptr, nullptr, "art. 3º-B, XIV, do Código de Processo Penal"},
+    };
+    for (const ReferenceCase& c : cases) {
+        window->readerTools->GoToArticle(QString::fromUtf8(c.typed));
+        if (c.from) {
+            QTextCursor selection = window->html->document()->find(QString::fromUtf8(c.from));
+            const QTextCursor last = window->html->document()->find(QString::fromUtf8(c.to), selection);
+            ASSERT_FALSE(selection.isNull() || last.isNull()) << c.typed;
+            selection.setPosition(last.selectionEnd(), QTextCursor::KeepAnchor);
+            window->html->setTextCursor(selection);
+        }
+        clipboard.texts.clear();
+        window->readerTools->CopyWithReference();
+        ASSERT_EQ(clipboard.texts.size(), 1);
+        const bool penal = window->cCodigo->currentIndex() == 0;
+        const QStringList lines = clipboard.texts[0].split("\r\n");
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[lines.size() - 3], QString::fromUtf8(c.reference) + (penal ? kPenalLaw : kProcedureLaw)) << c.typed;
+        EXPECT_TRUE(lines[lines.size() - 2].startsWith(penal ? kPenalAddress : kProcedureAddress)) << c.typed;
+    }
+}
+
+TEST_F(RealCodesToolsTest, TheAddressTakesThePartsOwnAnchorPercentEncoded) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"cpp 32 § 1º", "#art32%C2%A71"},
+        {"cpp 310 I", "#art310i"},
+        {"cpp 318 parágrafo único", "#art318p"},
+        {"cpp 313 I", "#art313i..."},
+        {"cpp 41", "#art41"},
+    };
+    for (const auto& [typed, fragment] : cases) {
+        window->readerTools->GoToArticle(QString::fromUtf8(typed));
+        clipboard.texts.clear();
+        window->readerTools->CopyWithReference();
+        ASSERT_EQ(clipboard.texts.size(), 1);
+        EXPECT_TRUE(clipboard.texts[0].endsWith(kProcedureAddress + QString::fromUtf8(fragment) + "\r\n"))
+            << typed << " " << clipboard.texts[0].right(60).toStdString();
+    }
 }
 
 }  // namespace

@@ -30,8 +30,9 @@ const QString kPenalPage = QStringLiteral("https://www.planalto.gov.br/ccivil_03
 
 class FakeReaderDialogs : public ReaderDialogs {
 public:
-    std::optional<QString> AskArticle(QWidget*) override {
+    std::optional<QString> AskArticle(QWidget*, const QString& title) override {
         ++articleQuestions;
+        articleTitle = title;
         return article;
     }
     std::optional<QString> ChoosePdfFile(QWidget*, const QString& suggestion) override {
@@ -40,6 +41,7 @@ public:
     }
     std::optional<QString> article;
     int articleQuestions = 0;
+    QString articleTitle;
     std::optional<QString> pdfFile;
     QString suggested;
 };
@@ -104,13 +106,20 @@ TEST_F(ReaderToolsTest, InSearchModeTheSearchEndsFirst) {
     EXPECT_FALSE(Shown().contains("<font"));
 }
 
-TEST_F(ReaderToolsTest, AnArticleTheCodeLacksIsReportedAsTypedAndChangesNothing) {
+TEST_F(ReaderToolsTest, AnArticleTheCodeLacksIsReportedAndChangesNothing) {
     TformCivil& form = OpenTools();
     Tools().GoToArticle("1");
-    for (const QString typed : {"99", "CPP 3", "furto", ""}) {
+    // What the code lacks is named in the code's words; text that names no article, as typed.
+    const std::pair<QString, QString> cases[] = {
+        {"99", "Artigo não encontrado: art. 99 do Código Penal"},
+        {"CPP 3", "Artigo não encontrado: art. 3º do Código de Processo Penal\nO Código Penal tem o art. 3º."},
+        {"furto", "Artigo não encontrado: furto"},
+        {"", "Artigo não encontrado: "},
+    };
+    for (const auto& [typed, message] : cases) {
         messages.errors.clear();
         Tools().GoToArticle(typed);
-        EXPECT_EQ(messages.errors, QStringList{"Artigo não encontrado: " + typed});
+        EXPECT_EQ(messages.errors, QStringList{message});
         EXPECT_EQ(form.cCodigo->currentIndex(), 0);
         EXPECT_EQ(Current(), "Art. 1º");
     }
@@ -122,7 +131,7 @@ TEST_F(ReaderToolsTest, CopyWithReferenceAddsTheCitationAfterAnEmptyLine) {
     form.bCopy->click();
     Tools().CopyWithReference();
     ASSERT_EQ(clipboard.texts.size(), 2);
-    EXPECT_EQ(clipboard.texts[1], clipboard.texts[0] + "\r\n" + kPenalCitation + ", art. 2º\r\n" + kPenalPage + "\r\n");
+    EXPECT_EQ(clipboard.texts[1], clipboard.texts[0] + "\r\nart. 2º do " + kPenalCitation + "\r\n" + kPenalPage + "\r\n");
 
     Select({"PARTE GERAL", "T\xCDTULO II"});
     Tools().CopyWithReference();
@@ -135,7 +144,7 @@ TEST_F(ReaderToolsTest, CopyWithReferenceOfASelectionCitesItToo) {
     Tools().GoToArticle("2");
     form.html->setTextCursor(form.html->document()->find("texto de"));
     Tools().CopyWithReference();
-    EXPECT_EQ(clipboard.texts.back(), "texto de\r\n\r\n" + kPenalCitation + ", art. 2º\r\n" + kPenalPage + "\r\n");
+    EXPECT_EQ(clipboard.texts.back(), "texto de\r\n\r\nart. 2º, caput, do " + kPenalCitation + "\r\n" + kPenalPage + "\r\n");
     EXPECT_TRUE(form.html->textCursor().hasSelection());
 }
 
@@ -235,6 +244,15 @@ TEST_F(ReaderToolsTest, KeysAndMouseButtonsRunTheCommandsWhereverTheFocusIs) {
         EXPECT_TRUE(messages.errors.isEmpty());
     }
     EXPECT_EQ(dialogs.articleQuestions, 4);
+}
+
+TEST_F(ReaderToolsTest, TheDialogsTitleNamesTheCodeShown) {
+    TformCivil& form = OpenTools();
+    Tools().GoToArticleClick();
+    EXPECT_EQ(dialogs.articleTitle, "Ir para — Código Penal");
+    form.cCodigo->setCurrentIndex(1);
+    Tools().GoToArticleClick();
+    EXPECT_EQ(dialogs.articleTitle, "Ir para — Código de Processo Penal");
 }
 
 TEST_F(ReaderToolsTest, SavesTheSelectedHeadingAsAPdfUnderTheChosenName) {

@@ -1,4 +1,5 @@
 #include "parts_fixture.h"
+#include "reading/citation.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,34 @@ TEST(WithCodeName, JoinsTheCodeAsLawyersWriteIt) {
     EXPECT_EQ(WithCodeName("art. 3\xBA-B, XIV", 1), "art. 3\xBA-B, XIV, do C\xF3" "digo de Processo Penal");
     EXPECT_EQ(CodeName(1), "C\xF3" "digo de Processo Penal");
     EXPECT_EQ(CodeName(2), "");
+}
+
+}  // namespace
+}  // namespace cp
+
+namespace cp {
+namespace {
+
+TEST(PartPageAnchor, TakesThePartsAnchorOrTheNearestAboveWithTheDotsThePageWrites) {
+    const Article article = SplitArticles(Paragraphs({"Art. 32. x:", "I - a;", "II - b;", "\xA7 1\xBA y:", "I - c;",
+                                                      "a) d;", "Par\xE1grafo \xFAnico. z"}))
+                                .front();
+    const std::string document = "<a name=\"art32\"></a><a name=\"art32i.\"></a><a name=\"art32\xA7" "1\"></a>"
+                                 "<a name=\"art32\xA7" "1i\"></a><A NAME=\"art32p\">";
+    const std::string expected[] = {"art32", "art32i.", "art32", "art32\xA7" "1", "art32\xA7" "1i", "art32\xA7" "1i",
+                                    "art32p"};
+    for (std::size_t part = 0; part < article.parts.size(); ++part)
+        EXPECT_EQ(PartPageAnchor(article, part, document), expected[part]) << article.parts[part].id;
+    EXPECT_EQ(PartPageAnchor(article, 1, "<a href=\"#art32i\">"), "");
+}
+
+TEST(PartReferenceBlock, GivesTheCitationWithTheLawAndTheEncodedAddress) {
+    EXPECT_EQ(PartReferenceBlock(1, "art. 32, \xA7 1\xBA", "art32\xA7" "1"),
+              "art. 32, \xA7 1\xBA, do C\xF3" "digo de Processo Penal (Decreto-Lei n\xBA 3.689, de 3 de outubro de 1941)\r\n"
+              "https://www.planalto.gov.br/ccivil_03/decreto-lei/Del3689Compilado.htm#art32%C2%A71\r\n");
+    EXPECT_EQ(PartReferenceBlock(0, "art. 155", ""),
+              "art. 155 do C\xF3" "digo Penal (Decreto-Lei n\xBA 2.848, de 7 de dezembro de 1940)\r\n"
+              "https://www.planalto.gov.br/ccivil_03/decreto-lei/del2848compilado.htm\r\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "texto_commands.h"
 
 #include "command_line.h"
+#include "part_command.h"
 #include "index/load_index.h"
 #include "index/structure_tree.h"
 #include "index/index_lines.h"
@@ -19,13 +20,17 @@
 namespace cp::texto {
 namespace {
 
-constexpr std::array<Command, 3> kTextoCommands = {{
+constexpr std::array<Command, 4> kTextoCommands = {{
     {"indice", "CÓDIGO", "mostra a árvore de títulos do código, dois espaços por nível", RunIndice},
     {"secao", "CÓDIGO ENTRADA [TEXTO]", "mostra o HTML da seção da ENTRADA do índice, com TEXTO marcado", RunSecao},
     {"busca", "CÓDIGO TEXTO [--ocorrencias]",
      "mostra a árvore dos títulos cujo texto contém TEXTO (status 1 se nada for achado); com --ocorrencias,\n"
      "      cada ocorrência: a citação, uma tabulação e o texto em volta, com a ocorrência entre « e »",
      RunBusca},
+    {"dispositivo", "CITAÇÃO | --lista CÓDIGO",
+     "mostra o artigo, parágrafo, inciso ou alínea citado com suas subdivisões, uma por linha (status 1 se não "
+     "existir); com --lista, a citação de cada um deles no código",
+     RunDispositivo},
 }};
 
 // A code loaded as the program loads it at start-up and on a change of code.
@@ -72,6 +77,12 @@ int RunOnLoadedCode(std::span<const std::string> args, std::ostream& out, std::o
     return kExitFailure;
 }
 
+bool HasHeading(const StructureTree& tree, std::string_view heading) {
+    for (StructureTree::NodeId id = 0; id < tree.Size(); ++id)
+        if (tree.At(id).text == heading) return true;
+    return false;
+}
+
 void PrintTree(const StructureTree& tree, const LoadedCode& code, std::ostream& out) {
     // Nodes are stored in creation order, which is pre-order.
     for (StructureTree::NodeId id = 0; id < tree.Size(); ++id)
@@ -91,6 +102,8 @@ int RunSecao(std::span<const std::string> args, std::ostream& out, std::ostream&
     return RunOnLoadedCode(args, out, err, kTextoCommands[1], 1, 2, [](LoadedCode& code, std::ostream& stream) {
         const std::string heading = code.FromTerminal(code.operands[0]);
         const std::string find = code.operands.size() > 1 ? code.FromTerminal(code.operands[1]) : std::string();
+        // A heading the index lacks names no section: SectionHtml would give a stretch of the page's header.
+        if (!HasHeading(code.Indice, heading)) throw Failure(code.ToTerminal("T\xEDtulo n\xE3o encontrado: ") + code.operands[0]);
         stream << code.ToTerminal(SectionHtml(code.store.CurrentHtml, heading, find, code.options));
         return kExitSuccess;
     });

@@ -15,7 +15,7 @@ int RunSecao(std::span<const std::string> args, std::ostream& out, std::ostream&
 // busca CÓDIGO TEXTO: the search result tree; kExitNothingFound when empty.
 int RunBusca(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
-// The three commands above, in the order of the usage.
+// The three commands above and dispositivo (part_command.h), in the order of the usage.
 std::span<const Command> TextoCommands();
 
 // RunCommand over TextoCommands().

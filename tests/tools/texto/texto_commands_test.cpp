@@ -93,14 +93,49 @@ TEST_F(TextoCommandsTest, SecaoPrintsExactlyTheSectionHtmlMarkedOnlyForANonEmpty
     }
 }
 
-TEST_F(TextoCommandsTest, SecaoOfAHeadingWithoutAnchorIsNoFailureAndStartsBehindTheAnchorsLength) {
-    // "Art. 9º" is 7 bytes, so its anchor would be 18: the section begins at
-    // byte 18 of the document and, for a heading without keyword, ends at the
-    // next anchor.
-    const Outcome result = Run({"secao", "penal", "Art. 9º"});
-    EXPECT_EQ(result.status, kExitSuccess);
-    EXPECT_EQ(result.out, "\"PARTE GERAL\">PARTE GERAL</A><P>");
-    EXPECT_EQ(result.err, "");
+TEST_F(TextoCommandsTest, SecaoOfAHeadingTheIndexLacksSaysSoWithStatus2) {
+    // SectionHtml would give a stretch of the page from the anchor's length on.
+    for (const char* heading : {"Art. 9º", "Art. 1", "art. 1º", ""}) {
+        const Outcome result = Run({"secao", "penal", heading});
+        EXPECT_EQ(result.status, kExitFailure) << heading;
+        EXPECT_EQ(result.out, "") << heading;
+        EXPECT_EQ(result.err, std::string("Título não encontrado: ") + heading + "\n");
+    }
+    const Outcome raw = Run({"--bruto", "secao", "penal", "Art. 9\xBA"});
+    EXPECT_EQ(raw.err, "T\xEDtulo n\xE3o encontrado: Art. 9\xBA\n");
+}
+
+TEST_F(TextoCommandsTest, DispositivoPrintsThePartsCitationAndTextOrIrParasMessage) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {{"dispositivo", "1"}, kExitSuccess, "art. 1º do Código Penal\nArt. 1º Não há crime sem lei anterior.\n", ""},
+        {{"dispositivo", "art. 2º, caput, do Código Penal"}, kExitSuccess,
+         "art. 2º, caput, do Código Penal\nArt. 2º Ninguém será punido.\n", ""},
+        {{"dispositivo", "CP 1 § 1º"}, kExitNothingFound, "", "Dispositivo não encontrado: art. 1º, § 1º, do Código Penal\n"},
+        {{"dispositivo", "cpp 2"}, kExitNothingFound, "",
+         "Artigo não encontrado: art. 2º do Código de Processo Penal\nO Código Penal tem o art. 2º.\n"},
+        {{"dispositivo", "furto"}, kExitNothingFound, "", "Artigo não encontrado: furto\n"},
+        {{"dispositivo", "--lista", "0"}, kExitSuccess,
+         "art. 1º do Código Penal\nart. 1º, caput, do Código Penal\nart. 2º do Código Penal\n"
+         "art. 2º, caput, do Código Penal\n", ""},
+        {{"dispositivo", "--lista", "processo"}, kExitSuccess, "", ""},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = Run(c.args);
+        EXPECT_EQ(result.status, c.status) << c.args.back();
+        EXPECT_EQ(result.out, c.out) << c.args.back();
+        EXPECT_EQ(result.err, c.err) << c.args.back();
+    }
+    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+             {"dispositivo"}, {"dispositivo", "--lista"}, {"dispositivo", "1", "2"}, {"dispositivo", "--lista", "9"}}) {
+        const Outcome result = Run(wrong);
+        EXPECT_EQ(result.status, kExitFailure) << wrong.size();
+        EXPECT_EQ(result.out, "");
+    }
 }
 
 TEST_F(TextoCommandsTest, RawModePassesArgumentsAndOutputAsWindows1252Bytes) {

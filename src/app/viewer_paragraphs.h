@@ -1,0 +1,50 @@
+#pragma once
+
+#include "reading/shown_paragraphs.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+class QTextDocument;
+
+namespace cp {
+
+// Where the model's paragraphs (reading/shown_paragraphs.h) lie in the text
+// view's QTextDocument, for every feature that goes from a part to the screen
+// or back: Ir para's selection, Copiar com referência, links, the occurrence
+// list, the history of wordings.
+//
+// The viewer lays out the same HTML as the model, but its blocks need not be
+// the model's paragraphs one for one (a table cell, a struck paragraph the
+// viewer hides, marks of a search). So the two are aligned by their text, in
+// order: letters and digits compared with accents, blanks and line breaks
+// left out, and the ordinal signs º, ° and a raised o all read as "o". A
+// paragraph whose text the viewer does not show (struck wording hidden) has
+// no place. Linear in the size of the section for the usual case.
+class ViewerParagraphs {
+public:
+    // A stretch of the document, as cursor positions [begin, end).
+    struct Place {
+        int begin = 0;
+        int end = 0;
+    };
+
+    // Aligns paragraphs [first, end) of `paragraphs` with the document.
+    ViewerParagraphs(const QTextDocument& document, const std::vector<ShownParagraph>& paragraphs,
+                     std::size_t first, std::size_t end);
+
+    // Where paragraph `paragraph` (an index into the model's paragraphs) is shown.
+    std::optional<Place> PlaceOf(std::size_t paragraph) const;
+    // From the first shown paragraph of [first, end) to the end of its last one.
+    std::optional<Place> PlaceOf(std::size_t first, std::size_t end) const;
+    // The model's paragraphs that the document stretch [begin, end) touches,
+    // as [first, end); none when it touches no shown paragraph.
+    std::optional<std::pair<std::size_t, std::size_t>> ParagraphsIn(int begin, int end) const;
+
+private:
+    std::size_t first_ = 0;
+    std::vector<std::optional<Place>> places_;
+};
+
+}  // namespace cp
