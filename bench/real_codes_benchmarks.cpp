@@ -5,7 +5,9 @@
 // accents counted and ignored, the zoom and the hiding of struck wording on
 // that section in the text view, going to an article in the same and in the
 // other code, to a part, and a citation's address; the parts of each code,
-// and a code's load with and without them.
+// and a code's load with and without them; the longest title's PDF, the
+// document without its amendment notes and the copy for pasting of the
+// longest title.
 // Without the pages the program says so and measures nothing.
 #include "app/form_civil.h"
 #include "app/html_viewer.h"
@@ -16,7 +18,10 @@
 #include "import_commands.h"
 #include "index/load_index.h"
 #include "index/structure_tree.h"
+#include "output/pastable_text.h"
+#include "output/pdf_layout.h"
 #include "output/qt_text.h"
+#include "reading/amendment_notes.h"
 #include "reading/article_parts.h"
 #include "reading/citation.h"
 #include "search/search_topics.h"
@@ -24,8 +29,10 @@
 #include "text/failure.h"
 #include "text/heading_level.h"
 #include "text/section_html.h"
+#include "text/source_record.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 
 #include <benchmark/benchmark.h>
@@ -73,6 +80,8 @@ void RemoveDirectory(const std::filesystem::path& directory) {
 
 // Both pages into `target` through the importer's own command, quietly.
 void ImportBothPages(const std::filesystem::path& target) {
+    // The importer writes into an existing folder only.
+    std::filesystem::create_directories(target.parent_path());
     const std::vector<std::string> args = {kPenalPage, kProcedurePage, "-q", "--destino", target.string()};
     std::ostringstream out, err;
     if (RunImportCommand(args, out, err) != 0) throw Failure("the import failed: " + err.str());
@@ -313,6 +322,48 @@ void BM_ReferenceBlock(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(codes.store.CurrentHtml.size()));
 }
 
+// Salvar em PDF of the longest title: the layout for paper and the PDF's
+// bytes, up to the file's writing.
+void BM_SectionPdf(benchmark::State& state) {
+    const int item = static_cast<int>(state.range(0));
+    RealCodes& codes = Codes();
+    codes.Select(item);
+    const std::string& title = codes.longestTitle[item];
+    const PdfSection section{.html = SectionHtml(codes.store.CurrentHtml, title, {}),
+                             .heading = FromCp1252(title),
+                             .codeName = FromCp1252(CodeName(item)),
+                             .sourceLine = FromCp1252(ReadPageSourceLine(codes.store.DataDirectoryPath(), item)),
+                             .creator = QStringLiteral("Código Penal")};
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        if (!WriteSectionPdf(pdf, section)) state.SkipWithError("the PDF was not written");
+        bytes = pdf.size();
+    }
+    state.counters["section_bytes"] = static_cast<double>(section.html.size());
+    state.counters["pdf_bytes"] = static_cast<double>(bytes);
+    state.SetLabel(FromCp1252(title).toStdString());
+}
+
+// The first "Ocultar notas de alteração" of a code: its whole document
+// without its amendment notes, made once and kept.
+void BM_WithoutAmendmentNotes(benchmark::State& state) {
+    const int item = static_cast<int>(state.range(0));
+    RealCodes& codes = Codes();
+    codes.Select(item);
+    for (auto _ : state) benchmark::DoNotOptimize(WithoutAmendmentNotes(codes.store.CurrentHtml));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(codes.store.CurrentHtml.size()));
+    state.counters["notes"] = static_cast<double>(AmendmentNoteStretches(codes.store.CurrentHtml).size());
+}
+
+// Copiar com referência's text of the whole longest title shown.
+void BM_PastableText(benchmark::State& state) {
+    ShownLongestTitle shown(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(PastableViewerText(shown.viewer));
+    state.SetLabel(FromCp1252(shown.Title()).toStdString());
+}
+
 // The argument is the code: 0 the Código Penal, 1 the Código de Processo Penal.
 void BothCodes(benchmark::internal::Benchmark* b) { b->Arg(kPenal)->Arg(kProcedure); }
 
@@ -338,6 +389,9 @@ BENCHMARK(BM_ToggleHiding)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->Use
 BENCHMARK_CAPTURE(BM_GoToArticle, same_code, "121")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_GoToArticle, other_code, "CPP 41")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReferenceBlock)->Apply(BothCodes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SectionPdf)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WithoutAmendmentNotes)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PastableText)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildCodeParts)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CodeLoad)->ArgsProduct({{kPenal, kProcedure}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GoToArticle, part, "155, \xC2\xA7 4\xC2\xBA, I")->Unit(benchmark::kMillisecond)->UseRealTime();

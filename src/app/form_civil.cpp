@@ -104,9 +104,17 @@ bool TformCivil::HideRevoked() const {
     return viewerCommands->hideRevoked->isChecked();
 }
 
+bool TformCivil::HideNotes() const {
+    return viewerCommands->hideNotes->isChecked();
+}
+
+std::string_view TformCivil::ReadingHtml() const {
+    return readingText_.Of(store_.CurrentHtml, HideNotes());
+}
+
 std::string TformCivil::ShownSectionOf(const QTreeWidgetItem& node) const {
     const std::string find = InSearchMode() ? FindText() : std::string();
-    return SectionHtml(store_.CurrentHtml, HeadingOf(node), find, FindOptions());
+    return SectionHtml(ReadingHtml(), HeadingOf(node), find, FindOptions());
 }
 
 void TformCivil::FormCreate() {

@@ -3,6 +3,7 @@
 #include "app/failure_guard.h"
 #include "app/message_sink.h"
 #include "app/output_seams.h"
+#include "app/reading_text.h"
 #include "index/structure_tree.h"
 #include "reading/code_parts_cache.h"
 #include "text/document_store.h"
@@ -87,6 +88,13 @@ public:
     std::string FindText() const;
     // "Ocultar texto revogado" is on: struck wording is not shown, copied or printed.
     bool HideRevoked() const;
+    // "Ocultar notas de alteração" is on: amendment notes are not shown,
+    // copied, printed or searched.
+    bool HideNotes() const;
+    // The current document as the text view, the copies, the printout, the
+    // PDF and the search read it: without its amendment notes when they are
+    // hidden.
+    std::string_view ReadingHtml() const;
     // The section of a node's heading as the viewer shows it now.
     std::string ShownSectionOf(const QTreeWidgetItem& node) const;
     // How the search and the marks compare the find text with the text shown.
@@ -160,6 +168,7 @@ private:
     std::unique_ptr<SystemOutput> systemOutput_;
     OutputSeams output_;
     QList<int> splitterSizes_;
+    mutable ReadingText readingText_;
     std::unique_ptr<SearchResults> results_;
     struct OtherCodeCount {
         int code = -1;

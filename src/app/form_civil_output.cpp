@@ -43,7 +43,7 @@ void TformCivil::bPrintClick() {
         const std::optional<std::string> heading = node ? std::optional(HeadingOf(*node)) : std::nullopt;
         // The hidden viewer lays the section out at its own fixed width, so the
         // printout depends neither on the window's size nor on search mode.
-        if (PrintSection(output_.printer, *htmlPrint->document(), store_.CurrentHtml, heading,
+        if (PrintSection(output_.printer, *htmlPrint->document(), ReadingHtml(), heading,
                          QGuiApplication::applicationDisplayName(), HideRevoked()) == PrintOutcome::Failed)
             messages_.ShowError(this, PrintFailureMessage());
     });

@@ -143,7 +143,7 @@ bool TformCivil::SearchTopics() {
     // Emptied first: a failure to read the index leaves the tree empty.
     DisplayTree->clear();
     StructureTree result;
-    const bool found = cp::SearchTopics(store_, cCodigo->currentIndex(), FindText(), result, Yield, FindOptions());
+    const bool found = cp::SearchTopics(store_, cCodigo->currentIndex(), FindText(), result, Yield, FindOptions(), ReadingHtml());
     FillDisplayTree(*DisplayTree, result);
     return found;
 }

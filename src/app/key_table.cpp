@@ -36,6 +36,7 @@ constexpr KeyEntry kKeys[] = {
     {"saveAsPdf", "Ferramentas", "Ctrl+Shift+S", "Salvar em PDF...", Menu},
 
     {"hideRevoked", "Texto exibido", "Ctrl+Shift+R", "Ocultar texto revogado", Menu},
+    {"hideNotes", "Texto exibido", "Ctrl+Shift+N", "Ocultar notas de alteração", Menu},
     {"caretBrowsing", "Texto exibido", "F7", "Cursor no texto", Menu},
 
     {"zoomIn", "Tamanho do texto", "Ctrl++, Ctrl+=", "Aumentar", Menu},

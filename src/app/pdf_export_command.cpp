@@ -1,19 +1,31 @@
-// Salvar em PDF: the printout of the selected heading as a file, without any
-// printer.
+// Salvar em PDF: the section of the selected heading laid out for paper, as a
+// file, without any printer.
 #include "app/form_civil.h"
-#include "app/html_viewer.h"
 #include "app/reader_tools.h"
 #include "app/tree_copy.h"
 #include "output/pdf_export.h"
 #include "output/qt_text.h"
+#include "reading/article_parts.h"
 #include "reading/citation.h"
+#include "text/section_html.h"
+#include "text/source_record.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTreeWidget>
 
 namespace cp {
+
+PdfSection ReaderTools::PdfSectionOf(const std::string& heading) const {
+    const int code = window_.cCodigo->currentIndex();
+    return {.html = SectionHtml(window_.ReadingHtml(), heading, {}, {.hideStruck = window_.HideRevoked()}),
+            .heading = FromCp1252(heading),
+            .codeName = FromCp1252(CodeName(code)),
+            .sourceLine = FromCp1252(ReadPageSourceLine(window_.Store().DataDirectoryPath(), code)),
+            .creator = QGuiApplication::applicationDisplayName()};
+}
 
 void ReaderTools::SaveAsPdf() {
     Guarded([this] {
@@ -26,8 +38,7 @@ void ReaderTools::SaveAsPdf() {
         const std::optional<QString> chosen =
             dialogs_->ChoosePdfFile(&window_, QDir(folder).filePath(name + QStringLiteral(".pdf")));
         if (!chosen) return;
-        if (!node || !SaveSectionAsPdf(*chosen, *window_.htmlPrint->document(), window_.Store().CurrentHtml, heading,
-                                       QGuiApplication::applicationDisplayName()))
+        if (!node || !SaveSectionAsPdf(*chosen, PdfSectionOf(heading)))
             window_.Messages().ShowError(&window_, PdfFailureMessage());
     });
 }

@@ -1,13 +1,13 @@
-// Copiar com referência: the text Copiar gives, an empty line, then where it
-// comes from, so that a pasted passage can be cited and found again. Within
+// Copiar com referência: the text made for pasting, an empty line, then where
+// it comes from, so that a pasted passage can be cited and found again. Within
 // an article the reference names the deepest part that holds the selection.
 #include "app/form_civil.h"
 #include "app/html_viewer.h"
 #include "app/reader_tools.h"
 #include "app/tree_places.h"
 #include "app/viewer_paragraphs.h"
+#include "output/pastable_text.h"
 #include "output/qt_text.h"
-#include "output/viewer_copy.h"
 #include "reading/citation.h"
 
 #include <QComboBox>
@@ -15,26 +15,11 @@
 #include <QTreeWidget>
 
 namespace cp {
-namespace {
-
-const QString kLineEnd = QStringLiteral("\r\n");
-
-// Keeps what Copiar would have put on the clipboard.
-class CopiedText : public Clipboard {
-public:
-    void SetText(const QString& text) override { copied = text; }
-    QString copied;
-};
-
-}  // namespace
 
 void ReaderTools::CopyWithReference() {
     Guarded([this] {
-        CopiedText text;
-        CopyViewerText(*window_.html, text);
-        QString withReference = text.copied;
-        if (!withReference.isEmpty() && !withReference.endsWith(kLineEnd)) withReference += kLineEnd;
-        if (!withReference.isEmpty()) withReference += kLineEnd;
+        QString withReference = PastableViewerText(*window_.html);
+        if (!withReference.isEmpty()) withReference += QStringLiteral("\r\n\r\n");
         withReference += FromCp1252(ReferenceOfSelection());
         window_.Output().clipboard.SetText(withReference);
     });

@@ -43,6 +43,9 @@ ViewerCommands::ViewerCommands(TformCivil& window) : QObject(&window), window_(w
     hideRevoked = WindowAction("hideRevoked");
     hideRevoked->setCheckable(true);
     connect(hideRevoked, &QAction::toggled, this, &ViewerCommands::ReloadShownSection);
+    hideNotes = WindowAction("hideNotes");
+    hideNotes->setCheckable(true);
+    connect(hideNotes, &QAction::toggled, this, &ViewerCommands::ReloadShownSection);
 
     caretBrowsing = WindowAction("caretBrowsing");
     caretBrowsing->setCheckable(true);

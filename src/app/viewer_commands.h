@@ -28,6 +28,7 @@ public:
     QAction* copy;
     QAction* selectAll;
     QAction* hideRevoked;
+    QAction* hideNotes;
     // F7: the text view's keyboard caret; on by itself while assistive
     // technology is active.
     QAction* caretBrowsing;

@@ -1,14 +1,12 @@
 #include "output/pdf_export.h"
 
-#include "output/print_section.h"
-
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QTemporaryFile>
 
 #include <filesystem>
-#include <string>
 #include <system_error>
 
 namespace cp {
@@ -28,20 +26,15 @@ PdfFileSession::PdfFileSession(const QString& fileName) : QtPrinterSession(nullp
     Printer().setOutputFileName(fileName);
 }
 
-bool SaveSectionAsPdf(const QString& fileName, QTextDocument& printDocument, std::string_view currentHtml,
-                      std::string_view heading, const QString& applicationTitle) {
+bool SaveSectionAsPdf(const QString& fileName, const PdfSection& section) {
+    QBuffer pdf;
+    if (!pdf.open(QIODevice::WriteOnly) || !WriteSectionPdf(pdf, section)) return false;
     const QFileInfo target(fileName);
     // Beside the target, so that the rename stays within one file system.
     QTemporaryFile partial(target.absolutePath() + QStringLiteral("/.") + target.completeBaseName() +
                            QStringLiteral("-XXXXXX.pdf"));
-    if (!partial.open()) return false;
+    if (!partial.open() || partial.write(pdf.data()) != pdf.size() || !partial.flush()) return false;
     partial.close();
-    {
-        PdfFileSession session(partial.fileName());
-        if (PrintSection(session, printDocument, currentHtml, std::string(heading), applicationTitle) !=
-            PrintOutcome::Printed)
-            return false;
-    }
     // The temporary file is private to its owner; the PDF gets the rights of
     // the file it replaces, or those of a file newly saved.
     partial.setPermissions(target.exists() ? QFile::permissions(target.absoluteFilePath()) : kNewFilePermissions);

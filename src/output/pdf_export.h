@@ -1,12 +1,9 @@
 #pragma once
 
+#include "output/pdf_layout.h"
 #include "output/printer_session.h"
 
 #include <QString>
-
-#include <string_view>
-
-class QTextDocument;
 
 namespace cp {
 
@@ -19,13 +16,11 @@ public:
     bool RunDialog() override { return true; }
 };
 
-// Writes the pages that printing the section of `heading` gives, through
-// QPrinter as a PDF on A4, with the same job title. The file is written
-// beside `fileName` under a temporary name and put in its place only when
-// whole, replacing any file there; on failure nothing is left under either
-// name. No printer is needed.
-bool SaveSectionAsPdf(const QString& fileName, QTextDocument& printDocument, std::string_view currentHtml,
-                      std::string_view heading, const QString& applicationTitle);
+// Writes the section laid out for paper (WriteSectionPdf) to `fileName`. The
+// file is written beside it under a temporary name and put in its place only
+// when whole, replacing any file there; on failure nothing is left under
+// either name. No printer is needed.
+bool SaveSectionAsPdf(const QString& fileName, const PdfSection& section);
 
 QString PdfFailureMessage();
 

@@ -89,11 +89,11 @@ std::vector<std::string_view> CollectMatchingLines(std::string_view document,
 }
 
 bool SearchTopics(const DocumentStore& store, int item, std::string_view find, StructureTree& result,
-                  const YieldToEvents& yield, const MatchOptions& options) {
+                  const YieldToEvents& yield, const MatchOptions& options, std::optional<std::string_view> document) {
     result.Clear();
     const std::string text = ReadIndexFile(IndexFilePath(store, item == 0 ? 0 : 1));
     const std::vector<std::string_view> lines = SplitIndexLines(text);
-    const std::vector<std::string_view> found = CollectMatchingLines(store.CurrentHtml, lines, find, yield, options);
+    const std::vector<std::string_view> found = CollectMatchingLines(document.value_or(store.CurrentHtml), lines, find, yield, options);
     BuildTree(result, found);
     return !found.empty();
 }

@@ -5,6 +5,7 @@
 #include "text/match_options.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -27,9 +28,11 @@ std::vector<std::string_view> CollectMatchingLines(std::string_view document,
 
 // Empties `result`, reads the item's index file again (item 0 the Código
 // Penal, anything else the Código de Processo Penal), searches the current
-// document and builds the result tree. Returns whether anything was found.
+// document, or `document` when given (the current one as a reading option
+// has it), and builds the result tree. Returns whether anything was found.
 // Throws Failure "Cannot open file <path>".
 bool SearchTopics(const DocumentStore& store, int item, std::string_view find, StructureTree& result,
-                  const YieldToEvents& yield = {}, const MatchOptions& options = {});
+                  const YieldToEvents& yield = {}, const MatchOptions& options = {},
+                  std::optional<std::string_view> document = std::nullopt);
 
 }  // namespace cp

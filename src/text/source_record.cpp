@@ -94,6 +94,19 @@ std::string CodeLine(const CodeSource& source) {
     return line;
 }
 
+// The data directory's origem.txt; none when it is missing, unreadable or
+// malformed.
+std::optional<SourceRecord> ReadSourceRecord(const std::string& dataDirectory) {
+    std::string text, cause;
+    if (!ReadFileBytes((std::filesystem::path(dataDirectory) / kSourceRecordFile).string(), text, cause))
+        return std::nullopt;
+    try {
+        return ParseSourceRecord(text);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::string FormatSourceRecord(const SourceRecord& record) {
@@ -143,13 +156,21 @@ std::vector<std::string> SourceLines(const SourceRecord& record) {
 }
 
 std::vector<std::string> ReadSourceLines(const std::string& dataDirectory) {
-    std::string text, cause;
-    if (!ReadFileBytes((std::filesystem::path(dataDirectory) / kSourceRecordFile).string(), text, cause)) return {};
-    try {
-        return SourceLines(ParseSourceRecord(text));
-    } catch (const Failure&) {
-        return {};
-    }
+    const std::optional<SourceRecord> record = ReadSourceRecord(dataDirectory);
+    return record ? SourceLines(*record) : std::vector<std::string>();
+}
+
+std::string PageSourceLine(const SourceRecord& record, int code) {
+    const std::optional<CodeSource>& source = code == 0 ? record.penal : record.procedure;
+    if (source)
+        return "Texto compilado de " + ShownDate(source->date) +
+               ", planalto.gov.br. N\xE3o substitui o publicado no DOU.";
+    return record.sample ? std::string(kSampleLine) : std::string();
+}
+
+std::string ReadPageSourceLine(const std::string& dataDirectory, int code) {
+    const std::optional<SourceRecord> record = ReadSourceRecord(dataDirectory);
+    return record ? PageSourceLine(*record, code) : std::string();
 }
 
 }  // namespace cp

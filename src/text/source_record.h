@@ -43,4 +43,14 @@ std::vector<std::string> SourceLines(const SourceRecord& record);
 // missing, unreadable or malformed.
 std::vector<std::string> ReadSourceLines(const std::string& dataDirectory);
 
+// What a printed page of code `code` (0 the Código Penal, 1 the Código de
+// Processo Penal) says of its text, Windows-1252: "Texto compilado de
+// 27/10/2025, planalto.gov.br. Não substitui o publicado no DOU.", the
+// sample's line for the sample, empty when the record does not name the code.
+std::string PageSourceLine(const SourceRecord& record, int code);
+
+// PageSourceLine from the data directory's origem.txt; empty when the file is
+// missing, unreadable or malformed.
+std::string ReadPageSourceLine(const std::string& dataDirectory, int code);
+
 }  // namespace cp

@@ -1,12 +1,17 @@
 // Ir para artigo and Copiar com referência in the main window over both codes
 // imported from the government's compiled pages in the shared corpus.
+#include "app/find_dialog.h"
 #include "app/reader_tools.h"
 #include "app/tree_copy.h"
+#include "app/viewer_commands.h"
 #include "code_import.h"
 #include "corpus_pages.h"
 #include "output_fakes.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTextCursor>
 
@@ -156,6 +161,101 @@ TEST_F(RealCodesToolsTest, TheReferenceAddressCarriesThePagesAnchor) {
     EXPECT_TRUE(clipboard.texts[0].endsWith(
         "\r\n\r\nart. 41 do Código de Processo Penal (Decreto-Lei nº 3.689, de 3 de outubro de 1941)\r\n"
         "https://www.planalto.gov.br/ccivil_03/decreto-lei/Del3689Compilado.htm#art41\r\n"));
+}
+
+
+// What Copiar com referência puts before the empty line and the reference.
+QString CopiedText(const QString& clipboardText) { return clipboardText.left(clipboardText.indexOf("\r\n\r\n")); }
+
+void ExpectPastable(const QString& text) {
+    EXPECT_FALSE(text.contains(QRegularExpression("[\\x{0300}-\\x{036F}]"))) << "a combining accent";
+    EXPECT_EQ(text, text.normalized(QString::NormalizationForm_C));
+    for (const QString& line : text.split("\r\n")) {
+        EXPECT_FALSE(line.isEmpty()) << "an empty line between paragraphs";
+        EXPECT_EQ(line, line.trimmed()) << line.toStdString();
+        EXPECT_FALSE(line.contains("  ") || line.contains(QChar::Nbsp)) << line.toStdString();
+        EXPECT_FALSE(line.contains('\n') || line.contains('\r')) << line.toStdString();
+    }
+}
+
+const QString kArt121A =
+    "Feminicídio (Incluído pela Lei nº 14.994, de 2024)\r\n"
+    "Art. 121-A. Matar mulher por razões da condição do sexo feminino: (Incluído pela Lei nº 14.994, de 2024)\r\n"
+    "Pena – reclusão, de 20 (vinte) a 40 (quarenta) anos. (Incluído pela Lei nº 14.994, de 2024)\r\n"
+    "§ 1º Considera-se que há razões da condição do sexo feminino quando o crime envolve: (Incluído pela Lei nº "
+    "14.994, de 2024)\r\n"
+    "I – violência doméstica e familiar; (Incluído pela Lei nº 14.994, de 2024)\r\n"
+    "II – menosprezo ou discriminação à condição de mulher. (Incluído pela Lei nº 14.994, de 2024)\r\n"
+    "§ 2º A pena do feminicídio é aumentada de 1/3 (um terço) até a metade se o crime é praticado: (Incluído pela "
+    "Lei nº 14.994, de 2024)\r\n"
+    "I – durante a gestação, nos 3 (três) meses posteriores ao parto ou se a vítima é a mãe ou a responsável por "
+    "criança, adolescente ou pessoa com deficiência de qualquer idade; (Incluído pela Lei nº 14.994, de 2024)\r\n"
+    "II – contra pessoa menor de 14 (catorze) anos, maior de 60 (sessenta) anos, com deficiência ou portadora de "
+    "doenças degenerativas que acarretem condição limitante ou de vulnerabilidade física ou mental; (Incluído pela "
+    "Lei nº 14.994, de 2024)\r\n"
+    "III – na presença física ou virtual de descendente ou de ascendente da vítima; (Incluído pela Lei nº 14.994, de "
+    "2024)\r\n"
+    "IV – em descumprimento das medidas protetivas de urgência previstas nos incisos I, II e III do caput do art. 22 "
+    "da Lei nº 11.340, de 7 de agosto de 2006 (Lei Maria da Penha); (Incluído pela Lei nº 14.994, de 2024)\r\n"
+    "V – nas circunstâncias previstas nos incisos III, IV e VIII do § 2º do art. 121 deste Código. (Incluído pela Lei "
+    "nº 14.994, de 2024)\r\n"
+    "Coautoria (Incluído pela Lei nº 14.994, de 2024)\r\n"
+    "§ 3º Comunicam-se ao coautor ou partícipe as circunstâncias pessoais elementares do crime previstas no § 1º "
+    "deste artigo. (Incluído pela Lei nº 14.994, de 2024)";
+
+TEST_F(RealCodesToolsTest, TheCitationCopyOfArt121AIsOneComposedLinePerParagraph) {
+    window->resize(500, 400);  // a narrow view wraps every paragraph
+    window->readerTools->GoToArticle("121-A");
+    window->readerTools->CopyWithReference();
+    ASSERT_EQ(clipboard.texts.size(), 1);
+    EXPECT_EQ(CopiedText(clipboard.texts[0]), kArt121A);
+    ExpectPastable(CopiedText(clipboard.texts[0]));
+    EXPECT_TRUE(clipboard.texts[0].contains("\r\n\r\nart. 121-A do Código Penal (Decreto-Lei nº 2.848, de 7 de dezembro de 1940)"));
+}
+
+TEST_F(RealCodesToolsTest, TheCitationCopyOfASelectedParagraphGivesItsWordsAndOrdinals) {
+    window->readerTools->GoToArticle("155 § 4º");
+    QTextCursor paragraph = window->html->document()->find("A pena é de reclusão de dois a oito anos");
+    ASSERT_FALSE(paragraph.isNull());
+    paragraph.movePosition(QTextCursor::StartOfBlock);
+    paragraph.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    window->html->setTextCursor(paragraph);
+    window->readerTools->CopyWithReference();
+    ASSERT_EQ(clipboard.texts.size(), 1);
+    EXPECT_EQ(CopiedText(clipboard.texts[0]), "§ 4º - A pena é de reclusão de dois a oito anos, e multa, se o crime é cometido:");
+    ExpectPastable(CopiedText(clipboard.texts[0]));
+
+    // Begun inside a paragraph and ended inside the next: just those words.
+    QTextCursor words = window->html->document()->find("oito anos, e multa");
+    const QTextCursor through = window->html->document()->find("com destrui");
+    words.setPosition(through.selectionEnd(), QTextCursor::KeepAnchor);
+    window->html->setTextCursor(words);
+    window->readerTools->CopyWithReference();
+    EXPECT_EQ(CopiedText(clipboard.texts.back()), "oito anos, e multa, se o crime é cometido:\r\nI - com destrui");
+}
+
+TEST_F(RealCodesToolsTest, TheLeiSecaHidesEveryAmendmentNoteAndKeepsTheRevocations) {
+    window->viewerCommands->hideNotes->setChecked(true);
+    window->readerTools->GoToArticle("121-A");
+    EXPECT_FALSE(window->html->toPlainText().contains("(Inclu"));
+    window->readerTools->CopyWithReference();
+    const QString copied = CopiedText(clipboard.texts.back());
+    EXPECT_FALSE(copied.contains("(Inclu"));
+    EXPECT_TRUE(copied.startsWith("Feminicídio\r\nArt. 121-A. Matar mulher por razões da condição do sexo feminino:\r\n"));
+    EXPECT_TRUE(copied.contains("(Lei Maria da Penha);")) << "the law's own parentheses stay";
+    ExpectPastable(copied);
+
+    window->readerTools->GoToArticle("CPP 43");
+    window->readerTools->CopyWithReference();
+    EXPECT_EQ(CopiedText(clipboard.texts.back()), "Art. 43. (Revogado).");
+
+    // In the search too: no heading is found by a note's words alone.
+    window->FindDlg->textField->setText("Lei nº 14.994");
+    window->FindDlgFind();
+    EXPECT_FALSE(window->InSearchMode());
+    window->viewerCommands->hideNotes->setChecked(false);
+    window->FindDlgFind();
+    EXPECT_TRUE(window->InSearchMode());
 }
 
 const QString kPenalLaw = QStringLiteral(" (Decreto-Lei nº 2.848, de 7 de dezembro de 1940)");

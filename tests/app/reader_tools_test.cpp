@@ -131,7 +131,12 @@ TEST_F(ReaderToolsTest, CopyWithReferenceAddsTheCitationAfterAnEmptyLine) {
     form.bCopy->click();
     Tools().CopyWithReference();
     ASSERT_EQ(clipboard.texts.size(), 2);
-    EXPECT_EQ(clipboard.texts[1], clipboard.texts[0] + "\r\nart. 2º do " + kPenalCitation + "\r\n" + kPenalPage + "\r\n");
+    // Copiar's lines as the viewer lays them out, an empty line between
+    // paragraphs, a blank at the end of a line; the copy for pasting has
+    // one line per paragraph, no more.
+    EXPECT_EQ(clipboard.texts[0], "Art. 2º\r\n\r\ntexto de Art. 2º \r\n");
+    EXPECT_EQ(clipboard.texts[1],
+              "Art. 2º\r\ntexto de Art. 2º\r\n\r\nart. 2º do " + kPenalCitation + "\r\n" + kPenalPage + "\r\n");
 
     Select({"PARTE GERAL", "T\xCDTULO II"});
     Tools().CopyWithReference();

@@ -143,6 +143,42 @@ TEST_F(ViewerCommandsTest, HidingRevokedTextStartsOffAndLeavesStruckWordingOutOf
     EXPECT_TRUE(Shown().contains("furto antigo"));
 }
 
+TEST_F(ViewerCommandsTest, HidingNotesLeavesThemOutOfViewerCopyPrintoutAndSearchAndShortensARevocation) {
+    directory.Write("cpenal.htm",
+                    "<A NAME=\"Art. 1\"><p>Art. 1\xBA - Matar algu\xE9m: <a href=\"L1.htm\">(Reda\xE7\xE3o dada pela "
+                    "Lei n\xBA 1, de 2020)</a></p><p>Par\xE1grafo \xFAnico. <a href=\"L2.htm\">(Revogado pela Lei "
+                    "n\xBA 2, de 2021)</a></p><A NAME=\"Art. 2\"><p>Art. 2\xBA - Furtar (dois) (Vig\xEAncia)</p>"
+                    "<p>(Vide ADPF 779)</p>");
+    directory.Write("cpenal.idx", "Art. 1\r\nArt. 2\r\n");
+    TformCivil& form = OpenActive();
+    EXPECT_FALSE(form.HideNotes());
+    EXPECT_TRUE(form.viewerCommands->hideNotes->isCheckable());
+    Select("Art. 1");
+    EXPECT_TRUE(form.html->toPlainText().contains("(Reda\u00E7\u00E3o dada"));
+
+    Press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+
+    ASSERT_TRUE(form.HideNotes());
+    EXPECT_EQ(form.html->toPlainText(), "Art. 1\u00BA - Matar algu\u00E9m: \nPar\u00E1grafo \u00FAnico. (Revogado)");
+    EXPECT_FALSE(Copied().contains("(Reda"));
+    EXPECT_FALSE(Printed().contains("(Reda"));
+    EXPECT_TRUE(Printed().contains("(Revogado)"));
+    Select("Art. 2");
+    EXPECT_EQ(form.html->toPlainText().trimmed(), "Art. 2\u00BA - Furtar (dois)");
+    // Kept for the run, and the search reads the same text.
+    form.cCodigo->setCurrentIndex(1);
+    form.cCodigo->setCurrentIndex(0);
+    EXPECT_TRUE(form.HideNotes());
+    form.FindDlg->textField->setText("Vide");
+    form.FindDlgFind();
+    EXPECT_FALSE(form.InSearchMode());
+
+    Press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(form.HideNotes());
+    form.FindDlgFind();
+    EXPECT_TRUE(form.InSearchMode());
+}
+
 TEST_F(ViewerCommandsTest, TogglingTheHidingKeepsTheLineAtTheTopOfTheView) {
     TformCivil& form = OpenActive();
     Select("Art. 5");
@@ -308,9 +344,10 @@ TEST_F(ViewerCommandsTest, TheContextMenuOffersTheProgramsCommandsWithTheirKeys)
     EXPECT_EQ(entries, QStringList({"Voltar Alt+Left", "Avan\u00E7ar Alt+Right", "Copiar Ctrl+C",
                                     "Copiar com refer\u00EAncia Ctrl+Shift+C", "Selecionar tudo Ctrl+A",
                                     "Ir para artigo... Ctrl+G", "Salvar em PDF... Ctrl+Shift+S",
-                                    "Ocultar texto revogado Ctrl+Shift+R", "Cursor no texto F7", "Aumentar Ctrl++",
-                                    "Diminuir Ctrl+-", "Tamanho normal Ctrl+0", "Ocorr\u00EAncias Ctrl+Shift+F",
-                                    "Atalhos do teclado... F1"}));
+                                    "Ocultar texto revogado Ctrl+Shift+R",
+                                    "Ocultar notas de altera\u00E7\u00E3o Ctrl+Shift+N", "Cursor no texto F7",
+                                    "Aumentar Ctrl++", "Diminuir Ctrl+-", "Tamanho normal Ctrl+0",
+                                    "Ocorr\u00EAncias Ctrl+Shift+F", "Atalhos do teclado... F1"}));
     delete menu;
 }
 

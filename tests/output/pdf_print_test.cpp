@@ -100,56 +100,6 @@ TEST_F(PdfPrintTest, ASecondRequestCanPrintAfterTheFirstEnded) {
     EXPECT_EQ(PrintSection(session, printDocument, "<A NAME=\"A\">a", "A", "Código Penal"), PrintOutcome::Printed);
 }
 
-QList<QStringList> Pages(const QString& pdf) {
-    QList<QStringList> pages;
-    for (int page = 1; page <= PageCount(pdf); ++page) pages.append(PageLines(pdf, page));
-    return pages;
-}
-
-TEST_F(PdfPrintTest, SavedAsPdfTheSectionHasThePrintoutsLinesOnA4) {
-    std::string document = "<A NAME=\"Art. 155 - Furto\"><p>Art. 155 - Subtrair coisa alheia m\xF3vel.</p><ul>";
-    for (int i = 1; i <= 90; ++i) document += "<li>inciso " + std::to_string(i) + "</li>";
-    document += "</ul>";
-    ASSERT_EQ(PrintSection(session, printDocument, document, "Art. 155 - Furto", "Código Penal"), PrintOutcome::Printed);
-    const QString saved = directory.filePath("Art. 155 - Furto.pdf");
-
-    ASSERT_TRUE(SaveSectionAsPdf(saved, printDocument, document, "Art. 155 - Furto", "Código Penal"));
-
-    const QList<QStringList> pages = Pages(saved);
-    EXPECT_EQ(pages, Pages(pdf));
-    ASSERT_GE(pages.size(), 2);
-    EXPECT_EQ(pages.front().front(), "Art. 155 - Subtrair coisa alheia móvel.");
-    EXPECT_EQ(pages.back().back(), "inciso 90");
-    const QString info = RunTool("pdfinfo", {saved});
-    EXPECT_TRUE(info.contains(QRegularExpression("^Page size:.*\\(A4\\)$", QRegularExpression::MultilineOption))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("^Title:\\s+Código Penal$", QRegularExpression::MultilineOption)));
-    EXPECT_TRUE(QFile::permissions(saved).testFlag(QFileDevice::ReadOther));
-    // Only the two files: no temporary one is left beside them.
-    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
-}
-
-TEST_F(PdfPrintTest, SavingReplacesAnExistingFileOnlyWhenTheNewOneIsWhole) {
-    const QString saved = directory.filePath("Furto.pdf");
-    QFile old(saved);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                               QFileDevice::WriteUser;
-    ASSERT_TRUE(old.setPermissions(ownerOnly));
-    ASSERT_TRUE(SaveSectionAsPdf(saved, printDocument, "<A NAME=\"A\">a", "A", "Código Penal"));
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(old.readAll().startsWith("%PDF"));
-    EXPECT_EQ(QFile::permissions(saved), ownerOnly);
-
-    // A folder in the way: the save fails and leaves no file behind.
-    ASSERT_TRUE(QDir(directory.path()).mkdir("pasta.pdf"));
-    EXPECT_FALSE(SaveSectionAsPdf(directory.filePath("pasta.pdf"), printDocument, "<A NAME=\"A\">a", "A", "Código Penal"));
-    EXPECT_FALSE(SaveSectionAsPdf(directory.filePath("nenhuma/Furto.pdf"), printDocument, "<A NAME=\"A\">a", "A",
-                                  "Código Penal"));
-    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Furto.pdf"});
-}
-
 TEST(PainterCanvas, AnEmptyLineIsOneLineHighAndWrappingAddsLines) {
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());

@@ -69,6 +69,20 @@ TEST(SourceRecord, RefusesMalformedLinesNamingTheLine) {
 
 TEST(SourceRecord, ReadsNoLinesFromAMissingRecord) {
     EXPECT_TRUE(ReadSourceLines("/nao/existe").empty());
+    EXPECT_TRUE(ReadPageSourceLine("/nao/existe", 0).empty());
+}
+
+TEST(SourceRecord, APrintedPageGivesTheDateOfItsCodesPage) {
+    SourceRecord record;
+    record.procedure = Page("b.htm", "");
+    record.procedure->date = "2024-03-09";
+    EXPECT_EQ(PageSourceLine(record, 1),
+              "Texto compilado de 09/03/2024, planalto.gov.br. N\xE3o substitui o publicado no DOU.");
+    // A record that does not name the code says nothing of it...
+    EXPECT_TRUE(PageSourceLine(record, 0).empty());
+    // ...but the sample's says it is one.
+    EXPECT_EQ(PageSourceLine(ParseSourceRecord("amostra=sim\n"), 0),
+              "Amostra: texto de demonstra\xE7\xE3o, n\xE3o \xE9 o texto oficial da lei");
 }
 
 }  // namespace

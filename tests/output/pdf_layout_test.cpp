@@ -1,0 +1,283 @@
+// The section's PDF laid out for paper, read back with poppler's pdftotext
+// -bbox and pdfinfo: margins, justified lines, the running header and the
+// footer, and every word of the section in order.
+#include "imported_corpus_codes.h"
+#include "output/pdf_export.h"
+#include "output/pdf_layout.h"
+#include "output/print_section.h"
+#include "text/section_html.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace cp {
+namespace {
+
+constexpr double kPointsPerMm = 72 / 25.4;
+constexpr double kA4Width = 210 * kPointsPerMm;
+constexpr double kA4Height = 297 * kPointsPerMm;
+// Glyph boxes that pdftotext reads from the font may pass the laid-out line
+// by a hair.
+constexpr double kTolerance = 0.5;
+
+struct Word {
+    QString text;
+    double left, top, right, bottom;
+};
+
+struct Page {
+    double width = 0, height = 0;
+    QList<Word> words;
+};
+
+QString RunTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString Unescaped(QString text) {
+    return text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+}
+
+QList<Page> ReadPages(const QString& pdf) {
+    static const QRegularExpression tag(
+        R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<Page> pages;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(RunTool("pdftotext", {"-bbox", pdf, "-"}))) {
+        if (!match.captured(1).isEmpty()) {
+            pages.append({match.captured(1).toDouble(), match.captured(2).toDouble(), {}});
+        } else if (!pages.isEmpty()) {
+            pages.back().words.append({Unescaped(match.captured(7)), match.captured(3).toDouble(),
+                                       match.captured(4).toDouble(), match.captured(5).toDouble(),
+                                       match.captured(6).toDouble()});
+        }
+    }
+    return pages;
+}
+
+// The header lies wholly above the body's band, the footer below it. (A
+// raised ordinal's box may reach a little above its line.)
+bool InBody(const Word& word) {
+    const double top = (kPdfTopMarginMm + kPdfHeaderBandMm) * kPointsPerMm;
+    const double bottom = kA4Height - (kPdfBottomMarginMm + kPdfFooterBandMm) * kPointsPerMm;
+    return word.bottom > top + kTolerance && word.top < bottom - kTolerance;
+}
+
+QStringList BodyWords(const QList<Page>& pages) {
+    QStringList words;
+    for (const Page& page : pages)
+        for (const Word& word : page.words)
+            if (InBody(word)) words.append(word.text);
+    return words;
+}
+
+QString Line(const Page& page, bool header) {
+    QStringList words;
+    for (const Word& word : page.words)
+        if (!InBody(word) && (word.top < page.height / 2) == header) words.append(word.text);
+    return words.join(' ');
+}
+
+// The words of the section as the printout's hidden viewer lays it out.
+QStringList ShownWords(std::string_view html) {
+    QTextDocument printDocument;
+    ConfigurePrintDocument(printDocument);
+    const std::string document = "<A NAME=\"S\">" + std::string(html);
+    return PrintText(printDocument, document, "S").split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+}
+
+class PdfLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable("pdfinfo").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
+            GTEST_SKIP() << "poppler-utils not installed";
+        ASSERT_TRUE(directory.isValid());
+    }
+    QList<Page> Written(const PdfSection& section) {
+        EXPECT_TRUE(SaveSectionAsPdf(pdf, section));
+        return ReadPages(pdf);
+    }
+    static PdfSection Section(std::string html) {
+        return {.html = std::move(html),
+                .heading = "Art. 155 - Furto",
+                .codeName = "Código Penal",
+                .sourceLine = "Texto compilado de 27/10/2025, planalto.gov.br. Não substitui o publicado no DOU.",
+                .creator = "Código Penal"};
+    }
+    QTemporaryDir directory;
+    QString pdf = directory.filePath("secao.pdf");
+};
+
+// Long paragraphs, a centred bold heading, struck wording and a raised
+// ordinal, over several pages.
+std::string LongSection() {
+    std::string html = "<p align=\"center\"><strong>CAP\xCDTULO I<br>DO FURTO</strong></p>";
+    for (int i = 1; i <= 60; ++i) {
+        html += "<p align=\"justify\">&nbsp;&nbsp;&nbsp; \xA7 " + std::to_string(i) +
+                "<sup><u>o</u></sup> Subtrair, para si ou para outrem, coisa alheia m\xF3vel, "
+                "<strike>palavra revogada</strike> e diminu\xED-la de um a dois ter\xE7os, ou aplicar somente a "
+                "pena de multa, se o criminoso \xE9 prim\xE1rio e de pequeno valor a coisa furtada, n\xBA " +
+                std::to_string(1000 + i) + ".</p>";
+    }
+    return html;
+}
+
+TEST_F(PdfLayoutTest, EveryWordLiesInsideTheMarginsOfAnA4Page) {
+    const QList<Page> pages = Written(Section(LongSection()));
+    ASSERT_GE(pages.size(), 3);
+    for (const Page& page : pages) {
+        EXPECT_NEAR(page.width, kA4Width, 1);
+        EXPECT_NEAR(page.height, kA4Height, 1);
+        ASSERT_FALSE(page.words.isEmpty());
+        for (const Word& word : page.words) {
+            EXPECT_GE(word.left, kPdfLeftMarginMm * kPointsPerMm - kTolerance) << word.text.toStdString();
+            EXPECT_GE(word.top, kPdfTopMarginMm * kPointsPerMm - kTolerance) << word.text.toStdString();
+            EXPECT_LE(word.right, kA4Width - kPdfRightMarginMm * kPointsPerMm + kTolerance) << word.text.toStdString();
+            EXPECT_LE(word.bottom, kA4Height - kPdfBottomMarginMm * kPointsPerMm + kTolerance)
+                << word.text.toStdString();
+        }
+    }
+}
+
+TEST_F(PdfLayoutTest, TheBodyHoldsTheSectionsWordsInOrderAndNothingElse) {
+    const std::string html = LongSection();
+    const QList<Page> pages = Written(Section(html));
+    // pdftotext reads a raised ordinal as a word of its own.
+    EXPECT_EQ(BodyWords(pages).join(' ').replace(QRegularExpression("(\\d) o\\b"), "\\1o"), ShownWords(html).join(' '));
+}
+
+TEST_F(PdfLayoutTest, EachPageHasTheRunningHeaderAndItsNumberOfAllAndTheSource) {
+    const QList<Page> pages = Written(Section(LongSection()));
+    ASSERT_GE(pages.size(), 3);
+    for (int page = 0; page < pages.size(); ++page) {
+        EXPECT_EQ(Line(pages[page], true), "Código Penal Art. 155 - Furto");
+        EXPECT_EQ(Line(pages[page], false),
+                  "Texto compilado de 27/10/2025, planalto.gov.br. Não substitui o publicado no DOU. " +
+                      PageNumberLine(page + 1, pages.size()));
+    }
+    const QString info = RunTool("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression("^Title:\\s+Art. 155 - Furto$", QRegularExpression::MultilineOption)))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("^Creator:\\s+Código Penal$", QRegularExpression::MultilineOption)));
+    EXPECT_TRUE(info.contains(QRegularExpression("^Page size:.*\\(A4\\)$", QRegularExpression::MultilineOption)));
+}
+
+// Lines of one page, in order, as pdftotext's words give them.
+QList<QList<Word>> BodyLines(const Page& page) {
+    QList<QList<Word>> lines;
+    for (const Word& word : page.words) {
+        if (!InBody(word)) continue;
+        if (lines.isEmpty() || word.top > lines.back().back().bottom - 2) lines.append(QList<Word>());
+        lines.back().append(word);
+    }
+    return lines;
+}
+
+TEST_F(PdfLayoutTest, ParagraphsAreJustifiedAcrossTheWidthAndHeadingsCentred) {
+    const QList<Page> pages = Written(Section(LongSection()));
+    ASSERT_FALSE(pages.isEmpty());
+    const double left = kPdfLeftMarginMm * kPointsPerMm;
+    const double right = kA4Width - kPdfRightMarginMm * kPointsPerMm;
+    const QList<QList<Word>> lines = BodyLines(pages.front());
+    ASSERT_GE(lines.size(), 10);
+    // The heading's two lines, centred.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NEAR(lines[i].front().left - left, right - lines[i].back().right, 1) << i;
+    int full = 0;
+    for (int i = 2; i + 1 < lines.size(); ++i) {
+        const bool paragraphEnds = lines[i].back().text.endsWith('.');
+        if (paragraphEnds) continue;
+        // A line a paragraph goes on after reaches the right margin.
+        EXPECT_NEAR(lines[i].back().right, right, 1.5) << lines[i].back().text.toStdString();
+        ++full;
+    }
+    EXPECT_GE(full, 5);
+}
+
+TEST_F(PdfLayoutTest, AnEmptySectionGivesOnePageWithItsHeaderAndFooter) {
+    const QList<Page> pages = Written(Section(""));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(BodyWords(pages).isEmpty());
+    EXPECT_TRUE(Line(pages[0], false).endsWith("Página 1 de 1"));
+}
+
+TEST_F(PdfLayoutTest, ALongHeadingIsShortenedToTheHeadersWidth) {
+    PdfSection section = Section("<p>a</p>");
+    section.heading = QString("Art. 1 - ") + QString("muito longo ").repeated(40);
+    const QList<Page> pages = Written(section);
+    ASSERT_EQ(pages.size(), 1);
+    for (const Word& word : pages[0].words)
+        EXPECT_LE(word.right, kA4Width - kPdfRightMarginMm * kPointsPerMm + kTolerance);
+    EXPECT_TRUE(Line(pages[0], true).endsWith("…"));
+}
+
+TEST_F(PdfLayoutTest, SavingReplacesAnExistingFileOnlyWhenTheNewOneIsWhole) {
+    const QString saved = directory.filePath("Furto.pdf");
+    QFile old(saved);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                               QFileDevice::WriteUser;
+    ASSERT_TRUE(old.setPermissions(ownerOnly));
+    ASSERT_TRUE(SaveSectionAsPdf(saved, Section("a")));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(old.readAll().startsWith("%PDF"));
+    EXPECT_EQ(QFile::permissions(saved), ownerOnly);
+
+    // A folder in the way: the save fails and leaves no file behind.
+    ASSERT_TRUE(QDir(directory.path()).mkdir("pasta.pdf"));
+    EXPECT_FALSE(SaveSectionAsPdf(directory.filePath("pasta.pdf"), Section("a")));
+    EXPECT_FALSE(SaveSectionAsPdf(directory.filePath("nenhuma/Furto.pdf"), Section("a")));
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Furto.pdf"});
+}
+
+TEST_F(PdfLayoutTest, ANewFileCanBeReadByAll) {
+    ASSERT_TRUE(SaveSectionAsPdf(pdf, Section("a")));
+    EXPECT_TRUE(QFile::permissions(pdf).testFlag(QFileDevice::ReadOther));
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"secao.pdf"});
+}
+
+// Art. 155 of the real Código Penal: its paragraphs wrapped to the page, not
+// where the printout's narrow layout breaks them.
+TEST_F(PdfLayoutTest, Art155OfTheRealCodeKeepsItsWordsInsideTheMargins) {
+    const ImportedCorpusCodes* codes = CorpusCodes();
+    if (!codes) GTEST_SKIP() << "corpus not found in " << CORPUS_DIR;
+    const std::string html = SectionHtml(codes->penal->document, "Art. 155 - Furto", {});
+    ASSERT_FALSE(html.empty());
+    const QList<Page> pages = Written(Section(html));
+    ASSERT_GE(pages.size(), 2);
+    for (const Page& page : pages) {
+        for (const Word& word : page.words) {
+            EXPECT_GE(word.left, kPdfLeftMarginMm * kPointsPerMm - kTolerance) << word.text.toStdString();
+            EXPECT_LE(word.right, kA4Width - kPdfRightMarginMm * kPointsPerMm + kTolerance) << word.text.toStdString();
+        }
+    }
+    const QStringList body = BodyWords(pages);
+    QStringList shown = ShownWords(html);
+    EXPECT_EQ(body.join(' ').replace(QRegularExpression("(\\d) ([oa])\\b"), "\\1\\2"), shown.join(' '));
+    // The line of § 1º runs on past "ou" in the printout's break.
+    QString text;
+    for (const Page& page : pages)
+        for (const QList<Word>& line : BodyLines(page)) {
+            QStringList words;
+            for (const Word& word : line) words.append(word.text);
+            text += words.join(' ') + '\n';
+        }
+    EXPECT_FALSE(text.contains("dois terços, ou\naplicar somente a pena de multa.")) << text.toStdString();
+}
+
+}  // namespace
+}  // namespace cp
