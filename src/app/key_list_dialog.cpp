@@ -15,6 +15,7 @@ namespace cp {
 
 namespace {
 
+// Room for the vertical scroll bar when the screen is too short for every row.
 constexpr int kSpareWidth = 24;
 
 QTreeWidgetItem* GroupRow(QTreeWidget& list, std::string_view group) {
