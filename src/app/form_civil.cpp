@@ -4,6 +4,7 @@
 #include "app/artwork.h"
 #include "app/code_sources.h"
 #include "app/find_dialog.h"
+#include "app/focus_frame.h"
 #include "app/html_viewer.h"
 #include "app/key_list_dialog.h"
 #include "app/key_table.h"
@@ -78,6 +79,7 @@ void TformCivil::Create() {
     InstallKeyList(*this);
     occurrencePanel = new OccurrencePanel(*this);
     NameForAssistiveTechnology(*this);
+    ShowFocusFrames(*this);
 }
 
 void TformCivil::ConnectEvents() {

@@ -1,6 +1,7 @@
 #include "app/go_to_article_dialog.h"
 
 #include "app/accessible_names.h"
+#include "app/focus_frame.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -25,6 +26,7 @@ GoToArticleDialog::GoToArticleDialog(QWidget* parent) : QDialog(parent), article
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     NameForAssistiveTechnology(*this);
+    ShowFocusFrames(*this);
 }
 
 QString GoToArticleDialog::Text() const { return articleField->text(); }

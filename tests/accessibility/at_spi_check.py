@@ -4,6 +4,7 @@
 Run by scripts/test-accessibility inside a private session bus and an X
 screen; argv[1] is the program. Exit 0 when every check holds, 1 when one
 fails, 77 when the accessibility bus cannot be reached (skipped)."""
+import shutil
 import subprocess
 import sys
 import time
@@ -56,10 +57,19 @@ def key(keysym):
     time.sleep(0.15)
 
 
-def type_text(text):
-    for character in text:
-        pyatspi.Registry.generateKeyboardEvent(ord(character), None, pyatspi.KEY_SYM)
-        time.sleep(0.05)
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True, timeout=10,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def program_window(pid):
+    """The X window of the program's main window, or None without xdotool."""
+    if shutil.which("xdotool") is None:
+        return None
+    found = wait_for("the X window", lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "Código"],
+        capture_output=True, text=True, timeout=10).stdout.split(), 10)
+    return found[0] if found else None
 
 
 failures = []
@@ -104,32 +114,35 @@ def main():
         check(bool(moved), "the caret moves down with the caret on (%d, then %d)"
               % (before, viewer.queryText().caretOffset))
 
-        # Ir para: CPP 316
-        # Ctrl+G, by the keycodes of X's standard keyboard: Control_L 37, g 42.
+        # Ir para: CPP 316. The registry's synthetic keys carry no Ctrl on
+        # Xvfb, so these keys go through X itself, to the program's window.
+        window = program_window(program.pid)
+        if window is None:
+            print("skip Art. 316: xdotool is not installed or found no window of the program")
+            return 1 if failures else 0
+        xdotool("windowfocus", "--sync", window)
         viewer.queryComponent().grabFocus()
         time.sleep(0.3)
-        pyatspi.Registry.generateKeyboardEvent(37, None, pyatspi.KEY_PRESS)
-        time.sleep(0.1)
-        pyatspi.Registry.generateKeyboardEvent(42, None, pyatspi.KEY_PRESS)
-        time.sleep(0.1)
-        pyatspi.Registry.generateKeyboardEvent(42, None, pyatspi.KEY_RELEASE)
-        pyatspi.Registry.generateKeyboardEvent(37, None, pyatspi.KEY_RELEASE)
+        xdotool("key", "--clearmodifiers", "ctrl+g")
         field = wait_for("Ir para", lambda: named(app, "Artigo"), 10)
+        check(field is not None, 'Ctrl+G opens Ir para with its field "Artigo"')
         if field is None:
-            # The registry delivered no Ctrl with the key on this X server.
-            print("skip Art. 316: Ctrl+G did not reach the program through the accessibility registry")
-            return 1 if failures else 0
-        type_text("CPP 316")
-        key(0xFF0D)  # Return
+            return 1
+        time.sleep(0.3)
+        xdotool("type", "--delay", "50", "CPP 316")
+        xdotool("key", "Return")
         shown = wait_for("Art. 316", lambda: (lambda t: t if "Art. 316" in t and "[revogado] " in t else None)(
             viewer_text(viewer)), 10) or viewer_text(viewer)
         begin = shown.find("[revogado] ")
         end = shown.find(" [fim do revogado]", begin)
         struck = shown[begin + len("[revogado] "):end] if begin >= 0 and end > begin else ""
-        check("APRESENTAÇÃO ESPONTÂNEA" in struck and struck.lstrip().startswith("CAPÍTULO"),
+        # Nothing between each marker and the heading: "CAPÍTULO IV" to "DO ACUSADO".
+        check("APRESENTAÇÃO ESPONTÂNEA" in struck and struck.startswith("CAPÍTULO") and struck.endswith("ACUSADO"),
               'the struck chapter heading beside Art. 316 stands between "[revogado] " and " [fim do revogado]"')
-        check(shown.count("[revogado] ") == 1 and "Art. 316" not in struck
-              and "Art. 316" in shown[end:], "Art. 316's own text has no marker")
+        # The heading is that of the next chapter, struck, after Art. 316.
+        check(shown.count("[revogado] ") == 1 and shown.count(" [fim do revogado]") == 1
+              and "Art. 316" not in struck and "Art. 316" in shown[:max(begin, 0)],
+              "Art. 316's own text, before the heading, has no marker")
         return 1 if failures else 0
     finally:
         program.terminate()

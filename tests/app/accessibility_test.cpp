@@ -1,11 +1,15 @@
 // What a screen reader gets through Qt's accessibility: the controls' names,
-// the text view's text with its struck wording marked, and its caret.
+// the text view's text with its struck wording marked, and its caret; and
+// what a keyboard user sees: the frame round the focused control.
+#include "app/focus_frame.h"
+#include "app/occurrence_panel.h"
 #include "app/viewer_commands.h"
 #include "output/revoked_markers.h"
 #include "main_window_fixture.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
+#include <QApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
@@ -34,7 +38,7 @@ TEST_F(AccessibilityTest, EveryControlHasAPortugueseName) {
         {form.html, u"Texto"},            {form.rxSplitter, u"Divisão entre a estrutura e o texto"},
         {form.bFind, u"Localizar"},       {form.bCopy, u"Copiar"},
         {form.bPrint, u"Imprimir"},       {form.bFullText, u"Texto Completo"},
-        {form.bExit, u"Sair"},
+        {form.bExit, u"Sair"},            {form.occurrencePanel->view, u"Ocorrências"},
     };
     for (const Case& c : cases) {
         QAccessibleInterface* accessible = Accessible(c.control);
@@ -112,6 +116,39 @@ TEST_F(AccessibilityTest, F7GivesTheTextViewACaretThatTheArrowsMoveAndShiftSelec
 
     QTest::keyClick(&form, Qt::Key_F7);
     EXPECT_FALSE(html.textInteractionFlags() & Qt::TextSelectableByKeyboard);
+}
+
+// The middle of each edge, on its outermost and innermost pixel of the frame.
+bool FramedInHighlight(QWidget& control) {
+    const QImage picture = control.grab().toImage();
+    const QColor highlight = control.palette().color(QPalette::Active, QPalette::Highlight);
+    const int w = picture.width(), h = picture.height(), in = kFocusFrameWidth - 1;
+    const QPoint points[] = {{0, h / 2}, {in, h / 2}, {w - 1, h / 2}, {w - 1 - in, h / 2},
+                             {w / 2, 0}, {w / 2, in}, {w / 2, h - 1}, {w / 2, h - 1 - in}};
+    for (const QPoint& point : points)
+        if (picture.pixelColor(point) != highlight) return false;
+    return true;
+}
+
+TEST_F(AccessibilityTest, TheFocusedControlAloneIsFramedInTheHighlightColour) {
+    TformCivil& form = Open();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // Shown, the list makes the text view short enough for its scroll bar.
+    form.occurrencePanel->toggle->setChecked(true);
+    QWidget* const controls[] = {form.html,   form.DisplayTree, form.cCodigo,   form.bFind,
+                                 form.bCopy,  form.bPrint,      form.bFullText, form.bExit,
+                                 form.occurrencePanel->view};
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        EXPECT_TRUE(FramedInHighlight(*control));
+        for (QWidget* other : controls) {
+            if (other == control) continue;
+            EXPECT_FALSE(FramedInHighlight(*other)) << other->objectName().toStdString();
+        }
+    }
 }
 
 }  // namespace
