@@ -1,6 +1,7 @@
 #include "app/key_list_dialog.h"
 
 #include "app/accessible_names.h"
+#include "app/focus_frame.h"
 #include "app/key_table.h"
 
 #include <QAction>
@@ -86,6 +87,7 @@ KeyListDialog::KeyListDialog(QWidget* parent) : QDialog(parent), list(new QTreeW
     // The arrow keys scroll the list at once.
     list->setFocus();
     NameForAssistiveTechnology(*this);
+    ShowFocusFrames(*this);
 }
 
 void InstallKeyList(QWidget& window) {
