@@ -38,8 +38,9 @@ void ReaderTools::SaveAsPdf() {
         const std::optional<QString> chosen =
             dialogs_->ChoosePdfFile(&window_, QDir(folder).filePath(name + QStringLiteral(".pdf")));
         if (!chosen) return;
-        if (!node || !SaveSectionAsPdf(*chosen, PdfSectionOf(heading)))
-            window_.Messages().ShowError(&window_, PdfFailureMessage());
+        QString cause;
+        if (!node || !SaveSectionAsPdf(*chosen, PdfSectionOf(heading), cause))
+            window_.Messages().ShowError(&window_, PdfFailureMessage(cause));
     });
 }
 

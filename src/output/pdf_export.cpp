@@ -1,24 +1,15 @@
 #include "output/pdf_export.h"
 
+#include "text/file_writing.h"
+
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QPageSize>
-#include <QTemporaryFile>
 
-#include <filesystem>
-#include <system_error>
+#include <string>
+#include <string_view>
 
 namespace cp {
-namespace {
-
-constexpr QFileDevice::Permissions kNewFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                         QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                                         QFileDevice::ReadGroup | QFileDevice::ReadOther;
-
-std::filesystem::path FileSystemPath(const QString& fileName) { return std::filesystem::path(fileName.toStdU16String()); }
-
-}  // namespace
 
 PdfFileSession::PdfFileSession(const QString& fileName) : QtPrinterSession(nullptr) {
     Printer().setOutputFormat(QPrinter::PdfFormat);
@@ -26,25 +17,27 @@ PdfFileSession::PdfFileSession(const QString& fileName) : QtPrinterSession(nullp
     Printer().setOutputFileName(fileName);
 }
 
-bool SaveSectionAsPdf(const QString& fileName, const PdfSection& section) {
+bool SaveSectionAsPdf(const QString& fileName, const PdfSection& section, QString& cause) {
+    // Qt's own report proves nothing about a file it writes: on a full disk
+    // the painter ends well on a truncated file. The PDF is made in memory
+    // and written by the one writer that checks every step.
     QBuffer pdf;
-    if (!pdf.open(QIODevice::WriteOnly) || !WriteSectionPdf(pdf, section)) return false;
-    const QFileInfo target(fileName);
-    // Beside the target, so that the rename stays within one file system.
-    QTemporaryFile partial(target.absolutePath() + QStringLiteral("/.") + target.completeBaseName() +
-                           QStringLiteral("-XXXXXX.pdf"));
-    if (!partial.open() || partial.write(pdf.data()) != pdf.size() || !partial.flush()) return false;
-    partial.close();
-    // The temporary file is private to its owner; the PDF gets the rights of
-    // the file it replaces, or those of a file newly saved.
-    partial.setPermissions(target.exists() ? QFile::permissions(target.absoluteFilePath()) : kNewFilePermissions);
-    std::error_code failure;
-    std::filesystem::rename(FileSystemPath(partial.fileName()), FileSystemPath(target.absoluteFilePath()), failure);
-    if (failure) return false;
-    partial.setAutoRemove(false);
+    if (!pdf.open(QIODevice::WriteOnly) || !WriteSectionPdf(pdf, section)) {
+        cause = QStringLiteral("as páginas não puderam ser compostas");
+        return false;
+    }
+    std::string why;
+    const std::string_view bytes(pdf.data().constData(), static_cast<std::size_t>(pdf.data().size()));
+    if (!ReplaceFileWhole(QFile::encodeName(fileName).toStdString(), bytes, why)) {
+        cause = QString::fromStdString(why);
+        return false;
+    }
     return true;
 }
 
-QString PdfFailureMessage() { return QStringLiteral("Não foi possível salvar o PDF"); }
+QString PdfFailureMessage(const QString& cause) {
+    const QString message = QStringLiteral("Não foi possível salvar o PDF");
+    return cause.isEmpty() ? message : message + QStringLiteral(": ") + cause;
+}
 
 }  // namespace cp

@@ -16,12 +16,14 @@ public:
     bool RunDialog() override { return true; }
 };
 
-// Writes the section laid out for paper (WriteSectionPdf) to `fileName`. The
-// file is written beside it under a temporary name and put in its place only
-// when whole, replacing any file there; on failure nothing is left under
-// either name. No printer is needed.
-bool SaveSectionAsPdf(const QString& fileName, const PdfSection& section);
+// Writes the section laid out for paper (WriteSectionPdf) to `fileName`, all
+// or nothing: the PDF is made in memory and then written whole
+// (ReplaceFileWhole), so that a failure leaves any file there as it was. No
+// printer is needed. On failure returns false with the cause in Portuguese in
+// `cause`.
+bool SaveSectionAsPdf(const QString& fileName, const PdfSection& section, QString& cause);
 
-QString PdfFailureMessage();
+// "Não foi possível salvar o PDF", and the cause when there is one.
+QString PdfFailureMessage(const QString& cause = {});
 
 }  // namespace cp

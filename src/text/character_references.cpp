@@ -8,8 +8,9 @@
 namespace cp {
 namespace {
 
-// The named references these pages use: markup, blanks and the letters of Portuguese.
-constexpr std::array<std::pair<std::string_view, char32_t>, 52> kNamed = {{
+// The named references these pages use: markup, blanks and the letters of
+// Portuguese; and those that can spell an address's scheme ("javascript&colon;").
+constexpr std::array<std::pair<std::string_view, char32_t>, 55> kNamed = {{
     {"nbsp", 0xA0},   {"amp", '&'},      {"lt", '<'},       {"gt", '>'},       {"quot", '"'},
     {"apos", '\''},   {"ordm", 0xBA},    {"ordf", 0xAA},    {"sect", 0xA7},    {"deg", 0xB0},
     {"ndash", 0x2013}, {"mdash", 0x2014}, {"ldquo", 0x201C}, {"rdquo", 0x201D}, {"lsquo", 0x2018},
@@ -20,7 +21,7 @@ constexpr std::array<std::pair<std::string_view, char32_t>, 52> kNamed = {{
     {"Ocirc", 0xD4},  {"atilde", 0xE3},  {"Atilde", 0xC3},  {"otilde", 0xF5},  {"Otilde", 0xD5},
     {"ccedil", 0xE7}, {"Ccedil", 0xC7},  {"agrave", 0xE0},  {"Agrave", 0xC0},  {"uuml", 0xFC},
     {"Uuml", 0xDC},   {"shy", 0xAD},     {"bull", 0x2022},  {"hellip", 0x2026}, {"ensp", ' '},
-    {"emsp", ' '},    {"thinsp", ' '},
+    {"emsp", ' '},    {"thinsp", ' '},   {"Tab", '\t'},    {"NewLine", '\n'}, {"colon", ':'},
 }};
 
 bool IsHexDigit(char c) {

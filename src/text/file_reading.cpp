@@ -1,16 +1,14 @@
 // How a file is opened and read: the platform-dependent half of ReadFileBytes.
 #include "document_store.h"
+#include "file_errors.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace cp {
 namespace {
-
-std::string CauseOf(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 class FileDescriptor {
 public:
@@ -33,7 +31,7 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& cau
     // only a regular file is opened, and without waiting for a writer.
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        cause = CauseOf(errno);
+        cause = FileErrorCause(errno);
         return false;
     }
     if (!S_ISREG(status.st_mode)) {
@@ -42,11 +40,15 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& cau
     }
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.Get() < 0) {
-        cause = CauseOf(errno);
+        cause = FileErrorCause(errno);
+        return false;
+    }
+    if (::fstat(file.Get(), &status) != 0) {
+        cause = "não foi possível consultar o arquivo aberto: " + FileErrorCause(errno);
         return false;
     }
     // The name may have been replaced between the two looks.
-    if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (!S_ISREG(status.st_mode)) {
         cause = std::string(kNotRegularFile);
         return false;
     }
@@ -55,8 +57,12 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& cau
     while (done < buffer.size()) {
         const ssize_t got = ::read(file.Get(), buffer.data() + done, buffer.size() - done);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            cause = "the file could not be read to its end";
+        if (got < 0) {
+            cause = FileErrorCause(errno);
+            return false;
+        }
+        if (got == 0) {
+            cause = "o arquivo ficou menor durante a leitura";
             return false;
         }
         done += static_cast<std::size_t>(got);

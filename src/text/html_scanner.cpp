@@ -5,13 +5,31 @@
 
 namespace cp {
 
+std::size_t CommentEnd(std::string_view html, std::size_t at) {
+    const std::string_view rest = html.substr(at);
+    if (rest.starts_with("<!--")) {
+        const std::size_t from = at + 4;
+        if (html.substr(from, 1) == ">") return from + 1;
+        if (html.substr(from, 2) == "->") return from + 2;
+        for (std::size_t dashes = html.find("--", from); dashes != std::string_view::npos;
+             dashes = html.find("--", dashes + 1)) {
+            if (html.substr(dashes + 2, 1) == ">") return dashes + 3;
+            if (html.substr(dashes + 2, 2) == "!>") return dashes + 4;
+        }
+        return html.size();
+    }
+    if (rest.starts_with("<!") || rest.starts_with("<?")) {
+        const std::size_t close = html.find('>', at + 2);
+        return close == std::string_view::npos ? html.size() : close + 1;
+    }
+    return 0;
+}
+
 HtmlToken HtmlScanner::Next() {
     const std::size_t start = at_;
     if (html_[start] == '<') {
         const std::string_view rest = html_.substr(start);
-        if (rest.starts_with("<!--")) return Take(HtmlToken::Type::Verbatim, Behind(html_.find("-->", start + 4), 3));
-        if (rest.starts_with("<!") || rest.starts_with("<?"))
-            return Take(HtmlToken::Type::Verbatim, Behind(html_.find('>', start + 2), 1));
+        if (const std::size_t end = CommentEnd(html_, start)) return Take(HtmlToken::Type::Verbatim, end);
         const bool endTag = rest.starts_with("</");
         const std::size_t nameStart = start + (endTag ? 2 : 1);
         if (nameStart < html_.size() && IsAsciiLetter(html_[nameStart])) {

@@ -10,6 +10,13 @@ namespace cp {
 // HTML's white space between a tag's parts.
 constexpr bool IsHtmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
+// Offset behind the comment ("<!-- ... -->"), declaration ("<!DOCTYPE ...>")
+// or other bogus comment ("<!x>", "<?x>") that begins at `at`, read as the
+// HTML tokenizer reads it: "<!-->" and "<!--->" are whole comments, and
+// "--!>" ends one too. The input's end when it is not closed; 0 when none
+// begins at `at`.
+std::size_t CommentEnd(std::string_view html, std::size_t at);
+
 struct HtmlToken {
     enum class Type { Text, StartTag, EndTag, Verbatim } type = Type::Text;
     std::string_view bytes;

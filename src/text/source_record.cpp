@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <map>
 #include <filesystem>
 
 namespace cp {
@@ -14,16 +16,35 @@ namespace {
 
 constexpr std::string_view kPenalPrefix = "cpenal.";
 constexpr std::string_view kProcedurePrefix = "cpropenal.";
-constexpr std::string_view kSampleLine = "Amostra: texto de demonstra\xE7\xE3o, n\xE3o \xE9 o texto oficial da lei";
+// The codes' names as the window's list gives them, in Windows-1252.
+constexpr std::string_view kPenalName = "C\xF3" "digo Penal";
+constexpr std::string_view kProcedureName = "C\xF3" "digo de Processo Penal";
+constexpr std::string_view kSampleText = "texto de demonstra\xE7\xE3o, n\xE3o \xE9 o texto oficial da lei";
 
 bool AllOf(std::string_view text, auto predicate) {
     return !text.empty() && std::all_of(text.begin(), text.end(), predicate);
 }
 
 
+int Number(std::string_view digits) {
+    int value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+// "2025-10-27", a day that exists.
 bool IsIsoDate(std::string_view date) {
-    return date.size() == 10 && date[4] == '-' && date[7] == '-' && AllOf(date.substr(0, 4), IsAsciiDigit) &&
-           AllOf(date.substr(5, 2), IsAsciiDigit) && AllOf(date.substr(8, 2), IsAsciiDigit);
+    if (!(date.size() == 10 && date[4] == '-' && date[7] == '-' && AllOf(date.substr(0, 4), IsAsciiDigit) &&
+          AllOf(date.substr(5, 2), IsAsciiDigit) && AllOf(date.substr(8, 2), IsAsciiDigit)))
+        return false;
+    const std::chrono::year_month_day day{std::chrono::year(Number(date.substr(0, 4))),
+                                          std::chrono::month(static_cast<unsigned>(Number(date.substr(5, 2)))),
+                                          std::chrono::day(static_cast<unsigned>(Number(date.substr(8, 2))))};
+    return day.ok();
+}
+
+bool HasControl(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
 }
 
 // "15.229/2025": the number as the page writes it, a slash, the year.
@@ -88,7 +109,7 @@ std::string ShownDate(std::string_view iso) {
 }
 
 std::string CodeLine(const CodeSource& source) {
-    std::string line = "Texto compilado: p\xE1gina de " + ShownDate(source.date);
+    std::string line = "texto compilado: p\xE1gina de " + ShownDate(source.date);
     if (const std::size_t slash = source.law.find('/'); slash != std::string::npos)
         line += ", at\xE9 a Lei n\xBA " + source.law.substr(0, slash) + ", de " + source.law.substr(slash + 1);
     return line;
@@ -120,6 +141,7 @@ std::string FormatSourceRecord(const SourceRecord& record) {
 SourceRecord ParseSourceRecord(std::string_view text) {
     SourceRecord record;
     std::size_t lineNumber = 0;
+    std::map<std::string_view, std::size_t> firstLineOf;  // key -> line
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
         const std::string_view line = TrimControls(text.substr(0, end));
@@ -130,6 +152,7 @@ SourceRecord ParseSourceRecord(std::string_view text) {
         if (equals == std::string_view::npos) Reject(lineNumber, "falta \"=\"");
         const std::string_view key = line.substr(0, equals);
         const std::string_view value = line.substr(equals + 1);
+        if (HasControl(value)) Reject(lineNumber, "caractere de controle no valor");
         if (key == "amostra") {
             if (value != "sim") Reject(lineNumber, "amostra só pode ser \"sim\"");
             record.sample = true;
@@ -140,6 +163,9 @@ SourceRecord ParseSourceRecord(std::string_view text) {
         } else {
             Reject(lineNumber, "chave desconhecida");
         }
+        // A second value would silently win over the first.
+        if (const auto [first, isFirst] = firstLineOf.emplace(key, lineNumber); !isFirst)
+            Reject(lineNumber, "chave repetida (já na linha " + std::to_string(first->second) + ")");
     }
     RequireComplete(record.penal, kPenalPrefix);
     RequireComplete(record.procedure, kProcedurePrefix);
@@ -148,9 +174,9 @@ SourceRecord ParseSourceRecord(std::string_view text) {
 
 std::vector<std::string> SourceLines(const SourceRecord& record) {
     std::vector<std::string> lines;
-    for (const std::optional<CodeSource>& source : {record.penal, record.procedure}) {
-        if (source) lines.push_back(CodeLine(*source));
-        else if (record.sample) lines.emplace_back(kSampleLine);
+    for (const auto& [name, source] : {std::pair{kPenalName, record.penal}, std::pair{kProcedureName, record.procedure}}) {
+        if (source) lines.push_back(std::string(name) + ": " + CodeLine(*source));
+        else if (record.sample) lines.push_back(std::string(name) + ": amostra: " + std::string(kSampleText));
     }
     return lines;
 }
@@ -165,7 +191,7 @@ std::string PageSourceLine(const SourceRecord& record, int code) {
     if (source)
         return "Texto compilado de " + ShownDate(source->date) +
                ", planalto.gov.br. N\xE3o substitui o publicado no DOU.";
-    return record.sample ? std::string(kSampleLine) : std::string();
+    return record.sample ? "Amostra: " + std::string(kSampleText) : std::string();
 }
 
 std::string ReadPageSourceLine(const std::string& dataDirectory, int code) {

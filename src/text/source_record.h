@@ -32,11 +32,13 @@ struct SourceRecord {
 std::string FormatSourceRecord(const SourceRecord& record);
 
 // Throws Failure (a UTF-8 Portuguese message naming the line) for a line that is not
-// "key=value", an unknown key, a malformed value or a code left incomplete.
+// "key=value", an unknown or repeated key, a malformed value (a day that does
+// not exist, a control character) or a code left incomplete.
 SourceRecord ParseSourceRecord(std::string_view text);
 
-// One line per code, in the order of the code list, in Windows-1252:
-// "Texto compilado: página de 27/10/2025, até a Lei nº 15.229, de 2025".
+// One line per code, in the order of the code list, in Windows-1252, naming
+// the code: "Código Penal: texto compilado: página de 27/10/2025, até a Lei
+// nº 15.229, de 2025".
 std::vector<std::string> SourceLines(const SourceRecord& record);
 
 // SourceLines of the data directory's origem.txt; nothing when the file is

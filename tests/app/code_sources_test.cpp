@@ -23,19 +23,19 @@ using CodeSourcesTest = MainWindowTest;
 TEST_F(CodeSourcesTest, TheCodeListTellsWhichCompilationEachCodeIs) {
     directory.Write("origem.txt", kImported);
     EXPECT_EQ(Open().cCodigo->toolTip(),
-              "Texto compilado: página de 27/10/2025, até a Lei nº 15.229, de 2025\n"
-              "Texto compilado: página de 27/10/2025, até a Lei nº 14.994, de 2024");
+              "Código Penal: texto compilado: página de 27/10/2025, até a Lei nº 15.229, de 2025\n"
+              "Código de Processo Penal: texto compilado: página de 27/10/2025, até a Lei nº 14.994, de 2024");
 }
 
 TEST_F(CodeSourcesTest, TheSampleSaysItIsTheSample) {
     directory.Write("origem.txt", "amostra=sim\n");
     EXPECT_EQ(Open().cCodigo->toolTip(),
-              "Amostra: texto de demonstração, não é o texto oficial da lei\n"
-              "Amostra: texto de demonstração, não é o texto oficial da lei");
+              "Código Penal: amostra: texto de demonstração, não é o texto oficial da lei\n"
+              "Código de Processo Penal: amostra: texto de demonstração, não é o texto oficial da lei");
 }
 
 TEST_F(CodeSourcesTest, AMissingOrMalformedRecordOnlyLeavesTheTooltipEmpty) {
-    for (const char* record : {static_cast<const char*>(nullptr), "cpenal.data=ontem\n", "lixo\n"}) {
+    for (const char* record : {static_cast<const char*>(nullptr), "cpenal.data=ontem\n", "lixo\n", "amostra=sim\namostra=sim\n"}) {
         SCOPED_TRACE(record ? record : "missing");
         directory.Remove("origem.txt");
         if (record) directory.Write("origem.txt", record);

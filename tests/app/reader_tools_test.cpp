@@ -277,7 +277,7 @@ TEST_F(ReaderToolsTest, SavesTheSelectedHeadingAsAPdfUnderTheChosenName) {
 
     dialogs.pdfFile = folder.filePath("nenhuma/artigo.pdf");
     Tools().SaveAsPdf();
-    EXPECT_EQ(messages.errors, QStringList{PdfFailureMessage()});
+    EXPECT_EQ(messages.errors, QStringList{"Não foi possível salvar o PDF: arquivo ou diretório não encontrado"});
 
     messages.errors.clear();
     dialogs.pdfFile.reset();

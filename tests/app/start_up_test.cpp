@@ -101,7 +101,7 @@ TEST_F(StartUpTest, AnUnreadableDocumentEndsWith217BeforeAnyWindowExists) {
         const QString text = messages.startupErrors[0];
         EXPECT_TRUE(text.startsWith("Runtime error 217")) << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromStdString(directory.DataPath(missing).string()))) << text.toStdString();
-        EXPECT_TRUE(text.contains("No such file or directory")) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8("arquivo ou diret\xC3\xB3rio n\xC3\xA3o encontrado"))) << text.toStdString();
         EXPECT_EQ(standardError, text.toStdString() + "\n");
         EXPECT_TRUE(messages.errors.isEmpty());
     }

@@ -5,6 +5,7 @@
 #include "output/pdf_export.h"
 #include "output/pdf_layout.h"
 #include "output/print_section.h"
+#include "small_file_system.h"
 #include "text/section_html.h"
 
 #include <QBuffer>
@@ -106,7 +107,7 @@ protected:
         ASSERT_TRUE(directory.isValid());
     }
     QList<Page> Written(const PdfSection& section) {
-        EXPECT_TRUE(SaveSectionAsPdf(pdf, section));
+        EXPECT_TRUE(SaveSectionAsPdf(pdf, section, cause)) << cause.toStdString();
         return ReadPages(pdf);
     }
     static PdfSection Section(std::string html) {
@@ -118,6 +119,7 @@ protected:
     }
     QTemporaryDir directory;
     QString pdf = directory.filePath("secao.pdf");
+    QString cause;
 };
 
 // Long paragraphs, a centred bold heading, struck wording and a raised
@@ -223,29 +225,68 @@ TEST_F(PdfLayoutTest, ALongHeadingIsShortenedToTheHeadersWidth) {
     EXPECT_TRUE(Line(pages[0], true).endsWith("…"));
 }
 
+// An earlier "Furto.pdf" in the directory, holding "old", with these rights.
+bool WriteOldPdf(QFile& old, QFileDevice::Permissions rights) {
+    if (!old.open(QIODevice::WriteOnly) || old.write("old") != 3) return false;
+    old.close();
+    return old.setPermissions(rights);
+}
+
 TEST_F(PdfLayoutTest, SavingReplacesAnExistingFileOnlyWhenTheNewOneIsWhole) {
     const QString saved = directory.filePath("Furto.pdf");
     QFile old(saved);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                                                QFileDevice::WriteUser;
-    ASSERT_TRUE(old.setPermissions(ownerOnly));
-    ASSERT_TRUE(SaveSectionAsPdf(saved, Section("a")));
+    ASSERT_TRUE(WriteOldPdf(old, ownerOnly));
+    ASSERT_TRUE(SaveSectionAsPdf(saved, Section("a"), cause));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_TRUE(old.readAll().startsWith("%PDF"));
     EXPECT_EQ(QFile::permissions(saved), ownerOnly);
 
-    // A folder in the way: the save fails and leaves no file behind.
+    // A folder in the way: the save fails, says why and leaves no file behind.
     ASSERT_TRUE(QDir(directory.path()).mkdir("pasta.pdf"));
-    EXPECT_FALSE(SaveSectionAsPdf(directory.filePath("pasta.pdf"), Section("a")));
-    EXPECT_FALSE(SaveSectionAsPdf(directory.filePath("nenhuma/Furto.pdf"), Section("a")));
+    EXPECT_FALSE(SaveSectionAsPdf(directory.filePath("pasta.pdf"), Section("a"), cause));
+    EXPECT_EQ(PdfFailureMessage(cause), "Não foi possível salvar o PDF: não é um arquivo comum");
+    EXPECT_FALSE(SaveSectionAsPdf(directory.filePath("nenhuma/Furto.pdf"), Section("a"), cause));
+    EXPECT_EQ(PdfFailureMessage(cause), "Não foi possível salvar o PDF: arquivo ou diretório não encontrado");
     EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Furto.pdf"});
 }
 
+TEST_F(PdfLayoutTest, AReadOnlyPdfIsNeverReplaced) {
+    const QString saved = directory.filePath("Furto.pdf");
+    QFile old(saved);
+    ASSERT_TRUE(WriteOldPdf(old, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_FALSE(SaveSectionAsPdf(saved, Section("a"), cause));
+    EXPECT_EQ(PdfFailureMessage(cause), "Não foi possível salvar o PDF: o arquivo é somente leitura");
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+}
+
+// The case that Qt's own reports miss: the painter ends well on a full disk.
+TEST_F(PdfLayoutTest, AFullDiskNeverCostsTheOldPdf) {
+    cp::testing::SmallFileSystem disk(64);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
+    const QString saved = QString::fromStdString((disk.Path() / "Furto.pdf").string());
+    std::string longer;
+    for (int i = 1; i <= 400; ++i) longer += "<p>Linha " + std::to_string(1000 + i) + " de um artigo longo</p>";
+    ASSERT_TRUE(SaveSectionAsPdf(saved, Section("<p>a</p>"), cause)) << cause.toStdString();
+    QFile old(saved);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray oldBytes = old.readAll();
+    old.close();
+    disk.Fill();
+    for (const QString& target : {saved, QString::fromStdString((disk.Path() / "Novo.pdf").string())}) {
+        EXPECT_FALSE(SaveSectionAsPdf(target, Section(longer), cause));
+        EXPECT_EQ(PdfFailureMessage(cause), "Não foi possível salvar o PDF: não há espaço no disco");
+    }
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), oldBytes);
+    EXPECT_EQ(QDir(QString::fromStdString(disk.Path().string())).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{".filler", "Furto.pdf"}));
+}
+
 TEST_F(PdfLayoutTest, ANewFileCanBeReadByAll) {
-    ASSERT_TRUE(SaveSectionAsPdf(pdf, Section("a")));
+    ASSERT_TRUE(SaveSectionAsPdf(pdf, Section("a"), cause));
     EXPECT_TRUE(QFile::permissions(pdf).testFlag(QFileDevice::ReadOther));
     EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"secao.pdf"});
 }

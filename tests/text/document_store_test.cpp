@@ -91,8 +91,8 @@ TEST_P(LoadDocumentsFailureTest, FailureNamesThePathAndTheCause) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadDocumentsFailureTest, ::testing::Values(
-    FailureCase{"MissingFirstStopsBeforeTheSecond", "cpenal.htm", Damage::Missing, "No such file", false},
-    FailureCase{"MissingSecondAfterTheFirstWasRead", "cpropenal.htm", Damage::Missing, "No such file", true},
+    FailureCase{"MissingFirstStopsBeforeTheSecond", "cpenal.htm", Damage::Missing, "arquivo ou diret\xC3\xB3rio n\xC3\xA3o encontrado", false},
+    FailureCase{"MissingSecondAfterTheFirstWasRead", "cpropenal.htm", Damage::Missing, "arquivo ou diret\xC3\xB3rio n\xC3\xA3o encontrado", true},
     FailureCase{"DirectoryInPlaceOfTheFirst", "cpenal.htm", Damage::Directory, "n\xC3\xA3o \xC3\xA9 um arquivo comum", false},
     FailureCase{"FifoInPlaceOfTheFirstFailsAtOnce", "cpenal.htm", Damage::Fifo, "n\xC3\xA3o \xC3\xA9 um arquivo comum", false},
     FailureCase{"FifoInPlaceOfTheSecondFailsAtOnce", "cpropenal.htm", Damage::Fifo, "n\xC3\xA3o \xC3\xA9 um arquivo comum", true}),
@@ -107,7 +107,7 @@ TEST(ReadFileBytes, ReportsPermissionDenied) {
     std::string bytes = "kept";
     std::string cause;
     EXPECT_FALSE(cp::ReadFileBytes(dir.PathOf("cpenal.htm"), bytes, cause));
-    EXPECT_EQ(cause, std::make_error_code(std::errc::permission_denied).message());
+    EXPECT_EQ(cause, "permiss\xC3\xA3o negada");
     EXPECT_EQ(bytes, "kept");
 }
 

@@ -31,11 +31,23 @@ TEST(SourceRecord, SaysWhichCompilationEachCodeIs) {
     record.penal = Page("a.htm", "15.229/2025");
     record.procedure = Page("b.htm", "");
     EXPECT_EQ(SourceLines(record),
-              (std::vector<std::string>{"Texto compilado: p\xE1gina de 27/10/2025, at\xE9 a Lei n\xBA 15.229, de 2025",
-                                        "Texto compilado: p\xE1gina de 27/10/2025"}));
+              (std::vector<std::string>{"C\xF3" "digo Penal: texto compilado: p\xE1gina de 27/10/2025, at\xE9 a Lei n\xBA 15.229, de 2025",
+                                        "C\xF3" "digo de Processo Penal: texto compilado: p\xE1gina de 27/10/2025"}));
     EXPECT_EQ(SourceLines(ParseSourceRecord("amostra=sim\n")),
-              (std::vector<std::string>(2, "Amostra: texto de demonstra\xE7\xE3o, n\xE3o \xE9 o texto oficial da lei")));
+              (std::vector<std::string>{"C\xF3" "digo Penal: amostra: texto de demonstra\xE7\xE3o, n\xE3o \xE9 o texto oficial da lei",
+                                        "C\xF3" "digo de Processo Penal: amostra: texto de demonstra\xE7\xE3o, n\xE3o \xE9 o texto oficial da lei"}));
     EXPECT_TRUE(SourceLines(ParseSourceRecord("# nada\n\n")).empty());
+}
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+TEST(SourceRecord, AcceptsADayThatExists) {
+    SourceRecord record;
+    record.penal = Page("a.htm", "");
+    record.penal->date = "2024-02-29";
+    EXPECT_EQ(ParseSourceRecord(FormatSourceRecord(record)).penal->date, "2024-02-29");
 }
 
 TEST(SourceRecord, RefusesMalformedLinesNamingTheLine) {
@@ -55,6 +67,12 @@ TEST(SourceRecord, RefusesMalformedLinesNamingTheLine) {
         {complete + "cpenal.sha256=ABC\n", "linha 6: sha256 inv\xC3\xA1lido"},
         {complete + "cpenal.arquivo=../a.htm\n", "linha 6: nome de arquivo inv\xC3\xA1lido"},
         {"cpropenal.arquivo=b.htm\n", "faltam arquivo, sha256 ou data de cpropenal.htm"},
+        {Replaced(complete, "2025-10-27", "2025-13-45"), "linha 5: data inv\xC3\xA1lida (use AAAA-MM-DD)"},
+        {Replaced(complete, "2025-10-27", "2025-02-29"), "linha 5: data inv\xC3\xA1lida (use AAAA-MM-DD)"},
+        {Replaced(complete, "a.htm", std::string("a\0b.htm", 7)), "linha 2: caractere de controle no valor"},
+        {Replaced(complete, "a.htm", "a\tb.htm"), "linha 2: caractere de controle no valor"},
+        {complete + "cpenal.arquivo=b.htm\n", "linha 6: chave repetida (j\xC3\xA1 na linha 2)"},
+        {"amostra=sim\namostra=sim\n", "linha 2: chave repetida (j\xC3\xA1 na linha 1)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

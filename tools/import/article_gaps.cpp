@@ -2,6 +2,7 @@
 
 #include "index/index_lines.h"
 #include "reading/article_number.h"
+#include "text/cp1252.h"
 #include "text/trim.h"
 
 #include <algorithm>
@@ -81,7 +82,7 @@ std::string JoinedArticles(const std::vector<std::string>& articles) {
     std::string text;
     for (std::size_t i = 0; i < articles.size() && i < kArticlesNamed; ++i) {
         if (!text.empty()) text += ", ";
-        text += articles[i];
+        text += Cp1252ToUtf8(articles[i]);
     }
     if (articles.size() > kArticlesNamed) text += " e mais " + std::to_string(articles.size() - kArticlesNamed);
     return text;

@@ -16,7 +16,8 @@ namespace cp {
 // really have are not gaps.
 std::vector<std::string> MissingArticles(const CodeDescription& code, std::string_view index);
 
-// "Art. 149, Art. 149-A"; past the first two hundred, only how many more.
+// "Art. 149, Art. 149-A"; past the first two hundred, only how many more. In
+// UTF-8, for messages ("Art. 1º").
 std::string JoinedArticles(const std::vector<std::string>& articles);
 
 }  // namespace cp

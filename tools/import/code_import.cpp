@@ -26,6 +26,7 @@ ImportedCode ImportCodePage(std::string_view bytes, bool acceptGaps) {
     ImportedCode imported;
     DecodedSource decoded = DecodeSource(bytes);
     imported.encoding = decoded.encoding;
+    imported.characterReferences = decoded.characterReferences;
     imported.source = std::move(decoded.page);
     // What a browser would run goes first, so that nothing else reads it.
     const std::string page = ApplyEdits(imported.source, ActiveContentEdits(imported.source));
@@ -46,9 +47,11 @@ ImportedCode ImportCodePage(std::string_view bytes, bool acceptGaps) {
                       (last.empty() ? std::string("sem artigos") : "no Art. " + last) + ", e o código termina no Art. " +
                       std::string(imported.code->lastArticle));
     }
-    if (UpperCase(page.substr(page.size() - std::min<std::size_t>(page.size(), 4096)))
-            .find("</HTML>") == std::string::npos) {
-        throw Failure(std::string(imported.code->name) + ": página incompleta: falta o fim do HTML (</html>)");
+    // A page saved by a browser or an extension may end with </body> alone;
+    // the gap check still guards its articles.
+    const std::string end = UpperCase(page.substr(page.size() - std::min<std::size_t>(page.size(), 4096)));
+    if (end.find("</HTML>") == std::string::npos && end.find("</BODY>") == std::string::npos) {
+        throw Failure(std::string(imported.code->name) + ": página incompleta: falta o fim do HTML (</body> ou </html>)");
     }
     AssignHeadingTexts(imported.headings);
     std::vector<PageEdit> edits = NeutraliseAnchorEdits(page);

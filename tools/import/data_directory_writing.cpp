@@ -4,6 +4,7 @@
 #include "page_origin.h"
 #include "text/document_store.h"
 #include "text/failure.h"
+#include "text/file_errors.h"
 
 #include <filesystem>
 #include <system_error>
@@ -75,6 +76,13 @@ public:
     StagingDirectory(const StagingDirectory&) = delete;
     StagingDirectory& operator=(const StagingDirectory&) = delete;
     const fs::path& Path() const { return path_; }
+    // Removes it now; the error when some of it stays.
+    std::error_code Remove() {
+        created_ = false;
+        std::error_code error;
+        fs::remove_all(path_, error);
+        return error;
+    }
 
 private:
     fs::path path_;
@@ -83,7 +91,8 @@ private:
 
 class Commit {
 public:
-    Commit(const std::string& target, const CommitSeam& seam) : name_(target), target_(TargetPath(target)), seam_(seam) {}
+    Commit(const std::string& target, const CommitSeam& seam, const CommitNotice& notice)
+        : name_(target), target_(TargetPath(target)), seam_(seam), notice_(notice) {}
 
     std::vector<DataProblem> Run(const std::vector<DataFile>& files, GapCheck gaps) {
         const bool replacing = TargetExists();
@@ -108,12 +117,19 @@ public:
         // The staging name now holds the old set, or nothing after a first
         // import; either way the new set is in place, and a leftover is
         // removed by the next import.
+        if (const std::error_code error = staging.Remove(); error && notice_) {
+            notice_("os dados substituídos ficaram em " + staging.Path().string() +
+                    ": não foi possível removê-los: " + FileErrorCause(error));
+        }
         return problems;
     }
 
     // The file system's refusal as the user reads it, naming the target only.
     Failure Refusal(const std::error_code& error) const {
-        return Failure("não foi possível gravar os dados em " + name_ + ": " + FileErrorCause(error));
+        const std::string cause = error == std::errc::not_supported
+                                      ? "o sistema de arquivos não permite trocar os diretórios de uma vez"
+                                      : FileErrorCause(error);
+        return Failure("não foi possível gravar os dados em " + name_ + ": " + cause);
     }
 
 private:
@@ -138,6 +154,7 @@ private:
     std::string name_;
     fs::path target_;
     const CommitSeam& seam_;
+    const CommitNotice& notice_;
 };
 
 }  // namespace
@@ -153,8 +170,8 @@ std::vector<DataFile> CodeFiles(const std::vector<ImportedCode>& codes) {
 }
 
 std::vector<DataProblem> WriteDataDirectory(const std::string& target, const std::vector<DataFile>& files,
-                                            GapCheck gaps, const CommitSeam& seam) {
-    Commit commit(target, seam);
+                                            GapCheck gaps, const CommitSeam& seam, const CommitNotice& notice) {
+    Commit commit(target, seam, notice);
     try {
         return commit.Run(files, gaps);
     } catch (const std::system_error& error) {

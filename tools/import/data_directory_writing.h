@@ -36,6 +36,9 @@ enum class CommitStep {
 // Called before each step; a test makes the commit fail or stop there.
 using CommitSeam = std::function<void(CommitStep)>;
 
+// Told what the user should know of a commit that succeeded (UTF-8).
+using CommitNotice = std::function<void(const std::string&)>;
+
 // Makes `files` the whole content of the directory `target`, all or nothing:
 // the set is written and checked in a directory beside `target`, the set it
 // replaces is kept in it as anterior/ (one generation: the older one goes),
@@ -43,8 +46,11 @@ using CommitSeam = std::function<void(CommitStep)>;
 // `target` holds the whole old set or the whole new one. Only `target` is
 // ever created, never its parent. Returns the problems the check found; when
 // there are any, `target` is untouched. Throws Failure (UTF-8 message, naming
-// `target`) when the file system refuses a step.
+// `target`) when the file system refuses a step. When the replaced set cannot
+// be removed after the exchange, the commit still succeeds and `notice` hears
+// where it was left.
 std::vector<DataProblem> WriteDataDirectory(const std::string& target, const std::vector<DataFile>& files,
-                                            GapCheck gaps = GapCheck::Report, const CommitSeam& seam = {});
+                                            GapCheck gaps = GapCheck::Report, const CommitSeam& seam = {},
+                                            const CommitNotice& notice = {});
 
 }  // namespace cp

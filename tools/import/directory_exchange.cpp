@@ -1,6 +1,8 @@
 // The import's platform calls: Linux (renameat2) and POSIX file descriptors.
 #include "directory_exchange.h"
 
+#include "text/file_writing.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -22,11 +24,6 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int Get() const { return fd_; }
-    void Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) ThrowErrno();
-    }
 
 private:
     int fd_;
@@ -47,30 +44,12 @@ void ExchangeDirectories(const std::filesystem::path& first, const std::filesyst
 }
 
 void WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file.Get(), bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) ThrowErrno();
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    if (::fsync(file.Get()) != 0) ThrowErrno();
-    file.Close();
+    if (const std::error_code error = CreateFileWhole(path.string(), bytes, 0644)) throw std::system_error(error);
 }
 
 void SyncDirectory(const std::filesystem::path& path) {
     const Descriptor directory(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (::fsync(directory.Get()) != 0 && errno != EINVAL) ThrowErrno();
-}
-
-std::string FileErrorCause(const std::error_code& error) {
-    if (error == std::errc::no_space_on_device || error.value() == EDQUOT) return "não há espaço no disco";
-    if (error == std::errc::read_only_file_system) return "o sistema de arquivos é somente leitura";
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) return "sem permissão";
-    if (error == std::errc::no_such_file_or_directory) return "arquivo ou diretório não encontrado";
-    if (error == std::errc::not_a_directory) return "não é um diretório";
-    if (error == std::errc::not_supported) return "o sistema de arquivos não permite trocar os diretórios de uma vez";
-    return error.message();
 }
 
 }  // namespace cp

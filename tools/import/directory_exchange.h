@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -19,9 +18,5 @@ void WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Puts a directory's entries (names created, renamed or removed) on disk.
 void SyncDirectory(const std::filesystem::path& path);
-
-// The cause of a failed file operation as the user reads it: in Portuguese for
-// the usual ones, in the system's words otherwise.
-std::string FileErrorCause(const std::error_code& error);
 
 }  // namespace cp

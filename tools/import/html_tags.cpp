@@ -56,18 +56,6 @@ std::vector<HtmlAttribute> ReadAttributes(std::string_view page, const HtmlTag& 
     return attributes;
 }
 
-std::size_t CommentEnd(std::string_view page, std::size_t at) {
-    if (page.substr(at, 4) == "<!--") {
-        const std::size_t close = page.find("-->", at + 4);
-        return close == std::string_view::npos ? page.size() : close + 3;
-    }
-    if (page.substr(at, 2) == "<!" || page.substr(at, 2) == "<?") {
-        const std::size_t close = page.find('>', at);
-        return close == std::string_view::npos ? page.size() : close + 1;
-    }
-    return 0;
-}
-
 bool IsRawTextElement(std::string_view name) {
     return std::find(kRawTextElements.begin(), kRawTextElements.end(), name) != kRawTextElements.end();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/html_scanner.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -28,11 +30,6 @@ struct HtmlAttribute {
 HtmlTag ReadTag(std::string_view page, std::size_t at);
 
 std::vector<HtmlAttribute> ReadAttributes(std::string_view page, const HtmlTag& tag);
-
-// Offset behind a comment ("<!-- ... -->") or a declaration ("<!DOCTYPE ...>",
-// "<?xml ...>") that begins at `at`, the page's end when it is not closed;
-// 0 when none begins there.
-std::size_t CommentEnd(std::string_view page, std::size_t at);
 
 // Whether the element's content is raw text that the page does not show as
 // words (<script>, <style>, <noscript>, ...): it ends only at its closing tag.

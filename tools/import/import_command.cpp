@@ -23,7 +23,9 @@ constexpr std::string_view kUsage =
     "veio cada código (nome, tamanho, SHA-256, data e a lei mais nova citada).\n"
     "As páginas podem estar em Windows-1252 ou UTF-8 (também cópias salvas pelo\n"
     "navegador). Uma página a que faltem artigos é recusada. Scripts, atributos\n"
-    "on... e endereços javascript:, vbscript: e data: não passam para os dados.\n"
+    "on... e srcdoc, endereços javascript:, vbscript: e data:, quadros, objetos\n"
+    "embutidos, formulários, <base>, <link> e <meta> refresh não passam para os\n"
+    "dados.\n"
     "\n"
     "Tudo ou nada: os dados novos são gravados e verificados num diretório ao lado\n"
     "do DIRETÓRIO e trocados com ele de uma só vez; os dados que havia ficam em\n"
@@ -129,6 +131,10 @@ int RunImportCommand(std::span<const std::string> args, std::ostream& out, std::
             err << "  " << code.code->name << (code.encoding == SourceEncoding::Utf8 ? " (convertido de UTF-8)" : "")
                 << ": " << Counts(code) << "\n";
         }
+        if (code.characterReferences > 0) {
+            err << "importar: aviso: " << code.code->name << ": " << code.characterReferences
+                << " caractere(s) que o Windows-1252 não tem ficaram como referências numéricas (&#8594; para \"→\")\n";
+        }
         if (!code.missingArticles.empty()) {
             err << "importar: aviso: " << code.code->name << ": faltam " << JoinedArticles(code.missingArticles) << "\n";
         }
@@ -142,7 +148,8 @@ int RunImportCommand(std::span<const std::string> args, std::ostream& out, std::
     if (!options->quiet) err << "Verificando e gravando em " << options->target << "...\n";
     try {
         const std::vector<DataProblem> problems =
-            WriteDataDirectory(options->target, files, options->acceptGaps ? GapCheck::Skip : GapCheck::Report);
+            WriteDataDirectory(options->target, files, options->acceptGaps ? GapCheck::Skip : GapCheck::Report, {},
+                               [&err](const std::string& notice) { err << "importar: aviso: " << notice << "\n"; });
         if (!problems.empty()) {
             for (const DataProblem& problem : problems) err << FormatProblem(problem) << "\n";
             err << "importar: a verificação encontrou " << problems.size() << " problema(s); "

@@ -5,6 +5,7 @@
 #include "text/cp1252.h"
 #include "text/document_store.h"
 #include "text/failure.h"
+#include "text/file_errors.h"
 
 #include <chrono>
 #include <filesystem>
@@ -109,7 +110,11 @@ std::string SourceRecordText(const std::vector<ImportedCode>& codes) {
 
 std::vector<DataProblem> CheckSourceRecord(const std::string& directory) {
     const fs::path path = fs::path(directory) / kSourceRecordFile;
-    if (!fs::exists(path)) return {};
+    // A name that leads nowhere (a link loop, a closed directory) is a
+    // problem; only a missing file is none.
+    std::error_code error;
+    if (fs::symlink_status(path, error).type() == fs::file_type::not_found) return {};
+    if (error) return {{std::string(kSourceRecordFile), 0, "não pode ser lido: " + FileErrorCause(error)}};
     std::string text, cause;
     if (!ReadFileBytes(path.string(), text, cause)) return {{std::string(kSourceRecordFile), 0, "não pode ser lido: " + cause}};
     try {

@@ -13,6 +13,35 @@ DecodedSource Checked(DecodedSource source) {
     return source;
 }
 
+// Well-formed UTF-8 in Windows-1252; a character it lacks becomes its
+// numeric character reference, which a browser shows as the character.
+std::string ToCp1252KeepingEveryCharacter(std::string_view utf8, std::size_t& references) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string_view character = utf8.substr(i, length);
+        i += length;
+        const std::string converted = Utf8ToCp1252(character);
+        if (converted != "?" || character == "?") {
+            out += converted;
+            continue;
+        }
+        char32_t codePoint = lead & (0xFF >> (length + 1));
+        for (std::size_t k = 1; k < character.size(); ++k) codePoint = (codePoint << 6) | (character[k] & 0x3F);
+        if (codePoint < 0x100) {
+            // A C1 control that even the repair left without a meaning: its
+            // byte, which the check refuses, rather than a silent change.
+            out += static_cast<char>(codePoint);
+            continue;
+        }
+        out += "&#" + std::to_string(static_cast<unsigned long>(codePoint)) + ";";
+        ++references;
+    }
+    return out;
+}
+
 }  // namespace
 
 bool LooksLikeUtf8(std::string_view bytes) {
@@ -65,7 +94,7 @@ DecodedSource DecodeSource(std::string_view bytes) {
             utf8 += static_cast<char>(b);
         }
     }
-    source.page = Utf8ToCp1252(utf8);
+    source.page = ToCp1252KeepingEveryCharacter(utf8, source.characterReferences);
     source.encoding = SourceEncoding::Utf8;
     return Checked(std::move(source));
 }

@@ -13,6 +13,9 @@ enum class SourceEncoding { Cp1252, Utf8 };
 struct DecodedSource {
     std::string page;  // Windows-1252
     SourceEncoding encoding = SourceEncoding::Cp1252;
+    // Characters of a UTF-8 page that Windows-1252 lacks ("→", an emoji),
+    // kept as numeric character references ("&#8594;").
+    std::size_t characterReferences = 0;
 };
 
 // Whether `bytes` is well-formed UTF-8 holding at least one non-ASCII character.

@@ -1,5 +1,8 @@
 #include "data_check.h"
 #include "import_commands.h"
+#include "text/file_errors.h"
+
+#include <filesystem>
 
 namespace cp {
 namespace {
@@ -13,8 +16,9 @@ constexpr std::string_view kUsage =
     "repetido (sem distinguir maiúsculas), título com palavra-chave fora da forma\n"
     "guardada (\"Seção\", não \"SEÇÃO\"), seção vazia, arquivo que não está em\n"
     "Windows-1252 ou que não é um arquivo comum, artigos que faltam no índice,\n"
-    "conteúdo ativo no documento (scripts, atributos on..., endereços javascript:,\n"
-    "vbscript: e data:), origem.txt malformado.\n"
+    "conteúdo ativo no documento (scripts, atributos on... e srcdoc, endereços\n"
+    "javascript:, vbscript: e data:, quadros e objetos embutidos, formulários,\n"
+    "<base>, <link> e <meta> refresh), origem.txt malformado.\n"
     "\n"
     "Opções:\n"
     "  -h, --help, --ajuda  mostra esta ajuda\n"
@@ -41,7 +45,14 @@ int RunVerifyCommand(std::span<const std::string> args, std::ostream& out, std::
                "Use \"codigo-penal-texto verificar --help\" para ver como.\n";
         return 2;
     }
-    const std::vector<DataProblem> problems = CheckDataDirectory(directories.front());
+    std::vector<DataProblem> problems;
+    try {
+        problems = CheckDataDirectory(directories.front());
+    } catch (const std::filesystem::filesystem_error& error) {
+        // Every call that can throw is checked; this keeps the exit codes whole should one be missed.
+        err << "verificar: " << error.path1().string() << ": " << FileErrorCause(error.code()) << "\n";
+        return 1;
+    }
     for (const DataProblem& problem : problems) out << FormatProblem(problem) << "\n";
     if (problems.empty()) {
         err << directories.front() << ": nenhum problema\n";

@@ -43,6 +43,66 @@ TEST(FindActiveContent, FindsWhatABrowserWouldRun) {
     for (const Case& c : cases) EXPECT_EQ(Found(c.page), c.found) << c.page;
 }
 
+// Hostile mark-up that a browser runs, follows or embeds by itself, and what
+// the check calls each piece.
+struct HostileCase {
+    std::string_view markup, found;
+};
+constexpr HostileCase kHostile[] = {
+    {"<iframe srcdoc=\"<script>parent.alert(1)</script>\"></iframe>", "<iframe>"},
+    {"<iframe srcdoc=\"&lt;script&gt;parent.alert(1)&lt;/script&gt;\"></iframe>", "<iframe>"},
+    {"<iframe src=\"http://x.example/\"></iframe>", "<iframe>"},
+    {"<!--><script>alert(1)</script>-->", "<script>"},
+    {"<!---><script>alert(1)</script>-->", "<script>"},
+    {"<!-- a --!><script>alert(1)</script>-->", "<script>"},
+    {"<meta http-equiv=\"refresh\" content=\"0; url=http://x.example/\">", "<meta http-equiv=\"refresh\">"},
+    {"<META HTTP-EQUIV=' Refresh ' content=0>", "<meta http-equiv=\"refresh\">"},
+    {"<meta http-equiv=\"&#82;efresh\" content=0>", "<meta http-equiv=\"refresh\">"},
+    {"<base href=\"http://x.example/\">", "<base>"},
+    {"<form action=\"http://x.example/\"><input name=q></form>", "<form>"},
+    {"<link rel=stylesheet href=\"http://x.example/a.css\">", "<link>"},
+    {"<object data=\"x.swf\"></object>", "<object>"},
+    {"<embed src=\"x.swf\">", "<embed>"},
+    {"<applet code=\"X.class\"></applet>", "<applet>"},
+    {"<frameset><frame src=\"x.htm\"></frameset>", "<frameset> | <frame>"},
+    {"<p srcdoc=\"<script>alert(1)</script>\">", "srcdoc"},
+    {"<a href=\"jav&NewLine;ascript:alert(1)\">", "href=\"javascript:\""},
+    {"<a href=\"javascript&colon;alert(1)\">", "href=\"javascript:\""},
+    {"<a href=\"jav&Tab;ascript&#x3A;alert(1)\">", "href=\"javascript:\""},
+};
+
+std::string Whats(std::string_view page) {
+    std::string whats;
+    for (const ActiveContent& piece : FindActiveContent(page)) whats += (whats.empty() ? "" : " | ") + piece.what;
+    return whats;
+}
+
+TEST(FindActiveContent, FindsHostileMarkupThatRunsGoesElsewhereOrEmbeds) {
+    for (const HostileCase& c : kHostile) EXPECT_EQ(Whats(std::string("<p>Art. 1 ") + std::string(c.markup) + " fim</p>"), c.found) << c.markup;
+}
+
+TEST(FindActiveContent, LeavesHarmlessLookalikesAlone) {
+    for (std::string_view page : {
+             "<meta name=\"GENERATOR\" content=\"refresh\">",
+             "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">",
+             "<!-- <base href=x> <iframe src=y> -->",
+             "<!----><p>form, link, base</p>",
+             "<a href=\"#art1\" title=\"javascript&colon;\">",
+             "<a href=\"https://x.example/a&colon;b\">",
+         }) {
+        EXPECT_EQ(Whats(page), "") << page;
+    }
+}
+
+TEST(CheckActiveContent, ReportsEveryHostilePieceAsActiveContent) {
+    for (const HostileCase& c : kHostile) {
+        const std::vector<DataProblem> problems = CheckActiveContent("cpenal.htm", std::string("<p>\r\n") + std::string(c.markup));
+        ASSERT_FALSE(problems.empty()) << c.markup;
+        const std::string_view first = c.found.substr(0, c.found.find(" | "));
+        EXPECT_EQ(FormatProblem(problems.front()), "cpenal.htm:2: conte\xC3\xBA""do ativo: " + std::string(first));
+    }
+}
+
 TEST(ActiveContentEdits, TakeOutEveryPieceAndKeepTheWords) {
     const std::string page = "<p class=a onclick=\"x()\">Art. 1<script>y</script> - Texto <a href=\"javascript:z\">lei</a></p>";
     const std::string clean = ApplyEdits(page, ActiveContentEdits(page));
@@ -77,6 +137,20 @@ TEST(ImportCodePage, DropsActiveContentFromARealPageAndKeepsItsWords) {
     EXPECT_TRUE(FindActiveContent(imported.document).empty());
     EXPECT_EQ(imported.index, plain.index);
     EXPECT_EQ(PlainText(WithoutInsertedAnchors(imported.document)), PlainText(WithoutInsertedAnchors(plain.document)));
+}
+
+TEST(ImportCodePage, LeavesNoHostileMarkupInARealPage) {
+    std::string page = ReadCorpusFile(kPenalPage);
+    if (page.empty()) GTEST_SKIP() << "corpus not found in " << CORPUS_DIR;
+    const std::size_t body = page.find('>', page.find("<body"));
+    ASSERT_NE(body, std::string::npos);
+    for (const HostileCase& c : kHostile) page.insert(body + 1, c.markup);
+    const ImportedCode imported = ImportCodePage(page);
+    EXPECT_TRUE(FindActiveContent(imported.document).empty());
+    for (std::string_view gone : {"<script", "<iframe", "srcdoc", "efresh", "<base", "<form", "<link", "<object",
+                                  "<embed", "<applet", "<frame", "ascript", "alert(", "x.example"}) {
+        EXPECT_EQ(imported.document.find(gone), std::string::npos) << gone;
+    }
 }
 
 }  // namespace

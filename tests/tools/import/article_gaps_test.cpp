@@ -50,6 +50,7 @@ TEST(MissingArticles, ANumberNoCodeHasIsAMisprintNotAGap) {
 
 TEST(JoinedArticles, ListsThemAndCountsBeyondTwoHundred) {
     EXPECT_EQ(JoinedArticles({"Art. 149", "Art. 149-A"}), "Art. 149, Art. 149-A");
+    EXPECT_EQ(JoinedArticles({"Art. 1\xBA"}), "Art. 1\xC2\xBA");  // for the terminal
     const std::vector<std::string> many(205, "Art. 9");
     EXPECT_TRUE(JoinedArticles(many).ends_with("Art. 9 e mais 5"));
 }

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace cp {
 namespace {
@@ -81,6 +83,47 @@ TEST(RunVerifyCommand, AFifoInPlaceOfAnyFileIsReportedAtOnce) {
         EXPECT_EQ(RunVerifyCommand(std::vector<std::string>{dir.Path().string()}, out, err), 1);
         EXPECT_EQ(out.str(), name + ": n\xC3\xA3o pode ser lido: n\xC3\xA3o \xC3\xA9 um arquivo comum\n");
     }
+}
+
+void WriteCleanCodes(const TempDirectory& dir) {
+    for (std::string_view name : {"cpenal", "cpropenal"}) {
+        dir.Write(std::string(name) + ".htm", kDocument);
+        dir.Write(std::string(name) + ".idx", kIndex);
+    }
+}
+
+TEST(RunVerifyCommand, AnOrigemThatIsALinkLoopIsAProblemNotAnAbort) {
+    TempDirectory dir;
+    WriteCleanCodes(dir);
+    std::filesystem::create_symlink("origem.txt", dir.Path() / "origem.txt");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunVerifyCommand(std::vector<std::string>{dir.Path().string()}, out, err), 1);
+    EXPECT_EQ(out.str(), "origem.txt: n\xC3\xA3o pode ser lido: h\xC3\xA1 links simb\xC3\xB3licos em ciclo\n");
+}
+
+// The exit code of verificar on a directory that cannot be searched, run by
+// a user without rights (root, whom modes do not stop, drops its own first).
+int VerifyClosedDirectory(const std::string& directory) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+        std::ostringstream out, err;
+        ::_exit(RunVerifyCommand(std::vector<std::string>{directory}, out, err));
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(RunVerifyCommand, ADirectoryThatCannotBeSearchedIsAProblemNotAnAbort) {
+    TempDirectory dir;
+    WriteCleanCodes(dir);
+    dir.Write("origem.txt", "amostra=sim\n");
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::none);
+    const int code = VerifyClosedDirectory(dir.Path().string());
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
+    if (code == 100) GTEST_SKIP() << "cannot drop root's rights here";
+    EXPECT_EQ(code, 1);
 }
 
 TEST(RunVerifyCommand, ExitsZeroOnlyForACleanDirectory) {

@@ -1,11 +1,13 @@
 #include "data_directory_writing.h"
 #include "directory_exchange.h"
+#include "small_file_system.h"
 #include "temp_directory.h"
 #include "text/failure.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,6 +115,28 @@ TEST_F(DataDirectoryWritingTest, KeepsTheWholeReplacedSetAsAnteriorOneGeneration
     EXPECT_EQ(Siblings(), std::vector<std::string>{"dados"});
 }
 
+TEST_F(DataDirectoryWritingTest, ReplacedDataThatCannotBeRemovedIsNamedAndTheImportStillSucceeds) {
+    WriteOldSet();
+    // A file system mounted inside the replaced set keeps it from going.
+    std::optional<cp::testing::SmallFileSystem> busy;
+    std::vector<std::string> notices;
+    const std::vector<DataProblem> problems = WriteDataDirectory(
+        Target(), DataSet("novo"), GapCheck::Report,
+        [&](CommitStep now) {
+            if (now != CommitStep::DropReplaced) return;
+            for (const fs::directory_entry& entry : fs::directory_iterator(dir_.Path())) {
+                if (entry.path().filename().string().starts_with(".dados.importando-")) busy.emplace(entry.path() / "ocupado", 16);
+            }
+        },
+        [&](const std::string& notice) { notices.push_back(notice); });
+    if (!busy || !busy->Mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here";
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(TreeOf(Target()).at("cpenal.htm"), Document("novo"));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices.front().find((dir_.Path() / ".dados.importando-").string()), std::string::npos) << notices.front();
+    EXPECT_NE(notices.front().find("dispositivo ou recurso ocupado"), std::string::npos) << notices.front();
+}
+
 TEST_F(DataDirectoryWritingTest, ATargetThatLinksToADirectoryStaysALinkAndItsDirectoryIsReplaced) {
     WriteOldSet();
     fs::rename(Target(), dir_.Path() / "real");
@@ -196,18 +220,6 @@ TEST_F(DataDirectoryWritingTest, RefusalsNameTheTargetAndTheCauseAndCreateNoOthe
         }
         EXPECT_EQ(Siblings(), std::vector<std::string>{"arquivo"});
     }
-}
-
-TEST(FileErrorCause, SaysTheUsualCausesInPortuguese) {
-    const std::pair<std::errc, std::string> cases[] = {
-        {std::errc::no_space_on_device, "n\xC3\xA3o h\xC3\xA1 espa\xC3\xA7o no disco"},
-        {std::errc::read_only_file_system, "o sistema de arquivos \xC3\xA9 somente leitura"},
-        {std::errc::permission_denied, "sem permiss\xC3\xA3o"},
-        {std::errc::operation_not_permitted, "sem permiss\xC3\xA3o"},
-        {std::errc::no_such_file_or_directory, "arquivo ou diret\xC3\xB3rio n\xC3\xA3o encontrado"},
-        {std::errc::not_a_directory, "n\xC3\xA3o \xC3\xA9 um diret\xC3\xB3rio"},
-    };
-    for (const auto& [error, cause] : cases) EXPECT_EQ(FileErrorCause(std::make_error_code(error)), cause);
 }
 
 }  // namespace

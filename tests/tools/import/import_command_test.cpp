@@ -64,7 +64,8 @@ TEST_F(ImportCommandTest, RefusesBadSourcesWithAReasonAndLeavesTheTargetAlone) {
     const Case cases[] = {
         {"vazia.htm", "", "vazio"},
         {"truncada.htm", penal_.substr(0, penal_.size() / 2), "incompleta"},
-        {"sem-fim.htm", penal_.substr(0, penal_.rfind("</html>")), "incompleta"},
+        {"sem-fim.htm", penal_.substr(0, penal_.rfind("</body>")), "incompleta"},
+        {"metade-com-fim.htm", penal_.substr(0, penal_.size() / 2) + "</body>", "incompleta"},
         {"binaria.htm", std::string("GIF89a\0\0\x01\x02", 10) + penal_, "bytes nulos"},
         {"utf16.htm", std::string("\xFF\xFE<\0h\0t\0m\0l\0>\0", 14), "bytes nulos"},
         {"outra.htm", "<html><head><title>Lei 8.069</title></head><body><p>Art. 1\xBA Texto.</p></body></html>",
@@ -192,6 +193,28 @@ TEST_F(ImportCommandTest, WrongUsageExitsTwo) {
     std::ostringstream out, err;
     EXPECT_EQ(RunImportCommand(std::vector<std::string>{"--help"}, out, err), 0);
     EXPECT_NE(out.str().find("Uso: codigo-penal-texto importar"), std::string::npos);
+}
+
+TEST_F(ImportCommandTest, APageSavedWithoutItsClosingHtmlTagIsWhole) {
+    const std::string saved = penal_.substr(0, penal_.rfind("</html>"));
+    ASSERT_NE(saved.find("</body>"), std::string::npos);
+    const ImportRun run = Import({Page("cp.htm", saved), Page("cpp.htm", procedure_), "-q", "--destino", Target()});
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+TEST_F(ImportCommandTest, AUtf8PageKeepsCharactersOutsideWindows1252AndSaysSo) {
+    std::string page = "\xEF\xBB\xBF" + Cp1252ToUtf8(penal_);
+    const std::size_t at = page.find("Art. 121");
+    ASSERT_NE(at, std::string::npos);
+    page.insert(page.find("</p>", at), " \xE2\x86\x92 \xF0\x9F\x98\x80");
+    const ImportRun run = Import({Page("cp.htm", page), Page("cpp.htm", procedure_), "--destino", Target()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("2 caractere(s) que o Windows-1252 n\xC3\xA3o tem"), std::string::npos) << run.err;
+    const std::string document = dir_.Read("dados/cpenal.htm");
+    const std::size_t kept = document.find(" &#8594; &#128512;</p>");
+    ASSERT_NE(kept, std::string::npos);
+    const std::size_t article = document.rfind("Art. 121", kept);
+    EXPECT_EQ(document.substr(article, kept - article).find('?'), std::string::npos) << "a character became \"?\"";
 }
 
 TEST_F(ImportCommandTest, AUtf8CopyInEitherOrderGivesTheSameDataAsTheOriginal) {

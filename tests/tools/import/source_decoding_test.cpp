@@ -29,6 +29,13 @@ TEST(DecodeSource, RepairsEnDashesThatWentThroughLatin1) {
     EXPECT_EQ(source.page, "I \x96 Da acusa\xE7\xE3o");
 }
 
+TEST(DecodeSource, KeepsCharactersThatWindows1252LacksAsNumericReferences) {
+    const DecodedSource source = DecodeSource("<p>Se\xC3\xA7\xC3\xA3o \xE2\x86\x92 pena \xF0\x9F\x98\x80 \xE2\x80\x93 fim?</p>");
+    EXPECT_EQ(source.page, "<p>Se\xE7\xE3o &#8594; pena &#128512; \x96 fim?</p>");
+    EXPECT_EQ(source.characterReferences, 2u);
+    EXPECT_EQ(DecodeSource(Cp1252ToUtf8(kCp1252)).characterReferences, 0u);
+}
+
 TEST(DecodeSource, RefusesEmptyAndBinaryFiles) {
     EXPECT_THROW(DecodeSource(""), Failure);
     EXPECT_THROW(DecodeSource(std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)), Failure);
