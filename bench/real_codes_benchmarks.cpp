@@ -24,6 +24,10 @@
 #include "reading/amendment_notes.h"
 #include "reading/article_parts.h"
 #include "reading/citation.h"
+#include "index/index_lines.h"
+#include "reading/article_parts.h"
+#include "search/mark_walk.h"
+#include "search/occurrence_list.h"
 #include "search/search_topics.h"
 #include "text/document_store.h"
 #include "text/failure.h"
@@ -200,6 +204,29 @@ void BM_SearchTopics(benchmark::State& state, std::string_view word, MatchOption
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(codes.store.CurrentHtml.size()));
     state.counters["found_headings"] = static_cast<double>(result.Size());
     state.SetLabel(std::string(word));
+}
+
+// The list of occurrences of "a", tens of thousands of rows in the Código de
+// Processo Penal: what the window does before its first slice of rows (the
+// walk's sections and the list's start), and the whole list, which the
+// window builds in slices of its own.
+void BM_OccurrenceList(benchmark::State& state, OccurrenceList::Building building) {
+    const int item = static_cast<int>(state.range(0));
+    RealCodes& codes = Codes();
+    codes.Select(item);
+    const std::string index = ReadIndexFile(IndexFilePath(codes.store, item));
+    const std::vector<std::string_view> lines = SplitIndexLines(index);
+    const std::string_view document = codes.store.CurrentHtml;
+    const std::vector<std::string_view> found = CollectMatchingLines(document, lines, "a");
+    const CodeParts parts = BuildCodeParts(document);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        ListedSections sections(document, found, "a", {});
+        const OccurrenceList list(sections, document, parts, building);
+        rows = list.Size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
 }
 
 void BM_SectionHtml(benchmark::State& state, MatchOptions options) {
@@ -384,6 +411,8 @@ BENCHMARK_CAPTURE(BM_SearchTopics, absent_sem_acentos, kAbsentWord, kAccentsIgno
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SectionHtml, marked, kAccentsCount)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SectionHtml, marked_sem_acentos, kAccentsIgnored)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OccurrenceList, a_start, OccurrenceList::Building::Later)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OccurrenceList, a_whole, OccurrenceList::Building::AtOnce)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomStep)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ToggleHiding)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_GoToArticle, same_code, "121")->Unit(benchmark::kMillisecond)->UseRealTime();

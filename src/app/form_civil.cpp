@@ -14,6 +14,7 @@
 #include "app/tree_copy.h"
 #include "app/tree_tool_tips.h"
 #include "app/viewer_commands.h"
+#include "app/wording_commands.h"
 #include "index/load_index.h"
 #include "output/qt_text.h"
 #include "text/section_html.h"
@@ -80,6 +81,7 @@ void TformCivil::Create() {
     occurrencePanel = new OccurrencePanel(*this);
     NameForAssistiveTechnology(*this);
     ShowFocusFrames(*this);
+    wordingCommands = new WordingCommands(*this);
 }
 
 void TformCivil::ConnectEvents() {

@@ -34,6 +34,7 @@ class ReaderTools;
 class SearchResults;
 class TformStatus;
 class ViewerCommands;
+class WordingCommands;
 
 // The main window. What the program knows lives in its controls (the trees,
 // the banner's visibility, bFind's caption) and in the document store.
@@ -75,6 +76,8 @@ public:
     ReaderTools* readerTools = nullptr;
     // "Ocorrências", below the text.
     OccurrencePanel* occurrencePanel = nullptr;
+    // Redações and Texto em...: the earlier wordings.
+    WordingCommands* wordingCommands = nullptr;
 
     DocumentStore& Store() { return store_; }
     MessageSink& Messages() { return messages_; }

@@ -4,6 +4,7 @@
 
 #include "app/html_viewer.h"
 #include "app/tree_copy.h"
+#include "app/wording_commands.h"
 #include "output/print_section.h"
 #include "output/viewer_copy.h"
 
@@ -43,7 +44,9 @@ void TformCivil::bPrintClick() {
         const std::optional<std::string> heading = node ? std::optional(HeadingOf(*node)) : std::nullopt;
         // The hidden viewer lays the section out at its own fixed width, so the
         // printout depends neither on the window's size nor on search mode.
-        if (PrintSection(output_.printer, *htmlPrint->document(), ReadingHtml(), heading,
+        // Texto em...: the printout is of the text shown.
+        const std::string past = heading ? wordingCommands->ShownDocument(*heading) : std::string();
+        if (PrintSection(output_.printer, *htmlPrint->document(), past.empty() ? ReadingHtml() : past, heading,
                          QGuiApplication::applicationDisplayName(), HideRevoked()) == PrintOutcome::Failed)
             messages_.ShowError(this, PrintFailureMessage());
     });

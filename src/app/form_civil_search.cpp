@@ -104,7 +104,7 @@ void TformCivil::FindDlgFind() {
     });
     if (!nothingFound) {
         // After the first result is on screen.
-        QTimer::singleShot(0, occurrencePanel, &OccurrencePanel::Refresh);
+        occurrencePanel->RefreshLater();
         return;
     }
     QString message = kNothingFoundText;

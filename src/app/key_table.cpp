@@ -39,6 +39,10 @@ constexpr KeyEntry kKeys[] = {
     {"hideNotes", "Texto exibido", "Ctrl+Shift+N", "Ocultar notas de alteração", Menu},
     {"caretBrowsing", "Texto exibido", "F7", "Cursor no texto", Menu},
 
+    {"wordings", "Redações", "Ctrl+H", "Redações...", Menu},
+    {"textOnDate", "Redações", "Ctrl+Shift+D", "Texto em...", Menu},
+    {"currentText", "Redações", "Esc", "Texto atual", Window},
+
     {"zoomIn", "Tamanho do texto", "Ctrl++, Ctrl+=", "Aumentar", Menu},
     {"zoomOut", "Tamanho do texto", "Ctrl+-", "Diminuir", Menu},
     {"zoomNormal", "Tamanho do texto", "Ctrl+0", "Tamanho normal", Menu},

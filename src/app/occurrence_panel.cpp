@@ -12,17 +12,26 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace cp {
 namespace {
 
-constexpr int kPanelHeight = 170;
-enum Role { ContextBeginRole = Qt::UserRole, ContextEndRole, ContextRole, StruckRole };
+// The list takes two fifths of the text's height, and never less than a few rows.
+constexpr int kPanelMinimumHeight = 110;
+constexpr int kTextStretch = 3;
+constexpr int kPanelStretch = 2;
+constexpr const char* kWideCitation = "art. 121-A, parágrafo único, VII";
+// A long list is built in slices, each short enough not to hold up the window.
+constexpr qint64 kBuildSliceMs = 15;
+constexpr std::size_t kRowsPerStep = 200;
+using enum OccurrenceModel::Role;
 
 const QString kNoSearch = QStringLiteral("Nenhuma busca em andamento");
 
@@ -49,10 +58,14 @@ public:
         painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                     : QPalette::Text));
         QRect rect = option.rect.adjusted(4, 0, -4, 0);
-        const int citationWidth = std::max(QFontMetrics(font).horizontalAdvance(citation) + 12, rect.width() / 4);
+        // One column for the citations, wide enough for a long one; a longer
+        // one is cut short (its tool tip has it whole).
+        const QFontMetrics metrics(font);
+        const int column = std::clamp(metrics.horizontalAdvance(QString::fromUtf8(kWideCitation)) + 12, rect.width() / 5,
+                                      std::max(rect.width() / 2, 1));
         painter->setFont(font);
-        painter->drawText(rect, Qt::AlignVCenter | Qt::AlignLeft, citation);
-        rect.setLeft(rect.left() + citationWidth);
+        painter->drawText(rect, Qt::AlignVCenter | Qt::AlignLeft, metrics.elidedText(citation, Qt::ElideRight, column - 12));
+        rect.setLeft(rect.left() + column);
         for (const auto& [text, pieceFont] : {std::pair{context.left(begin), font},
                                                std::pair{context.mid(begin, end - begin), bold},
                                                std::pair{context.mid(end), font}}) {
@@ -66,18 +79,32 @@ public:
 
 }  // namespace
 
-void OccurrenceModel::SetList(std::shared_ptr<const OccurrenceList> list) {
+void OccurrenceModel::SetList(Rows rows) {
     beginResetModel();
-    list_ = std::move(list);
+    rows_ = std::move(rows);
+    shown_ = rows_.list ? static_cast<int>(rows_.list->Size()) : 0;
     endResetModel();
 }
 
+bool OccurrenceModel::Extend(std::size_t rows) {
+    if (!rows_.list) return true;
+    const bool complete = rows_.list->Extend(rows);
+    const int size = static_cast<int>(rows_.list->Size());
+    if (size > shown_) {
+        beginInsertRows({}, shown_, size - 1);
+        shown_ = size;
+        endInsertRows();
+    }
+    return complete;
+}
+
 int OccurrenceModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !list_ ? 0 : static_cast<int>(list_->Size());
+    return parent.isValid() ? 0 : shown_;
 }
 
 QVariant OccurrenceModel::data(const QModelIndex& index, int role) const {
-    if (!list_ || !index.isValid()) return {};
+    const OccurrenceList* list_ = List();
+    if (!list_ || !index.isValid() || index.row() >= shown_) return {};
     const auto row = static_cast<std::size_t>(index.row());
     switch (role) {
         case Qt::DisplayRole: return FromCp1252(list_->Citation(row));
@@ -96,6 +123,7 @@ QVariant OccurrenceModel::data(const QModelIndex& index, int role) const {
 }
 
 QString OccurrenceModel::RowText(int row) const {
+    const OccurrenceList* list_ = List();
     const auto r = static_cast<std::size_t>(row);
     return FromCp1252(list_->Citation(r)) + QLatin1Char('\t') + FromCp1252(list_->Context(r).text);
 }
@@ -129,7 +157,11 @@ OccurrencePanel::OccurrencePanel(TformCivil& window)
       counts(new QLabel(this)),
       view(new OccurrenceView(this)),
       model(new OccurrenceModel(this)),
-      window_(window) {
+      window_(window),
+      building_(new QTimer(this)) {
+    building_->setSingleShot(true);
+    building_->setInterval(0);
+    connect(building_, &QTimer::timeout, this, &OccurrencePanel::BuildMore);
     setObjectName(QStringLiteral("occurrences"));
     counts->setObjectName(QStringLiteral("occurrenceCounts"));
     counts->setTextFormat(Qt::RichText);
@@ -141,11 +173,16 @@ OccurrencePanel::OccurrencePanel(TformCivil& window)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 2, 0, 0);
+    layout->setSpacing(2);
+    counts->setContentsMargins(4, 2, 4, 0);
     layout->addWidget(counts);
     layout->addWidget(view, 1);
-    setFixedHeight(kPanelHeight);
+    setMinimumHeight(kPanelMinimumHeight);
     hide();
-    if (auto* text = qobject_cast<QBoxLayout*>(window.pTexto->layout())) text->addWidget(this);
+    if (auto* text = qobject_cast<QBoxLayout*>(window.pTexto->layout())) {
+        text->setStretchFactor(window.rxSplitter, kTextStretch);
+        text->addWidget(this, kPanelStretch);
+    }
 
     toggle->setCheckable(true);
     window.addAction(toggle);
@@ -155,45 +192,96 @@ OccurrencePanel::OccurrencePanel(TformCivil& window)
     connect(view, &OccurrenceView::copyRows, this, &OccurrencePanel::CopySelectedRows);
     connect(window.viewerCommands, &ViewerCommands::markShown, this, &OccurrencePanel::FollowMark);
     connect(counts, &QLabel::linkActivated, this, &OccurrencePanel::SwitchToOtherCode);
+    // Hiding struck wording takes its occurrences out of the search.
+    connect(window.viewerCommands->hideRevoked, &QAction::toggled, this, &OccurrencePanel::Refresh);
 }
 
 void OccurrencePanel::OnToggled(bool shown) {
     setVisible(shown);
     if (!shown) return;
-    Refresh();
+    Refresh();  // its first rows become the current row
     view->setFocus();
-    if (model->rowCount() > 0) view->setCurrentIndex(model->index(0));
+}
+
+void OccurrencePanel::RefreshLater() {
+    if (isHidden() || refreshPending_) return;
+    refreshPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (refreshPending_) Refresh();
+    });
 }
 
 void OccurrencePanel::Refresh() {
+    refreshPending_ = false;
+    building_->stop();
+    otherCodeCounted_ = false;
     if (isHidden()) return;
     ReportFailures(window_.Messages(), &window_, [this] {
-        ListedSections* sections = window_.Results().Sections();
+        std::shared_ptr<ListedSections> sections = window_.Results().Sections();
         if (!sections) {
-            model->SetList(nullptr);
+            model->SetList({});
             counts->setText(kNoSearch);
             return;
         }
         const std::string_view document = window_.Store().CurrentHtml;
         if (partsDocument_ != document.data()) {
-            parts_ = std::make_unique<CodeParts>(BuildCodeParts(document));
+            parts_ = std::make_shared<const CodeParts>(BuildCodeParts(document));
             partsDocument_ = document.data();
         }
-        auto list = std::make_shared<const OccurrenceList>(*sections, document, *parts_);
-        QString text = FromCp1252(CountsText(list->Counts())).toHtmlEscaped();
-        const int other = window_.cCodigo->currentIndex() == 0 ? 1 : 0;
-        if (const std::size_t elsewhere = window_.OccurrencesInOtherCode(); elsewhere > 0)
-            text += QStringLiteral("; <a href=\"#\">também %1 no %2</a>")
-                        .arg(elsewhere)
-                        .arg(FromCp1252(std::string(CodeName(other))));
-        counts->setText(text);
-        model->SetList(std::move(list));
+        auto list = std::make_unique<OccurrenceList>(*sections, document, *parts_, OccurrenceList::Building::Later);
+        model->SetList({std::move(sections), parts_, std::move(list)});
+    });
+    // The rows come in turns of their own.
+    if (model->List()) building_->start();
+}
+
+bool OccurrencePanel::Complete() const {
+    return isHidden() || (!refreshPending_ && !building_->isActive() && (!model->List() || otherCodeCounted_));
+}
+
+void OccurrencePanel::BuildMore() {
+    if (!model->List()) return;
+    ReportFailures(window_.Messages(), &window_, [this] {
+        QElapsedTimer spent;
+        spent.start();
+        bool complete = false;
+        while (!complete && spent.elapsed() < kBuildSliceMs) complete = model->Extend(kRowsPerStep);
+        if (!view->currentIndex().isValid() && model->rowCount() > 0) view->setCurrentIndex(model->index(0));
+        if (!complete) {
+            counts->setText(FromCp1252(CountsText(model->List()->Counts())).toHtmlEscaped() + QStringLiteral("..."));
+            building_->start();
+            return;
+        }
+        ShowCounts();
+    });
+}
+
+void OccurrencePanel::ShowCounts() {
+    QString text = FromCp1252(CountsText(model->List()->Counts())).toHtmlEscaped();
+    counts->setText(text);
+    // The other code's count is a search of its own, in a turn of its own.
+    QTimer::singleShot(0, this, [this, list = model->List(), text]() mutable {
+        if (model->List() != list || otherCodeCounted_) return;
+        otherCodeCounted_ = true;
+        ReportFailures(window_.Messages(), &window_, [&] {
+            const int other = window_.cCodigo->currentIndex() == 0 ? 1 : 0;
+            if (const std::size_t elsewhere = window_.OccurrencesInOtherCode(); elsewhere > 0)
+                text += QStringLiteral("; <a href=\"#\">também %1 no %2</a>")
+                            .arg(elsewhere)
+                            .arg(FromCp1252(std::string(CodeName(other))));
+            counts->setText(text);
+        });
     });
 }
 
 void OccurrencePanel::ShowRow(const QModelIndex& index) {
     if (following_ || !index.isValid() || !model->List()) return;
-    window_.viewerCommands->ShowStop(model->List()->Stop(static_cast<std::size_t>(index.row())));
+    // Rows of a search that has changed since show nothing but the new rows.
+    if (window_.Results().Sections().get() != model->Sections()) {
+        Refresh();
+        return;
+    }
+    window_.viewerCommands->ShowStop(model->List()->ShownStop(static_cast<std::size_t>(index.row())));
 }
 
 void OccurrencePanel::FollowMark(const MarkStop& stop) {

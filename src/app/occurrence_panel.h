@@ -12,18 +12,32 @@
 
 class QAction;
 class QLabel;
+class QTimer;
 
 namespace cp {
 
 class TformCivil;
 
-// The rows of an occurrence list, laid out only as they are shown.
+// The rows of an occurrence list, laid out only as they are shown. It keeps
+// what the list reads alive, whatever search comes after.
 class OccurrenceModel : public QAbstractListModel {
     Q_OBJECT
 public:
+    // Beside Qt::DisplayRole (the citation) and Qt::ToolTipRole (the row's text).
+    enum Role { ContextBeginRole = Qt::UserRole, ContextEndRole, ContextRole, StruckRole };
+
+    struct Rows {
+        std::shared_ptr<ListedSections> sections;
+        std::shared_ptr<const CodeParts> parts;
+        std::unique_ptr<OccurrenceList> list;
+    };
+
     using QAbstractListModel::QAbstractListModel;
-    void SetList(std::shared_ptr<const OccurrenceList> list);
-    const OccurrenceList* List() const { return list_.get(); }
+    void SetList(Rows rows);
+    OccurrenceList* List() const { return rows_.list.get(); }
+    const ListedSections* Sections() const { return rows_.sections.get(); }
+    // Adds rows that the list has built since; true when it is complete.
+    bool Extend(std::size_t rows);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -31,7 +45,8 @@ public:
     QString RowText(int row) const;
 
 private:
-    std::shared_ptr<const OccurrenceList> list_;
+    Rows rows_;
+    int shown_ = 0;  // rows the view knows of
 };
 
 // The list's view: its own Ctrl+C and Ctrl+A win over the window's while it
@@ -63,10 +78,17 @@ public:
     OccurrenceView* view;
     OccurrenceModel* model;
 
-    // Builds the rows of the search shown now, or empties them outside search mode.
+    // Builds the rows of the search shown now, or empties them outside search
+    // mode. A long list goes on building from the event loop.
     void Refresh();
+    // The same from the event loop, once what is on screen now has been drawn.
+    void RefreshLater();
+    // Whether the rows and the counts line are complete.
+    bool Complete() const;
 
 private:
+    void BuildMore();
+    void ShowCounts();
     void ShowRow(const QModelIndex& index);
     void FollowMark(const MarkStop& stop);
     void CopySelectedRows();
@@ -76,7 +98,10 @@ private:
     TformCivil& window_;
     // The parts of the code now shown, built once per document.
     const char* partsDocument_ = nullptr;
-    std::unique_ptr<CodeParts> parts_;
+    std::shared_ptr<const CodeParts> parts_;
+    QTimer* building_;
+    bool otherCodeCounted_ = false;
+    bool refreshPending_ = false;
     bool following_ = false;  // a row made current by F3, not by the user
 };
 

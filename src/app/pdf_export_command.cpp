@@ -3,6 +3,7 @@
 #include "app/form_civil.h"
 #include "app/reader_tools.h"
 #include "app/tree_copy.h"
+#include "app/wording_commands.h"
 #include "output/pdf_export.h"
 #include "output/qt_text.h"
 #include "reading/article_parts.h"
@@ -20,7 +21,10 @@ namespace cp {
 
 PdfSection ReaderTools::PdfSectionOf(const std::string& heading) const {
     const int code = window_.cCodigo->currentIndex();
-    return {.html = SectionHtml(window_.ReadingHtml(), heading, {}, {.hideStruck = window_.HideRevoked()}),
+    // Texto em...: the PDF is of the text shown.
+    const std::string past = window_.wordingCommands->ShownDocument(heading);
+    return {.html = past.empty() ? SectionHtml(window_.ReadingHtml(), heading, {}, {.hideStruck = window_.HideRevoked()})
+                                 : SectionHtml(past, heading, {}),
             .heading = FromCp1252(heading),
             .codeName = FromCp1252(CodeName(code)),
             .sourceLine = FromCp1252(ReadPageSourceLine(window_.Store().DataDirectoryPath(), code)),

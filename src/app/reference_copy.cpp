@@ -6,6 +6,7 @@
 #include "app/reader_tools.h"
 #include "app/tree_places.h"
 #include "app/viewer_paragraphs.h"
+#include "app/wording_commands.h"
 #include "output/pastable_text.h"
 #include "output/qt_text.h"
 #include "reading/citation.h"
@@ -21,6 +22,12 @@ void ReaderTools::CopyWithReference() {
         QString withReference = PastableViewerText(*window_.html);
         if (!withReference.isEmpty()) withReference += QStringLiteral("\r\n\r\n");
         withReference += FromCp1252(ReferenceOfSelection());
+        // A text shown as it read on a past day says so.
+        if (const auto& day = window_.wordingCommands->ShownDay()) {
+            const QString lineEnd = QStringLiteral("\r\n");
+            if (!withReference.endsWith(lineEnd)) withReference += lineEnd;
+            withReference += FromCp1252(WordingDayNote(*day)) + lineEnd;
+        }
         window_.Output().clipboard.SetText(withReference);
     });
 }

@@ -10,7 +10,7 @@
 
 namespace cp {
 
-ListedSections* SearchResults::Sections() {
+std::shared_ptr<ListedSections> SearchResults::Sections() {
     if (!window_.InSearchMode()) return nullptr;
     QTreeWidget& tree = *window_.DisplayTree;
     std::vector<QTreeWidgetItem*> nodes;
@@ -18,15 +18,15 @@ ListedSections* SearchResults::Sections() {
     const MatchOptions options = window_.FindOptions();
     Key key{window_.Store().CurrentHtml.data(), window_.FindText(), options.ignoreAccents, options.hideStruck,
             options.wholeWords, nodes.empty() ? nullptr : nodes.front(), nodes.size()};
-    if (sections_ && key_ == key && nodes == nodes_) return sections_.get();
+    if (sections_ && key_ == key && nodes == nodes_) return sections_;
     nodes_ = std::move(nodes);
     headings_.clear();
     for (const QTreeWidgetItem* node : nodes_) headings_.push_back(HeadingOf(*node));
-    sections_ = std::make_unique<ListedSections>(window_.Store().CurrentHtml,
+    sections_ = std::make_shared<ListedSections>(window_.Store().CurrentHtml,
                                                  std::vector<std::string_view>(headings_.begin(), headings_.end()),
                                                  key.find, options);
     key_ = std::move(key);
-    return sections_.get();
+    return sections_;
 }
 
 std::optional<std::size_t> SearchResults::IndexOf(const QTreeWidgetItem* node) const {

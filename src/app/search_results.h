@@ -23,8 +23,9 @@ class SearchResults {
 public:
     explicit SearchResults(TformCivil& window) : window_(window) {}
 
-    // Null outside search mode.
-    ListedSections* Sections();
+    // Null outside search mode. Shared, so that a list built from them
+    // outlives a change of search.
+    std::shared_ptr<ListedSections> Sections();
     // The listed heading's node, and a node's index among the listed.
     QTreeWidgetItem* Node(std::size_t heading) const { return nodes_[heading]; }
     std::optional<std::size_t> IndexOf(const QTreeWidgetItem* node) const;
@@ -43,7 +44,7 @@ private:
     std::optional<Key> key_;
     std::vector<QTreeWidgetItem*> nodes_;
     std::vector<std::string> headings_;  // the listed headings' texts, which the sections' views point into
-    std::unique_ptr<ListedSections> sections_;
+    std::shared_ptr<ListedSections> sections_;
 };
 
 }  // namespace cp

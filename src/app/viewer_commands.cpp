@@ -91,7 +91,7 @@ void ViewerCommands::GoToMark(MarkDirection direction) {
     ReportFailures(window_.Messages(), &window_, [this, direction] {
         HtmlViewer& html = *window_.html;
         SearchResults& results = window_.Results();
-        ListedSections* sections = results.Sections();
+        const std::shared_ptr<ListedSections> sections = results.Sections();
         const std::optional<std::size_t> heading = results.IndexOf(window_.DisplayTree->currentItem());
         if (!sections || !heading) return;
         if (SelectMarkBeside(html, direction)) {

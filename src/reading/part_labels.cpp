@@ -65,9 +65,11 @@ void TakeOrdinalSign(std::string_view text, std::size_t& at) {
 }
 
 // "-A" with no blank, or a capital right behind the number: "2º-A", "2ºA";
-// never "2º - A", where the "A" is the first word.
+// never "2º - A", where the "A" is the first word. Older pages also set the
+// suffix apart: "2º -A Considera-se", "1 o -A.".
 std::string TakeSuffix(std::string_view text, std::size_t& at) {
     std::size_t from = at;
+    if (IsBlank(At(text, from)) && At(text, from + 1) == '-') ++from;
     if (At(text, from) == '-') ++from;
     if (!IsUpperAscii(At(text, from)) || IsLetter(At(text, from + 1))) return {};
     at = from + 1;
@@ -101,6 +103,9 @@ std::optional<PartLabel> ReadParagraph(std::string_view text) {
     SkipBlanks(text, at);
     const std::optional<int> number = TakeDigits(text, at);
     if (!number) return std::nullopt;
+    // "§ 1 o": a raised "o" the page set apart from its number.
+    if (IsBlank(At(text, at)) && (At(text, at + 1) == kOrdinal || At(text, at + 1) == 'o') && !IsLetter(At(text, at + 2)))
+        ++at;
     TakeOrdinalSign(text, at);
     PartLabel label = Label(PartLabel::Kind::Paragraph, *number, TakeSuffix(text, at));
     if (IsLetter(At(text, at)) || IsAsciiDigit(At(text, at))) return std::nullopt;

@@ -67,6 +67,27 @@ std::size_t ClosingParenthesis(std::string_view text, std::size_t open) {
     return std::string_view::npos;
 }
 
+// Older pages leave some notes without their parentheses, always at the
+// end of the paragraph: "... do resgate: Vide Lei nº 8.072, de 25.7.90",
+// "Incluído pela Lei nº 13.445, de 2017 Vigência". A note opening and an
+// act with its number, nothing else after them.
+std::optional<PartNote> BareNoteAtEnd(std::string_view text, std::size_t from) {
+    const std::string folded = Folded(text);
+    for (const std::string_view opening : {" VIDE LEI", " VIDE DECRETO", " INCLUIDO PELA ", " INCLUIDA PELA ",
+                                           " REDACAO DADA PELA ", " REVOGADO PELA "}) {
+        const std::size_t at = folded.rfind(opening);
+        if (at == std::string::npos || at < from) continue;
+        const std::string_view content = Trimmed(text.substr(at + 1));
+        const std::string_view rest = std::string_view(folded).substr(at + 1);
+        if (rest.find('(') != std::string_view::npos || rest.find(')') != std::string_view::npos) continue;
+        if (rest.find_first_of("0123456789") == std::string_view::npos || rest.size() > 90) continue;
+        const std::optional<NoteKind> kind = KindOf(rest);
+        if (!kind) continue;
+        return PartNote{*kind, ActOf(content, Folded(content), *kind), 0, at + 1, text.size()};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<PartNote> NotesIn(std::string_view text, std::size_t paragraph) {
@@ -80,6 +101,10 @@ std::vector<PartNote> NotesIn(std::string_view text, std::size_t paragraph) {
         if (!kind) continue;
         notes.push_back({*kind, ActOf(content, folded, *kind), paragraph, open, end});
         open = end - 1;
+    }
+    if (std::optional<PartNote> bare = BareNoteAtEnd(text, notes.empty() ? 0 : notes.back().end)) {
+        bare->paragraph = paragraph;
+        notes.push_back(std::move(*bare));
     }
     return notes;
 }

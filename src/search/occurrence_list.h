@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace cp {
@@ -22,9 +23,9 @@ struct OccurrenceContext {
 };
 
 struct OccurrenceCounts {
-    std::size_t occurrences = 0;
-    std::size_t articles = 0;  // distinct articles that hold one
-    std::size_t outside = 0;   // occurrences outside any article, in headings
+    std::size_t occurrences = 0;  // in articles
+    std::size_t articles = 0;     // distinct articles that hold one
+    std::size_t outside = 0;      // occurrences outside any article, in headings
 };
 
 // The list of occurrences of a search: one row per stop of F3's walk, in the
@@ -34,12 +35,25 @@ struct OccurrenceCounts {
 // when first asked for; and whether it is in struck wording.
 class OccurrenceList {
 public:
+    // Every row at once, or none until Extend adds them: a long list is
+    // built a little at a time so that the window keeps answering.
+    enum class Building { AtOnce, Later };
+
     // `document` is the code's whole document, `parts` its parts; the
-    // sections are those of the listed headings of a search of it.
-    OccurrenceList(ListedSections& sections, std::string_view document, const CodeParts& parts);
+    // sections are those of the listed headings of a search of it. All three
+    // must outlive the list.
+    OccurrenceList(ListedSections& sections, std::string_view document, const CodeParts& parts,
+                   Building building = Building::AtOnce);
+
+    // Adds the next `rows` rows at most; true when the list is complete.
+    bool Extend(std::size_t rows);
+    bool Complete() const { return !next_.has_value(); }
 
     std::size_t Size() const { return rows_.size(); }
+    // The stop of F3's walk, and the same occurrence as a mark of the
+    // innermost listed heading whose section holds it: what a chosen row shows.
     const MarkStop& Stop(std::size_t row) const { return rows_[row].stop; }
+    const MarkStop& ShownStop(std::size_t row) const { return rows_[row].shown; }
     const std::string& Citation(std::size_t row) const { return rows_[row].citation; }
     bool Struck(std::size_t row) const { return rows_[row].struck; }
     OccurrenceContext Context(std::size_t row) const;
@@ -51,6 +65,7 @@ public:
 private:
     struct Row {
         MarkStop stop;
+        MarkStop shown;
         std::size_t begin = 0;  // the mark's bytes in the sections' text
         std::size_t end = 0;
         std::string citation;
@@ -58,11 +73,19 @@ private:
     };
 
     ListedSections& sections_;
+    const CodeParts& parts_;
+    StruckTextOffsets toDocument_;   // when the struck wording is hidden
+    std::vector<SourceSpan> struck_;  // when it is shown
+    std::vector<std::string_view> listed_;
+    std::vector<std::size_t> sectionBegins_;
+    std::optional<MarkStop> next_;  // of the walk, for the next row
+    std::unordered_set<std::string_view> articles_;
     std::vector<Row> rows_;
     OccurrenceCounts counts_;
 };
 
-// "95 ocorrências em 53 artigos", "... e 3 em títulos", "1 ocorrência em 1 artigo".
+// "95 ocorrências em 53 artigos", "27 ... em 20 artigos e 1 em títulos",
+// "1 ocorrência em 1 artigo": the occurrences in articles, then those in headings.
 std::string CountsText(const OccurrenceCounts& counts);
 
 // The path of a heading outside any article: "Livro I, Título IX,

@@ -36,6 +36,10 @@ TEST(PartLabels, ReadEveryFormThePageWritesAsOneNormalisedLabel) {
         {"\xA7 4\xBA-B. A pena", "\xA7 4\xBA-B", "A pena"},
         {"\xA7 2\xBA-A - Considera-se", "\xA7 2\xBA-A", "Considera-se"},
         {"\xA7 2\xBA" "A Se", "\xA7 2\xBA-A", "Se"},
+        {"\xA7 2\xBA -A Considera-se", "\xA7 2\xBA-A", "Considera-se"},
+        {"\xA7 1 o -A. Divulgar", "\xA7 1\xBA-A", "Divulgar"},
+        {"\xA7 3 \xBA - O erro", "\xA7 3\xBA", "O erro"},
+        {"\xA7 4 o O condenado", "\xA7 4\xBA", "O condenado"},
         {"\xA7 10. Descumpridas", "\xA7 10", "Descumpridas"},
         {"\xA7 10\xBA Se", "\xA7 10", "Se"},
         {"\xA7 12 - O juiz", "\xA7 12", "O juiz"},
@@ -217,6 +221,21 @@ TEST(PartNotes, RecordEachNoteWithItsKindAndTheActItNames) {
     const std::string& text = "Art. 9\xBA - A senten\xE7" "a (dois) produz efeitos: (Reda\xE7\xE3o dada pela Lei n\xBA 7.209, de 11.7.1984) "
                               "(Vide ADPF 779) (Vig\xEAncia)";
     EXPECT_EQ(text.substr(first.begin, first.end - first.begin), "(Reda\xE7\xE3o dada pela Lei n\xBA 7.209, de 11.7.1984)");
+}
+
+TEST(PartNotes, ReadANoteAnOlderPageLeftWithoutParenthesesAtTheEnd) {
+    const Article article = SplitArticles(Paragraphs({
+        "Art. 159 - Seq\xFC" "estrar pessoa: Vide Lei n\xBA 8.072, de 25.7.90",
+        "\xA7 3\xBA Texto. Inclu\xED" "do pela Lei n\xBA 13.445, de 2017 Vig\xEAncia",
+        "\xA7 4\xBA Veja o que a lei diz, vide acima.",
+    })).front();
+    ASSERT_EQ(article.parts[0].notes.size(), 1u);
+    EXPECT_EQ(article.parts[0].notes[0].kind, NoteKind::Reference);
+    EXPECT_EQ(article.parts[0].notes[0].act, "Lei n\xBA 8.072, de 25.7.90");
+    EXPECT_EQ(article.parts[0].notes[0].begin, std::string_view("Art. 159 - Seq\xFC" "estrar pessoa: ").size());
+    ASSERT_EQ(article.parts[1].notes.size(), 1u);
+    EXPECT_EQ(article.parts[1].notes[0].kind, NoteKind::Inclusion);
+    EXPECT_TRUE(article.parts[2].notes.empty());
 }
 
 TEST(PartHolding, GivesTheDeepestPartThatHoldsTheWholeRange) {

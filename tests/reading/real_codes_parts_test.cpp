@@ -83,7 +83,7 @@ TEST_F(RealCodesPartsTest, CountsOfPartsByLevel) {
         int articles, caput, paragraphs, sole, incisos, alineas, items, rubricas, notes;
     };
     const Counts expected[2] = {
-        {429, 429, 441, 88, 357, 75, 0, 85, 1021},
+        {429, 429, 441, 88, 357, 75, 0, 85, 1031},
         {842, 842, 622, 130, 537, 86, 0, 1, 1100},
     };
     for (int code = 0; code < 2; ++code) {

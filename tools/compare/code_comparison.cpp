@@ -102,11 +102,12 @@ std::unordered_map<std::string_view, const CodeItem*> ByKey(const std::vector<Co
 
 void CompareArticle(const CodeItem& before, const CodeItem& after, CodeChanges& changes) {
     if (before.html == after.html) return;
-    const std::vector<std::string> oldWords = ShownWords(before.html);
-    const std::vector<std::string> newWords = ShownWords(after.html);
-    if (oldWords == newWords) return;
-    changes.changedArticles.push_back(
-        {after.heading, FormatWordDiff(oldWords, newWords, DiffWords(oldWords, newWords), kDiffContext)});
+    const ComparableWords oldWords = FormWords(ShownWords(before.html));
+    const ComparableWords newWords = FormWords(ShownWords(after.html));
+    if (oldWords.keys == newWords.keys) return;
+    changes.changedArticles.push_back({after.heading, FormatWordDiff(oldWords.shown, newWords.shown,
+                                                                     DiffWords(oldWords.keys, newWords.keys),
+                                                                     kDiffContext)});
 }
 
 std::string Counted(std::size_t count, std::string_view singular, std::string_view plural) {

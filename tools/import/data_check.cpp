@@ -1,4 +1,5 @@
 #include "data_check.h"
+#include "wordings_import.h"
 
 #include "active_content.h"
 #include "article_gaps.h"
@@ -193,6 +194,7 @@ std::vector<DataProblem> CheckDataDirectory(const std::string& directory, GapChe
         }
     }
     for (auto& problem : CheckSourceRecord(directory)) problems.push_back(std::move(problem));
+    for (auto& problem : CheckWordingsFiles(directory)) problems.push_back(std::move(problem));
     return problems;
 }
 

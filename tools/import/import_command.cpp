@@ -5,6 +5,7 @@
 #include "page_origin.h"
 #include "text/document_store.h"
 #include "text/failure.h"
+#include "wordings_import.h"
 
 #include <array>
 #include <filesystem>
@@ -35,6 +36,10 @@ constexpr std::string_view kUsage =
     "Opções:\n"
     "  -d, --destino DIRETÓRIO  onde gravar os dados (obrigatório)\n"
     "      --aceitar-lacunas    importa mesmo que faltem artigos e os lista como aviso\n"
+    "      --redacoes PÁGINA PÁGINA\n"
+    "                           lê também as páginas não compiladas (del2848.htm,\n"
+    "                           del3689.htm), com as redações anteriores de cada\n"
+    "                           dispositivo, e grava cpenal.red e cpropenal.red\n"
     "  -q, --silencioso         não mostra o andamento\n"
     "  -h, --help, --ajuda      mostra esta ajuda\n"
     "\n"
@@ -43,6 +48,7 @@ constexpr std::string_view kUsage =
 
 struct ImportOptions {
     std::vector<std::string> pages;
+    std::vector<std::string> wordingPages;  // --redacoes
     std::string target;
     bool quiet = false;
     bool acceptGaps = false;
@@ -65,6 +71,13 @@ std::optional<ImportOptions> ParseOptions(std::span<const std::string> args, std
                 return std::nullopt;
             }
             options.target = args[++i];
+        } else if (arg == kWordingsOption) {
+            if (i + 2 >= args.size()) {
+                err << "importar: faltam as duas páginas de redações depois de " << arg << "\n";
+                return std::nullopt;
+            }
+            options.wordingPages = {args[i + 1], args[i + 2]};
+            i += 2;
         } else if (arg.starts_with("--destino=")) {
             options.target = arg.substr(10);
         } else if (arg.starts_with("-") && arg != "-") {
@@ -144,7 +157,9 @@ int RunImportCommand(std::span<const std::string> args, std::ostream& out, std::
         return 1;
     }
     // The whole new set: every file of the data directory goes in here.
-    const std::vector<DataFile> files = CodeFiles(codes);
+    std::vector<DataFile> files = CodeFiles(codes);
+    if (!options->wordingPages.empty() && !ImportWordingPages(options->wordingPages, codes, files, options->quiet, err))
+        return 1;
     if (!options->quiet) err << "Verificando e gravando em " << options->target << "...\n";
     try {
         const std::vector<DataProblem> problems =

@@ -4,6 +4,7 @@
 #include "compare_command.h"
 #include "origin_command.h"
 #include "texto_commands.h"
+#include "wordings_command.h"
 
 #include <iostream>
 #include <string>
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
                         cp::RunCompareCommand});
     commands.push_back({"origem", "", "diz de que texto compilado vêm os dados, uma linha por código",
                         cp::texto::RunOrigem});
+    commands.push_back({"redacoes", "[--em DD/MM/AAAA] CITAÇÃO",
+                        "mostra as redações do dispositivo, da original à vigente; com --em, o texto naquele dia",
+                        cp::texto::RunRedacoes});
 
     return cp::texto::RunCommand(commands, args, std::cout, std::cerr);
 }

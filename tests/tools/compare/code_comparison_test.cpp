@@ -59,7 +59,7 @@ TEST(CodeComparison, ShowsAChangedWordingWordByWord) {
         Compare(MakeCode(kCode), MakeCode(Edited(3, "Art. 2\xBA", "Art. 2\xBA Ningu\xE9m ser\xE1 condenado.")));
     ASSERT_EQ(changes.changedArticles.size(), 1u);
     EXPECT_EQ(changes.changedArticles[0].heading, "Art. 2\xBA");
-    EXPECT_EQ(changes.changedArticles[0].changes, std::vector<std::string>{"Art. 2\xBA Ningu\xE9m ser\xE1 [-punido.-]{+condenado.+}"});
+    EXPECT_EQ(changes.changedArticles[0].changes, std::vector<std::string>{"Art. 2\xBA Ningu\xE9m ser\xE1 [-punido-]{+condenado+}."});
     EXPECT_TRUE(changes.addedArticles.empty() && changes.removedArticles.empty());
 }
 

@@ -2,6 +2,7 @@
 #include "corpus_pages.h"
 #include "import_commands.h"
 #include "temp_directory.h"
+#include "text/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,29 @@ protected:
         const std::size_t nextTitle = procedure.find("<a name=\"livroitituloii\">", removedAt);
         procedure.erase(removedAt, procedure.rfind("<p ", nextTitle) - removedAt);
         Import(penal, procedure, "editado");
+        Import(Cp1252ToUtf8(OtherForms(ReadCorpusFile(kPenalPage))), ReadCorpusFile(kProcedurePage), "reescrito");
+    }
+
+    // The page as another copy writes it: ordinals of paragraphs with the
+    // degree sign, "n\xBA" with a raised o, hyphens for the en dashes, no
+    // blank before a note.
+    static std::string OtherForms(std::string page) {
+        std::string result;
+        for (std::size_t i = 0; i < page.size(); ++i) {
+            const char c = page[i];
+            if (c == '\xBA' && i > 0 && page[i - 1] >= '0' && page[i - 1] <= '9' && i > 3 && page.find('\xA7', i - 4) < i) {
+                result += '\xB0';
+            } else if (c == '\xBA' && i > 0 && page[i - 1] == 'n') {
+                result += "<sup>o</sup>";
+            } else if (c == '\x96') {
+                result += '-';
+            } else if (c == ' ' && page.compare(i, 6, " (Reda") == 0) {
+                continue;
+            } else {
+                result += c;
+            }
+        }
+        return result;
     }
     static void TearDownTestSuite() {
         delete directory_;
@@ -95,6 +119,14 @@ TEST_F(CompareRealCodesTest, ReportsExactlyTheEditsAndExitsWithOne) {
 TEST_F(CompareRealCodesTest, ReportsNothingForADirectoryAgainstItself) {
     const CompareRun run = Compare({Data("real"), Data("real")});
     EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "Código Penal: 0 artigos alterados, 0 incluídos, 0 excluídos\n"
+              "Código de Processo Penal: 0 artigos alterados, 0 incluídos, 0 excluídos\n");
+}
+
+TEST_F(CompareRealCodesTest, ReportsNothingForACopyThatDiffersOnlyInForm) {
+    const CompareRun run = Compare({Data("real"), Data("reescrito")});
+    EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out,
               "Código Penal: 0 artigos alterados, 0 incluídos, 0 excluídos\n"
               "Código de Processo Penal: 0 artigos alterados, 0 incluídos, 0 excluídos\n");

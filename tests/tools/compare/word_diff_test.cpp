@@ -78,5 +78,53 @@ TEST(WordDiff, ShowsATextRewrittenWholeAsReplacedWhole) {
     EXPECT_EQ(runs[2].kind, DiffRun::Kind::Same);
 }
 
+struct FormCase {
+    const char* before;
+    const char* after;
+    bool same;
+};
+
+class FormWordsTest : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(FormWordsTest, ADifferenceOfFormIsNoChange) {
+    const FormCase& c = GetParam();
+    EXPECT_EQ(FormWords(Words(c.before)).keys == FormWords(Words(c.after)).keys, c.same) << c.before << " / " << c.after;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormWordsTest,
+    ::testing::Values(FormCase{"ordem.(Reda\xE7\xE3o dada", "ordem. (Reda\xE7\xE3o dada", true},
+                      FormCase{"ordem .( Reda\xE7\xE3o", "ordem. (Reda\xE7\xE3o", true},
+                      FormCase{"anos ,e multa;", "anos, e multa ;", true},
+                      FormCase{"\xA7 1\xBA Se", "\xA7 1\xB0 Se", true},
+                      FormCase{"Art. 1o O", "Art. 1\xBA O", true},
+                      FormCase{"Art. 1o. O", "Art. 1\xBA. O", true},
+                      FormCase{"\xA7 1 o Se", "\xA7 1\xBA Se", true},
+                      FormCase{"\xA7 3 \xBA - O", "\xA7 3\xBA - O", true},
+                      FormCase{"\xA7 1 o -A. Divulgar", "\xA7 1\xBA-A. Divulgar", true},
+                      FormCase{"Lei no 9.099, de", "Lei n\xBA 9.099, de", true},
+                      FormCase{"Lei n\xB0 9.099", "Lei n\xBA 9.099", true},
+                      FormCase{"no n\xBA II do", "no no II do", true},
+                      FormCase{"I - se", "I \x96 se", true},
+                      FormCase{"I \x97 se", "I \x96 se", true},
+                      FormCase{"Art. 121-A", "Art. 121\x96" "A", true},
+                      FormCase{"Lei n\xBA 8.072, de", "Lei n\xBA 8.072 , de", true},
+                      // Real changes stay changes.
+                      FormCase{"Lei n\xBA 8.072", "Lei n\xBA 8.073", false},
+                      FormCase{"no prazo", "n\xBA prazo", false},
+                      FormCase{"de 1.000 reais", "de 1000 reais", false},
+                      FormCase{"pena; e", "pena, e", false},
+                      FormCase{"10 anos", "1o anos", false},
+                      FormCase{"a) se", "a se", false}));
+
+TEST(FormWords, ShowsTheWordsAsWrittenAndGluesPunctuationInTheDiff) {
+    const ComparableWords before = FormWords(Words("ordem.(Reda\xE7\xE3o dada pela Lei n\xB0 1)"));
+    const ComparableWords after = FormWords(Words("ordem. (Reda\xE7\xE3o dada pela Lei n\xBA 2)"));
+    std::string joined;
+    for (const std::string& line : FormatWordDiff(before.shown, after.shown, DiffWords(before.keys, after.keys), 2))
+        joined += line;
+    EXPECT_EQ(joined, "... Lei n\xB0 [-1-]{+2+})");
+}
+
 }  // namespace
 }  // namespace cp

@@ -161,7 +161,18 @@ TEST_F(RealCodesSearchTest, TheOccurrenceListHoldsEveryShownMarkOnce) {
         const CodeParts parts = BuildCodeParts(search.code->document);
         const OccurrenceList list(sections, search.code->document, parts);
         EXPECT_EQ(list.Size(), stops.size());
-        EXPECT_EQ(list.Counts().occurrences, stops.size());
+        EXPECT_EQ(list.Counts().occurrences + list.Counts().outside, stops.size());
+
+        // Built a few rows at a time, the list is the same.
+        OccurrenceList later(sections, search.code->document, parts, OccurrenceList::Building::Later);
+        EXPECT_EQ(later.Size(), 0u);
+        while (!later.Extend(7)) ASSERT_LE(later.Size(), list.Size());
+        ASSERT_EQ(later.Size(), list.Size());
+        for (std::size_t row = 0; row < list.Size(); ++row) {
+            ASSERT_EQ(later.Stop(row), list.Stop(row));
+            ASSERT_EQ(later.Citation(row), list.Citation(row));
+        }
+        EXPECT_EQ(CountsText(later.Counts()), CountsText(list.Counts()));
     }
 }
 

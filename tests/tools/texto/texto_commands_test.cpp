@@ -186,6 +186,67 @@ TEST_F(TextoCommandsTest, WithoutAccentsBuscaAndSecaoIgnoreAccentsAndMarkTheAcce
     EXPECT_EQ(Run({"secao", "penal", "Art. 1º", "NAO HA"}).out, "Art. 1º Não há crime sem lei anterior.</A><P>");
 }
 
+TEST_F(TextoCommandsTest, BuscaWithOcorrenciasPrintsEachOccurrenceWithItsCitationAndContext) {
+    const struct {
+        std::vector<std::string> args;
+        const char* expected;
+    } cases[] = {
+        {{"busca", "penal", "crime", "--ocorrencias"}, "art. 1º, caput\tArt. 1º Não há «crime» sem lei anterior.\n"},
+        {{"busca", "penal", "Art. ", "--ocorrencias"},
+         "art. 1º, caput\t«Art. »1º Não há crime sem lei anteri…\n"
+         "art. 2º, caput\t«Art. »2º Ninguém será punido.\n"},
+        // In a heading, cited by the path of the listed headings.
+        {{"busca", "penal", "título ii", "--ocorrencias"}, "Parte Geral, Título II\t«TÍTULO II» Art. 2º Ninguém será punido.\n"},
+        {{"--sem-acentos", "busca", "penal", "nao ha", "--ocorrencias"},
+         "art. 1º, caput\tArt. 1º «Não há» crime sem lei anterior.\n"},
+        {{"--bruto", "busca", "penal", "ningu\xE9m", "--ocorrencias"},
+         "art. 2\xBA, caput\tArt. 2\xBA \xABNingu\xE9m\xBB ser\xE1 punido.\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome result = Run(c.args);
+        const std::string shown = ::testing::PrintToString(c.args);
+        EXPECT_EQ(result.status, kExitSuccess) << shown << result.err;
+        EXPECT_EQ(result.out, c.expected) << shown;
+    }
+}
+
+TEST_F(TextoCommandsTest, BuscaWithOcorrenciasThatFindsNothingExitsWithOne) {
+    for (const char* find : {"homicídio", "ninguem", ""}) {
+        const Outcome result = Run({"busca", "penal", find, "--ocorrencias"});
+        EXPECT_EQ(result.status, kExitNothingFound) << find;
+        EXPECT_EQ(result.out, "") << find;
+        EXPECT_EQ(result.err, "") << find;
+    }
+}
+
+TEST_F(TextoCommandsTest, WholeWordsBuscaSecaoAndOcorrenciasCutNoWordOrNumber) {
+    const struct {
+        const char* find;
+        int status;  // with --palavras-inteiras
+    } cases[] = {
+        {"crime", kExitSuccess}, {"crim", kExitNothingFound}, {"rime", kExitNothingFound},
+        {"há crime", kExitSuccess}, {"Art. 1", kExitNothingFound},  // the ordinal continues the number
+        {"Art. 1º", kExitSuccess}, {"punido", kExitSuccess}, {"punido.", kExitSuccess},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run({"busca", "penal", c.find}).status, kExitSuccess) << c.find;
+        EXPECT_EQ(Run({"--palavras-inteiras", "busca", "penal", c.find}).status, c.status) << c.find;
+        EXPECT_EQ(Run({"--palavras-inteiras", "busca", "penal", c.find, "--ocorrencias"}).status, c.status) << c.find;
+    }
+    EXPECT_EQ(Run({"--palavras-inteiras", "busca", "penal", "crime"}).out, "PARTE GERAL\n  TÍTULO I\n    Art. 1º\n");
+    EXPECT_EQ(Run({"--palavras-inteiras", "secao", "penal", "Art. 1º", "crim"}).out,
+              "Art. 1º Não há crime sem lei anterior.</A><P>");
+    EXPECT_EQ(Run({"--palavras-inteiras", "secao", "penal", "Art. 1º", "crime"}).out,
+              "Art. 1º Não há <font color=\"#ff0000\"><strong>crime</strong></font> sem lei anterior.</A><P>");
+}
+
+TEST_F(TextoCommandsTest, BuscaTakesNoOtherOptionAfterTheFindText) {
+    const Outcome result = Run({"busca", "penal", "crime", "--contexto"});
+    EXPECT_EQ(result.status, kExitFailure);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("opção desconhecida: --contexto"), std::string::npos) << result.err;
+}
+
 TEST_F(TextoCommandsTest, TextsAfterTheCommandWordAreNeverOptions) {
     const Outcome result = Run({"busca", "penal", "--bruto"});
     EXPECT_EQ(result.status, kExitNothingFound) << result.err;
@@ -266,7 +327,8 @@ TEST_F(TextoCommandsTest, HelpPrintsThePortugueseUsageOnStdout) {
     EXPECT_EQ(result.status, kExitSuccess);
     EXPECT_EQ(result.err, "");
     for (const char* part : {"Uso: codigo-penal-texto", "indice CÓDIGO", "secao CÓDIGO ENTRADA [TEXTO]",
-                             "busca CÓDIGO TEXTO", "--dados DIR", "--bruto", "--sem-acentos", "Código de Processo Penal"})
+                             "busca CÓDIGO TEXTO", "--ocorrencias", "--dados DIR", "--bruto", "--sem-acentos",
+                             "--palavras-inteiras", "Código de Processo Penal"})
         EXPECT_NE(result.out.find(part), std::string::npos) << part;
 }
 

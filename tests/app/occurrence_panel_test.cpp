@@ -1,0 +1,409 @@
+// The list of occurrences below the text: its keys, its rows and its counts,
+// over a small code and over both real codes imported from the shared corpus.
+#include "app/find_dialog.h"
+#include "app/key_table.h"
+#include "app/occurrence_panel.h"
+#include "app/viewer_commands.h"
+#include "imported_corpus_codes.h"
+#include "output_fakes.h"
+#include "command_line.h"
+#include "texto_commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace cp::test {
+namespace {
+
+// "furto" in the title's heading, in the caput and the § 1º of Art. 1º, and
+// struck in Art. 2º; the procedure code holds it once, and "noturno" never.
+const std::string kPenal =
+    "<html><body>"
+    "<p><A NAME=\"PARTE GERAL\"></A>PARTE GERAL</p>"
+    "<p><A NAME=\"T\xCDTULO I - DO FURTO\"></A>T\xCDTULO I - DO FURTO</p>"
+    "<p><A NAME=\"Art. 1\xBA\"></A>Art. 1\xBA - Subtrair coisa alheia m\xF3vel: furto.</p>"
+    "<p>\xA7 1\xBA - O furto praticado durante o repouso noturno.</p>"
+    "<p><A NAME=\"Art. 2\xBA\"></A>Art. 2\xBA - <strike>Furto de uso.</strike> Revogado.</p>"
+    "</body></html>";
+const std::string kPenalIndex = "PARTE GERAL\r\nT\xCDTULO I - DO FURTO\r\nArt. 1\xBA\r\nArt. 2\xBA\r\n";
+const std::string kProcedure =
+    "<html><body><p><A NAME=\"LIVRO I\"></A>LIVRO I</p>"
+    "<p><A NAME=\"Art. 10\"></A>Art. 10 - A coisa furtada ou o furto.</p></body></html>";
+const std::string kProcedureIndex = "LIVRO I\r\nArt. 10\r\n";
+
+class OccurrencePanelTest : public OutputWindowTest {
+protected:
+    void SetUp() override {
+        OutputWindowTest::SetUp();
+        WriteCodes(kPenal, kPenalIndex, kProcedure, kProcedureIndex);
+    }
+
+    void WriteCodes(std::string_view penal, std::string_view penalIndex, std::string_view procedure,
+                    std::string_view procedureIndex) {
+        directory.Write("cpenal.htm", penal);
+        directory.Write("cpenal.idx", penalIndex);
+        directory.Write("cpropenal.htm", procedure);
+        directory.Write("cpropenal.idx", procedureIndex);
+    }
+
+    TformCivil& OpenActive() {
+        TformCivil& form = OpenWithFakes();
+        form.resize(800, 560);
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        return form;
+    }
+
+    OccurrencePanel& Panel() const { return *window->occurrencePanel; }
+    OccurrenceView& List() const { return *Panel().view; }
+    int Rows() const { return Panel().model->rowCount(); }
+    int CurrentRow() const { return List().currentIndex().row(); }
+    QString Counts() const { return Panel().counts->text(); }
+    // The counts line as read, its link's markup aside.
+    QString CountsRead() const {
+        QString text = Counts();
+        return text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    }
+
+    void Search(const QString& text) {
+        if (window->InSearchMode()) window->bFind->click();
+        window->bFind->click();
+        window->FindDlg->textField->setText(text);
+        window->FindDlg->findButton->click();
+        // The dialog had the activation; a person's window manager gives it back.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
+        // The list is built once the result is on screen.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Panel().Complete(); }));
+    }
+
+    // Ctrl+Shift+F where the focus is.
+    void ToggleList() {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(focus, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Panel().Complete(); }));
+    }
+
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+    }
+
+    QString Current() const { return window->DisplayTree->currentItem()->text(0); }
+    QString Selected() const { return window->html->textCursor().selectedText(); }
+    QString SelectedLine() const { return window->html->textCursor().block().text(); }
+    QString RowText(int row) const { return Panel().model->RowText(row); }
+};
+
+TEST_F(OccurrencePanelTest, HiddenAtStartAndShownByCtrlShiftFWithTheFocusOnItsFirstRow) {
+    TformCivil& form = OpenActive();
+    EXPECT_TRUE(Panel().isHidden());
+    Search("furto");
+    EXPECT_TRUE(Panel().isHidden());
+    ToggleList();
+    ASSERT_TRUE(Panel().isVisible());
+    EXPECT_TRUE(form.occurrencePanel->toggle->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), &List());
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_EQ(CurrentRow(), 0);
+    EXPECT_EQ(List().selectionModel()->selectedRows().size(), 1);
+
+    ToggleList();
+    EXPECT_TRUE(Panel().isHidden());
+    EXPECT_FALSE(form.occurrencePanel->toggle->isChecked());
+}
+
+TEST_F(OccurrencePanelTest, TheTextViewsMenuOffersTheList) {
+    TformCivil& form = OpenActive();
+    const QList<QAction*> entries = MenuActions(form);
+    EXPECT_TRUE(entries.contains(form.occurrencePanel->toggle));
+    EXPECT_EQ(form.occurrencePanel->toggle->text(), "Ocorrências");
+}
+
+TEST_F(OccurrencePanelTest, RowsCiteTheirPartInTheOrderOfTheCodeAndTellStruckWording) {
+    OpenActive();
+    Search("furto");
+    ToggleList();
+    ASSERT_EQ(Rows(), 4);
+    EXPECT_EQ(RowText(0), "Parte Geral, Título I\tTÍTULO I - DO FURTO Art. 1º - Subtrair coisa alhe…");
+    EXPECT_EQ(RowText(1), "art. 1º, caput\t… Subtrair coisa alheia móvel: furto. § 1º - O furto praticado dur…");
+    EXPECT_EQ(RowText(2), "art. 1º, § 1º\t…alheia móvel: furto. § 1º - O furto praticado durante o repouso n…");
+    EXPECT_EQ(RowText(3), "art. 2º, caput\tArt. 2º - Furto de uso. Revogado.");
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(Panel().model->index(row).data(OccurrenceModel::StruckRole).toBool(), row == 3) << row;
+}
+
+TEST_F(OccurrencePanelTest, UpDownAndCtrlAMoveThroughAndSelectTheRows) {
+    OpenActive();
+    Search("furto");
+    ToggleList();
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(CurrentRow(), 2);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(CurrentRow(), 1);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(List().selectionModel()->selectedRows().size(), 4);
+    // Ctrl+A selected the rows, not the text shown.
+    EXPECT_TRUE(Selected().isEmpty());
+}
+
+TEST_F(OccurrencePanelTest, EnterAndAClickShowTheRowsHeadingAndSelectItsOccurrenceAsF3Does) {
+    OpenActive();
+    Search("furto");
+    ToggleList();
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Current(), "Art. 1º");
+    EXPECT_EQ(Selected(), "furto");
+    EXPECT_EQ(SelectedLine(), "§ 1º - O furto praticado durante o repouso noturno.");
+    EXPECT_EQ(QApplication::focusWidget(), &List());
+
+    const QRect first = List().visualRect(Panel().model->index(0));
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(CurrentRow(), 0);
+    EXPECT_EQ(Current(), "TÍTULO I - DO FURTO");
+    EXPECT_EQ(Selected(), "FURTO");
+
+    const QRect last = List().visualRect(Panel().model->index(3));
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, last.center());
+    EXPECT_EQ(Current(), "Art. 2º");
+    EXPECT_EQ(Selected(), "Furto");
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(OccurrencePanelTest, F3AndShiftF3MoveTheCurrentRowAlong) {
+    OpenActive();
+    Search("furto");
+    ToggleList();
+    // Showing the list selects nothing in the text: F3 begins at the first
+    // row, and walks the part's section that the tree shows.
+    const int expected[] = {0, 1, 2, 3, 3};
+    for (const int row : expected) {
+        Press(Qt::Key_F3);
+        EXPECT_EQ(CurrentRow(), row);
+    }
+    EXPECT_EQ(Selected(), "Furto");
+    Press(Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(CurrentRow(), 2);
+    EXPECT_EQ(SelectedLine(), "§ 1º - O furto praticado durante o repouso noturno.");
+
+    // From a row the walk goes on in the row's heading.
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Current(), "Art. 1º");
+    Press(Qt::Key_F3);
+    EXPECT_EQ(CurrentRow(), 2);
+    Press(Qt::Key_F3);
+    EXPECT_EQ(CurrentRow(), 3);
+    EXPECT_EQ(Current(), "Art. 2º");
+    EXPECT_EQ(Selected(), "Furto");
+    // Moving the row along leaves the focus in the list.
+    EXPECT_EQ(QApplication::focusWidget(), &List());
+}
+
+TEST_F(OccurrencePanelTest, CtrlCInTheListCopiesItsRowsAndWinsOverCopiar) {
+    OpenActive();
+    Search("furto");
+    ToggleList();
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down, Qt::ShiftModifier);
+    Press(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(clipboard.texts.size(), 1);
+    EXPECT_EQ(clipboard.texts.last(), RowText(1) + "\n" + RowText(2));
+    EXPECT_EQ(clipboard.texts.last().count('\t'), 2);
+
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.texts.last().split('\n').size(), 4);
+
+    // Elsewhere Ctrl+C is Copiar again.
+    window->html->setFocus();
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(clipboard.texts.last().contains('\t'));
+}
+
+TEST_F(OccurrencePanelTest, TheCountsLineCountsArticlesAndTitlesAndLinksToTheOtherCode) {
+    TformCivil& form = OpenActive();
+    Search("furto");
+    ToggleList();
+    EXPECT_EQ(CountsRead(), "3 ocorrências em 2 artigos e 1 em títulos; também 1 no Código de Processo Penal");
+
+    emit Panel().counts->linkActivated(QStringLiteral("#"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.cCodigo->currentIndex() == 1 && Rows() == 1 && Panel().Complete(); }));
+    EXPECT_EQ(form.FindDlg->textField->text(), "furto");
+    EXPECT_EQ(CountsRead(), "1 ocorrência em 1 artigo; também 4 no Código Penal");
+    EXPECT_TRUE(Panel().isVisible());
+}
+
+TEST_F(OccurrencePanelTest, OutsideSearchModeTheListIsEmptyAndSaysSo) {
+    TformCivil& form = OpenActive();
+    ToggleList();
+    EXPECT_EQ(Counts(), "Nenhuma busca em andamento");
+    EXPECT_EQ(Rows(), 0);
+
+    Search("furto");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Rows(), 4);
+    form.bFind->click();  // Finalizar Busca
+    EXPECT_FALSE(form.InSearchMode());
+    EXPECT_EQ(Counts(), "Nenhuma busca em andamento");
+    EXPECT_EQ(Rows(), 0);
+    // Shown for the run.
+    EXPECT_TRUE(Panel().isVisible());
+    form.cCodigo->setCurrentIndex(1);
+    EXPECT_TRUE(Panel().isVisible());
+    EXPECT_EQ(Counts(), "Nenhuma busca em andamento");
+}
+
+TEST_F(OccurrencePanelTest, HidingStruckWordingTakesItsRowsOutAndTheListFollows) {
+    TformCivil& form = OpenActive();
+    Search("furto");
+    ToggleList();
+    ASSERT_EQ(Rows(), 4);
+    form.viewerCommands->hideRevoked->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Panel().Complete(); }));
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_TRUE(CountsRead().startsWith("2 ocorrências em 1 artigo e 1 em títulos"));
+    Press(Qt::Key_F3);
+    for (int row = 0; row < Rows(); ++row) EXPECT_FALSE(RowText(row).isEmpty());
+    List().repaint();
+
+    form.viewerCommands->hideRevoked->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Panel().Complete(); }));
+    EXPECT_EQ(Rows(), 4);
+}
+
+TEST_F(OccurrencePanelTest, AMissNamesWhatTheOtherCodeHolds) {
+    TformCivil& form = OpenActive();
+    form.cCodigo->setCurrentIndex(1);
+    Search("noturno");
+    EXPECT_EQ(messages.errors, QStringList{"Palavra chave não encontrada\nO Código Penal tem 1 ocorrência."});
+
+    messages.errors.clear();
+    Search("xyzzy");
+    EXPECT_EQ(messages.errors, QStringList{"Palavra chave não encontrada"});
+}
+
+// On both real codes.
+class RealCodesOccurrencePanelTest : public OccurrencePanelTest {
+protected:
+    void SetUp() override {
+        OutputWindowTest::SetUp();
+        const ImportedCorpusCodes* codes = CorpusCodes();
+        if (!codes) GTEST_SKIP() << "corpus not found in " << CORPUS_DIR;
+        WriteCodes(codes->penal->document, codes->penal->index, codes->procedure->document, codes->procedure->index);
+    }
+};
+
+TEST_F(RealCodesOccurrencePanelTest, ViolenciaCountsItsOccurrencesInBothCodesAndTheLinkSearchesTheOther) {
+    TformCivil& form = OpenActive();
+    Search(QStringLiteral("violência"));
+    ToggleList();
+    EXPECT_EQ(Rows(), 95);
+    EXPECT_EQ(CountsRead(), "95 ocorrências em 53 artigos; também 17 no Código de Processo Penal");
+
+    emit Panel().counts->linkActivated(QStringLiteral("#"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.cCodigo->currentIndex() == 1 && Rows() == 17 && Panel().Complete(); }));
+    EXPECT_TRUE(CountsRead().endsWith("; também 95 no Código Penal")) << CountsRead().toStdString();
+}
+
+TEST_F(RealCodesOccurrencePanelTest, PrisaoPreventivaCountsItsHeadingApart) {
+    TformCivil& form = OpenActive();
+    form.cCodigo->setCurrentIndex(1);
+    Search(QStringLiteral("prisão preventiva"));
+    ToggleList();
+    EXPECT_EQ(Rows(), 28);
+    EXPECT_TRUE(CountsRead().startsWith("27 ocorrências em ")) << CountsRead().toStdString();
+    EXPECT_TRUE(CountsRead().endsWith(" artigos e 1 em títulos")) << CountsRead().toStdString();
+}
+
+TEST_F(RealCodesOccurrencePanelTest, EveryRowShowsItsOccurrenceAsF3Does) {
+    OpenActive();
+    Search(QStringLiteral("violência"));
+    ToggleList();
+    ASSERT_EQ(Rows(), 95);
+    // F3 visits the rows one by one.
+    for (int row = 0; row < Rows(); ++row) {
+        Press(Qt::Key_F3);
+        ASSERT_EQ(CurrentRow(), row);
+        ASSERT_EQ(Selected().toLower(), "violência") << row;
+    }
+}
+
+// The rows of `busca CODE FIND --ocorrencias` are the marks F3 visits, one
+// for one, and the counts line counts them.
+TEST_F(RealCodesOccurrencePanelTest, F3VisitsTheCompanionsRowsOneForOneAndTheCountsAgree) {
+    const struct {
+        int code;
+        const char* find;
+        bool wholeWords;
+    } searches[] = {
+        {0, "violência", false}, {1, "prisão preventiva", false}, {1, "art. 41", true}, {0, "§ 4º", false},
+    };
+    TformCivil& form = OpenActive();
+    ToggleList();
+    for (const auto& search : searches) {
+        SCOPED_TRACE(search.find);
+        std::vector<std::string> args = {"--dados", directory.AppPath() + "dados"};
+        if (search.wholeWords) args.push_back("--palavras-inteiras");
+        args.insert(args.end(), {"busca", search.code == 0 ? "penal" : "processo", search.find, "--ocorrencias"});
+        std::ostringstream out, err;
+        ASSERT_EQ(texto::RunTexto(args, out, err), texto::kExitSuccess) << err.str();
+        const QStringList lines = QString::fromStdString(out.str()).split('\n', Qt::SkipEmptyParts);
+
+        form.cCodigo->setCurrentIndex(search.code);
+        form.FindDlg->wholeWordsBox->setChecked(search.wholeWords);
+        Search(QString::fromUtf8(search.find));
+        ASSERT_EQ(Rows(), lines.size());
+        QStringList visited;
+        std::set<QString> articles;
+        int inArticles = 0;
+        for (int row = 0; row < Rows(); ++row) {
+            Press(Qt::Key_F3);
+            ASSERT_EQ(CurrentRow(), row);
+            const QModelIndex index = Panel().model->index(row);
+            const QString context = index.data(OccurrenceModel::ContextRole).toString();
+            const int begin = index.data(OccurrenceModel::ContextBeginRole).toInt();
+            const int end = index.data(OccurrenceModel::ContextEndRole).toInt();
+            const QString citation = index.data(Qt::DisplayRole).toString();
+            visited.append(citation + '\t' + context.left(begin) + "«" + context.mid(begin, end - begin) + "»" +
+                           context.mid(end));
+            // The viewer keeps the page's no-break spaces and raised ordinals.
+            const QString selected = Selected().replace(QChar(0xA0), ' ').replace("°", "º").replace(QRegularExpression("(\\d)o$"), "\\1º");
+            ASSERT_EQ(selected.toLower(), context.mid(begin, end - begin).toLower()) << row;
+            if (citation.startsWith("art. ")) {
+                ++inArticles;
+                articles.insert(citation.section(',', 0, 0));
+            }
+        }
+        EXPECT_EQ(visited, lines);
+        const QString counts = FromCp1252(CountsText({static_cast<std::size_t>(inArticles), articles.size(),
+                                                      static_cast<std::size_t>(Rows() - inArticles)}));
+        EXPECT_TRUE(CountsRead().startsWith(counts)) << CountsRead().toStdString() << " / " << counts.toStdString();
+    }
+}
+
+TEST_F(RealCodesOccurrencePanelTest, AMissInTheProcedureCodeNamesThePenalCodesCount) {
+    TformCivil& form = OpenActive();
+    form.cCodigo->setCurrentIndex(1);
+    Search(QStringLiteral("feminicídio"));
+    EXPECT_EQ(messages.errors, QStringList{"Palavra chave não encontrada\nO Código Penal tem 3 ocorrências."});
+}
+
+}  // namespace
+}  // namespace cp::test

@@ -1,0 +1,183 @@
+// Redações and Texto em... in the main window over both codes imported with
+// their non-compiled pages from the shared corpus.
+#include "app/html_viewer.h"
+#include "app/reader_tools.h"
+#include "app/wording_commands.h"
+#include "app/wordings_panel.h"
+#include "code_import.h"
+#include "corpus_pages.h"
+#include "output_fakes.h"
+#include "wording_pages.h"
+#include "wordings/wordings_file.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextCursor>
+
+#include <array>
+#include <memory>
+
+namespace cp::test {
+namespace {
+
+class FakeWordingDialogs : public WordingDialogs {
+public:
+    std::optional<QString> AskDate(QWidget*, const QString&) override { return answer; }
+    std::optional<QString> answer;
+};
+
+struct ImportedFiles {
+    std::array<ImportedCode, 2> codes;
+    std::array<std::string, 2> wordings;
+};
+
+class WordingCommandsTest : public OutputWindowTest {
+protected:
+    static void SetUpTestSuite() {
+        const std::string pages[4] = {ReadCorpusFile(kPenalPage), ReadCorpusFile(kProcedurePage),
+                                      ReadCorpusFile(kPenalWordingPage), ReadCorpusFile(kProcedureWordingPage)};
+        for (const std::string& page : pages)
+            if (page.empty()) return;
+        files_ = std::make_unique<ImportedFiles>();
+        files_->codes[0] = ImportCodePage(pages[0]);
+        files_->codes[1] = ImportCodePage(pages[1]);
+        const std::vector<ImportedCode> codes(files_->codes.begin(), files_->codes.end());
+        for (int code = 0; code < 2; ++code) {
+            const ImportedWordingPage page = ImportWordingPage(pages[2 + code], codes);
+            files_->wordings[code] = WriteWordingsFile(
+                BuildCodeWordings(code, BuildCodeParts(page.page), BuildCodeParts(codes[code].document)), "");
+        }
+    }
+    static void TearDownTestSuite() { files_.reset(); }
+    void SetUp() override {
+        if (!files_) GTEST_SKIP() << "corpus not found in " << CORPUS_DIR;
+        directory.Write("cpenal.htm", files_->codes[0].document);
+        directory.Write("cpenal.idx", files_->codes[0].index);
+        directory.Write("cpropenal.htm", files_->codes[1].document);
+        directory.Write("cpropenal.idx", files_->codes[1].index);
+        if (withWordings_) {
+            directory.Write("cpenal.red", files_->wordings[0]);
+            directory.Write("cpropenal.red", files_->wordings[1]);
+        }
+        OpenWithFakes();
+        window->wordingCommands->SetDialogs(dialogs);
+    }
+    WordingCommands& Commands() { return *window->wordingCommands; }
+    void CaretAt(const QString& text) {
+        QTextCursor cursor = window->html->document()->find(text);
+        ASSERT_FALSE(cursor.isNull()) << text.toStdString();
+        cursor.clearSelection();
+        window->html->setTextCursor(cursor);
+    }
+    QStringList Listed() const {
+        QStringList items;
+        for (int i = 0; i < window->wordingCommands->panel->list->count(); ++i)
+            items << window->wordingCommands->panel->list->item(i)->text();
+        return items;
+    }
+
+    FakeWordingDialogs dialogs;
+    bool withWordings_ = true;
+    static std::unique_ptr<ImportedFiles> files_;
+};
+
+std::unique_ptr<ImportedFiles> WordingCommandsTest::files_;
+
+TEST_F(WordingCommandsTest, RedacoesListsEveryWordingOfThePartUnderTheCaretWithItsAct) {
+    window->readerTools->GoToArticle("157");
+    CaretAt(QStringLiteral("Se da violência resulta:"));
+    Commands().wordings->trigger();
+    ASSERT_TRUE(Commands().panel && Commands().panel->isVisible());
+    EXPECT_EQ(Listed(), (QStringList{"Redação original (1940)", "Lei nº 8.072, de 25/07/1990",
+                                     "Lei nº 9.426, de 1996 (data incerta)", "Lei nº 13.654, de 2018 (data incerta)"}));
+    EXPECT_TRUE(Commands().panel->heading->text().contains("art. 157, § 3º"));
+    // Two selected: the diff, what went struck.
+    QListWidget& list = *Commands().panel->list;
+    list.clearSelection();
+    list.item(0)->setSelected(true);
+    list.item(1)->setSelected(true);
+    const QString diff = Commands().panel->text->toHtml();
+    EXPECT_TRUE(diff.contains("line-through")) << diff.toStdString();
+    EXPECT_TRUE(Commands().panel->text->toPlainText().contains("vinte"));
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(WordingCommandsTest, TextoEmShowsTheSectionAsItReadAndTextoAtualReturns) {
+    window->readerTools->GoToArticle("75");
+    dialogs.answer = QStringLiteral("10/03/2018");
+    Commands().textOnDate->trigger();
+    EXPECT_TRUE(Shown().contains("30 (trinta) anos")) << Shown().toStdString();
+    EXPECT_FALSE(Shown().contains("40 (quarenta) anos"));
+    ASSERT_TRUE(Commands().bannerBar->isVisible());
+    EXPECT_TRUE(Commands().banner->text().startsWith(
+        "Texto em 10/03/2018, reconstituído das redações anteriores pela data das leis, não pela sua vigência; "
+        "confira no DOU"));
+    // The citation says which day the text is of.
+    window->readerTools->CopyWithReference();
+    ASSERT_FALSE(clipboard.texts.isEmpty());
+    EXPECT_TRUE(clipboard.texts.back().contains("(redação vigente em 10/03/2018)"));
+
+    Commands().currentText->trigger();
+    EXPECT_TRUE(Shown().contains("40 (quarenta) anos"));
+    EXPECT_FALSE(Commands().bannerBar->isVisible());
+    EXPECT_FALSE(Commands().ShownDay());
+}
+
+TEST_F(WordingCommandsTest, ThePrintoutIsOfTheTextShownWithItsBanner) {
+    window->readerTools->GoToArticle("75");
+    dialogs.answer = QStringLiteral("10/03/2018");
+    Commands().textOnDate->trigger();
+    window->bPrint->click();
+    const QString printed = printer.canvas.drawn.join(' ').simplified();
+    EXPECT_TRUE(printed.contains("Texto em 10/03/2018")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("30 (trinta) anos"));
+    EXPECT_FALSE(printed.contains("40 (quarenta) anos"));
+
+    Commands().ShowCurrentText();
+    window->bPrint->click();
+    // The printout breaks its lines where it will: the words alone are compared.
+    EXPECT_TRUE(printer.canvas.drawn.join(' ').simplified().contains("40 (quarenta) anos"));
+}
+
+TEST_F(WordingCommandsTest, APartNotYetIncludedIsLeftOutAndItsUncertainDateNamed) {
+    window->readerTools->GoToArticle("121-A");
+    ASSERT_TRUE(Shown().contains("Art. 121-A"));
+    dialogs.answer = QStringLiteral("01/01/2024");
+    Commands().textOnDate->trigger();
+    EXPECT_FALSE(Shown().contains("Art. 121-A")) << Shown().toStdString();
+    EXPECT_TRUE(Commands().banner->text().contains("art. 121-A (Lei nº 14.994, de 2024)")) << Commands().banner->text().toStdString();
+    // Another heading keeps the day: the feminicide was still Art. 121's.
+    window->readerTools->GoToArticle("121");
+    EXPECT_TRUE(Shown().contains("contra a mulher por razões da condição de sexo feminino")) << Shown().toStdString();
+    Commands().bCurrentText->click();
+    EXPECT_FALSE(Shown().contains("contra a mulher por razões da condição de sexo feminino"));
+}
+
+TEST_F(WordingCommandsTest, ADateThatIsNoDayIsRefusedAndNothingChanges) {
+    dialogs.answer = QStringLiteral("31/02/2020");
+    Commands().textOnDate->trigger();
+    EXPECT_EQ(messages.errors.size(), 1);
+    EXPECT_FALSE(Commands().ShownDay());
+    dialogs.answer.reset();
+    Commands().textOnDate->trigger();
+    EXPECT_FALSE(Commands().ShownDay());
+}
+
+class NoWordingsTest : public WordingCommandsTest {
+protected:
+    NoWordingsTest() { withWordings_ = false; }
+};
+
+TEST_F(NoWordingsTest, TheCommandsSayThatNoWordingsWereImported) {
+    Commands().wordings->trigger();
+    Commands().textOnDate->trigger();
+    ASSERT_EQ(messages.errors.size(), 2);
+    EXPECT_TRUE(messages.errors[0].startsWith("Nenhuma redação anterior foi importada"));
+    EXPECT_FALSE(Commands().ShownDay());
+}
+
+}  // namespace
+}  // namespace cp::test

@@ -1,0 +1,46 @@
+#include "search/occurrence_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cp {
+namespace {
+
+TEST(CountsTextTest, CountsOccurrencesInArticlesThenThoseInHeadings) {
+    const struct {
+        OccurrenceCounts counts;
+        const char* text;
+    } cases[] = {
+        {{95, 53, 0}, "95 ocorr\xEAncias em 53 artigos"},
+        {{1, 1, 0}, "1 ocorr\xEAncia em 1 artigo"},
+        {{27, 20, 1}, "27 ocorr\xEAncias em 20 artigos e 1 em t\xEDtulos"},
+        {{0, 0, 3}, "3 ocorr\xEAncias em t\xEDtulos"},
+        {{0, 0, 1}, "1 ocorr\xEAncia em t\xEDtulos"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CountsText(c.counts), c.text);
+}
+
+TEST(HeadingPathTest, NamesEachListedAncestorByItsKeywordAndNumber) {
+    const std::vector<std::string_view> penal = {"PARTE ESPECIAL", "T\xCDTULO IX - DOS CRIMES", "CAP\xCDTULO \xDANICO",
+                                                 "Art. 1\xBA"};
+    const std::vector<std::string_view> procedure = {"LIVRO I - DO PROCESSO EM GERAL", "T\xCDTULO II. DO INQU\xC9RITO",
+                                                     "CAP\xCDTULO III \x96 DA PRIS\xC3O", "Se\xE7\xE3o 4"};
+    const struct {
+        const std::vector<std::string_view>* listed;
+        std::size_t heading;
+        const char* path;
+    } cases[] = {
+        {&penal, 0, "Parte Especial"},
+        {&penal, 1, "Parte Especial, T\xEDtulo IX"},
+        {&penal, 2, "Parte Especial, T\xEDtulo IX, Cap\xEDtulo \xDAnico"},
+        {&procedure, 2, "Livro I, T\xEDtulo II, Cap\xEDtulo III"},
+        {&procedure, 3, "Livro I, T\xEDtulo II, Cap\xEDtulo III, Se\xE7\xE3o 4"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HeadingPath(*c.listed, c.heading), c.path) << c.path;
+}
+
+}  // namespace
+}  // namespace cp
