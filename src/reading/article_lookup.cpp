@@ -24,8 +24,12 @@ std::vector<std::string> PathTo(const StructureTree& tree, StructureTree::NodeId
 
 PartLookup LookUpPart(const StructureTree& index, const CodeParts& parts, const PartQuery& query) {
     PartLookup lookup;
-    lookup.articleListed = FindArticle(index, query.article).has_value();
+    const std::optional<StructureTree::NodeId> listed = FindArticle(index, query.article);
+    lookup.articleListed = listed.has_value();
     lookup.article = parts.FindArticle(query.article);
+    if (listed && !lookup.article)
+        if (const std::optional<ArticleHeading> heading = ParseArticleHeading(index.At(*listed).text))
+            lookup.range = parts.FindArticle({heading->first, heading->letters});
     lookup.asksPart = query.id != ArticleId(query.article);
     if (lookup.article && lookup.asksPart)
         if (const ArticlePart* part = lookup.article->FindPart(query.id))

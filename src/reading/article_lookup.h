@@ -24,6 +24,11 @@ struct PartLookup {
     bool articleListed = false;
     const Article* article = nullptr;
     std::optional<std::size_t> part;  // none when the query asks the article alone
+    // When the index lists the article only through a range heading ("Art.
+    // 556 a 560" for 558) and the page has no article of its own for it: the
+    // page's article where the range is written, which carries the range's
+    // text ("Art. 556. a Art. 560 (Revogado ...)"); none otherwise.
+    const Article* range = nullptr;
     bool asksPart = false;
     bool Found() const { return articleListed && (!asksPart || part); }
 };

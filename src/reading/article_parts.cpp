@@ -48,6 +48,8 @@ bool IsPenaltyLine(std::string_view text) {
 // sentence end unless a note follows ("... de vulnerável. (Redação dada
 // ...)"). Its notes do not count.
 bool IsRubricaLike(const ShownParagraph& paragraph) {
+    // Without its notes it begins as it does, or behind a note at its start.
+    if (paragraph.text.empty() || (paragraph.text.front() != '(' && !IsCapital(paragraph.text.front()))) return false;
     const std::string text = TextWithoutNotes(paragraph.text);
     if (text.empty() || text.size() > kLongestRubrica || !IsCapital(text.front()) || !HasLowerCase(text)) return false;
     if (IsPenaltyLine(text) || HeadingLevel(text) != kLevelWithoutKeyword) return false;
@@ -58,6 +60,7 @@ bool IsRubricaLike(const ShownParagraph& paragraph) {
 
 // A line of notes alone: "(Incluído pela Lei nº 13.964, de 2019) (Vigência)".
 bool IsNotesOnly(const ShownParagraph& paragraph) {
+    if (!paragraph.text.empty() && paragraph.text.front() != '(' && paragraph.text.front() != '.') return false;
     const std::string text = TextWithoutNotes(paragraph.text);
     return text.find_first_not_of(" .") == std::string::npos;
 }
@@ -147,8 +150,7 @@ void AddPart(Article& article, const std::vector<ShownParagraph>& paragraphs, co
     part.struck = true;
     for (std::size_t i = part.firstParagraph; i < part.endParagraph; ++i) {
         part.struck = part.struck && paragraphs[i].struck;
-        const std::vector<PartNote> notes = NotesIn(paragraphs[i].text, i);
-        part.notes.insert(part.notes.end(), notes.begin(), notes.end());
+        AddNotesIn(paragraphs[i].text, i, part.notes);
     }
     open.push_back(article.parts.size());
     article.parts.push_back(std::move(part));

@@ -3,6 +3,7 @@
 #include "text/cp1252.h"
 #include "text/letter_accents.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -18,8 +19,7 @@ std::string Folded(std::string_view text) {
     return folded;
 }
 
-std::optional<NoteKind> KindOf(std::string_view foldedContent) {
-    static constexpr std::array<std::pair<std::string_view, NoteKind>, 14> kOpenings = {{
+constexpr std::array<std::pair<std::string_view, NoteKind>, 14> kOpenings = {{
         {"REDACAO", NoteKind::NewWording},
         {"INCLUID", NoteKind::Inclusion},
         {"ACRESCID", NoteKind::Inclusion},
@@ -34,7 +34,12 @@ std::optional<NoteKind> KindOf(std::string_view foldedContent) {
         {"SUSPENS", NoteKind::Other},
         {"DECLARAD", NoteKind::Other},
         {"EXECUCAO SUSPENSA", NoteKind::Other},
-    }};
+}};
+constexpr std::size_t kLongestOpening = std::max_element(kOpenings.begin(), kOpenings.end(), [](const auto& a, const auto& b) {
+                                            return a.first.size() < b.first.size();
+                                        })->first.size();
+
+std::optional<NoteKind> KindOf(std::string_view foldedContent) {
     for (const auto& [opening, kind] : kOpenings)
         if (foldedContent.starts_with(opening)) return kind;
     return std::nullopt;
@@ -90,22 +95,29 @@ std::optional<PartNote> BareNoteAtEnd(std::string_view text, std::size_t from) {
 
 }  // namespace
 
-std::vector<PartNote> NotesIn(std::string_view text, std::size_t paragraph) {
-    std::vector<PartNote> notes;
+void AddNotesIn(std::string_view text, std::size_t paragraph, std::vector<PartNote>& notes) {
+    const std::size_t firstNew = notes.size();
     for (std::size_t open = text.find('('); open != std::string_view::npos; open = text.find('(', open + 1)) {
         const std::size_t end = ClosingParenthesis(text, open);
         if (end == std::string_view::npos) break;
         const std::string_view content = Trimmed(text.substr(open + 1, end - open - 2));
+        // Most parentheses are the law's own words: their opening tells, before all of them is folded.
+        if (!KindOf(Folded(content.substr(0, kLongestOpening)))) continue;
         const std::string folded = Folded(content);
-        const std::optional<NoteKind> kind = KindOf(folded);
-        if (!kind) continue;
-        notes.push_back({*kind, ActOf(content, folded, *kind), paragraph, open, end});
+        const NoteKind kind = *KindOf(folded);
+        notes.push_back({kind, ActOf(content, folded, kind), paragraph, open, end});
         open = end - 1;
     }
-    if (std::optional<PartNote> bare = BareNoteAtEnd(text, notes.empty() ? 0 : notes.back().end)) {
+    const bool found = notes.size() > firstNew;
+    if (std::optional<PartNote> bare = BareNoteAtEnd(text, found ? notes.back().end : 0)) {
         bare->paragraph = paragraph;
         notes.push_back(std::move(*bare));
     }
+}
+
+std::vector<PartNote> NotesIn(std::string_view text, std::size_t paragraph) {
+    std::vector<PartNote> notes;
+    AddNotesIn(text, paragraph, notes);
     return notes;
 }
 

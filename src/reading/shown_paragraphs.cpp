@@ -7,7 +7,9 @@
 #include "text/ordinals.h"
 #include "text/struck_text.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace cp {
 namespace {
@@ -15,27 +17,67 @@ namespace {
 
 constexpr bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0xA0; }
 
+// Bytes that show as themselves whatever stands around them: no blank, no
+// character reference, nothing that can be an ordinal indicator. Runs of them,
+// most of a page, are taken whole. With `raised`, inside `<sup>`, where an o
+// or an a can be an indicator.
+constexpr std::array<bool, 256> MakePlainTable(bool raised) {
+    std::array<bool, 256> plain{};
+    for (std::size_t c = 0; c < plain.size(); ++c) {
+        const auto byte = static_cast<unsigned char>(c);
+        plain[c] = byte != '&' && !IsBlank(byte) && OrdinalAfterDigit(byte, raised) == 0;
+    }
+    return plain;
+}
+constexpr std::array<bool, 256> kPlain = MakePlainTable(false);
+constexpr std::array<bool, 256> kPlainRaised = MakePlainTable(true);
+
+// A tag's name in lower case, as the lists below write them; empty when it is
+// longer than any of them.
+struct LowerName {
+    explicit LowerName(std::string_view name) {
+        if (name.size() > letters.size()) return;
+        for (std::size_t i = 0; i < name.size(); ++i)
+            letters[i] = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+        size = name.size();
+    }
+    std::string_view View() const { return {letters.data(), size}; }
+
+    std::array<char, 10> letters{};
+    std::size_t size = 0;
+};
+
 // Elements at whose start and end a browser breaks the line.
-bool BreaksParagraph(std::string_view name) {
+bool BreaksParagraph(std::string_view lowerName) {
     static constexpr std::array<std::string_view, 27> kBreaking = {
         "p",  "div", "li", "td", "th", "tr", "table", "blockquote", "center", "h1", "h2", "h3", "h4", "h5",
         "h6", "hr",  "br", "ul", "ol", "dl", "dt",    "dd",         "body",   "head", "title", "pre", "caption",
     };
-    if (name.size() > 10) return false;
-    for (const std::string_view breaking : kBreaking)
-        if (EqualIgnoringCase(name, breaking)) return true;
-    return false;
+    // Most tags of a page (span, font, a, sup) begin with a letter that none of these begins with.
+    static constexpr std::uint32_t kFirstLetters = [] {
+        std::uint32_t letters = 0;
+        for (const std::string_view breaking : kBreaking) letters |= std::uint32_t{1} << (breaking.front() - 'a');
+        return letters;
+    }();
+    if (lowerName.empty() || lowerName.front() < 'a' || lowerName.front() > 'z' ||
+        (kFirstLetters & (std::uint32_t{1} << (lowerName.front() - 'a'))) == 0)
+        return false;
+    return std::find(kBreaking.begin(), kBreaking.end(), lowerName) != kBreaking.end();
 }
 
-bool IsRawTextElement(std::string_view name) {
-    return EqualIgnoringCase(name, "script") || EqualIgnoringCase(name, "style") || EqualIgnoringCase(name, "title");
+bool IsRawTextElement(std::string_view lowerName) {
+    return lowerName == "script" || lowerName == "style" || lowerName == "title";
 }
+
+// About what the codes' pages hold for each paragraph, markup included.
+constexpr std::size_t kBytesPerParagraph = 200;
 
 class ParagraphBuilder {
 public:
     ParagraphBuilder(std::string_view html, bool mapCharacters) : html_(html), map_(mapCharacters) {}
 
     std::vector<ShownParagraph> Build() {
+        paragraphs_.reserve(html_.size() / kBytesPerParagraph);
         HtmlScanner scanner(html_);
         while (!scanner.AtEnd()) {
             const HtmlToken token = scanner.Next();
@@ -55,25 +97,40 @@ private:
     std::size_t Offset(std::string_view part) const { return static_cast<std::size_t>(part.data() - html_.data()); }
 
     void StartTag(const HtmlToken& token, HtmlScanner& scanner) {
-        if (IsRawTextElement(token.name)) {
+        const LowerName name(token.name);
+        if (IsRawTextElement(name.View())) {
             EndParagraph();
             scanner.RawTextThrough(token.name);
             return;
         }
-        if (BreaksParagraph(token.name)) EndParagraph();
+        if (BreaksParagraph(name.View())) EndParagraph();
         if (token.selfClosing) return;
         if (IsStruckElement(token.name)) ++struckDepth_;
         if (IsRaisingElement(token.name)) ++supDepth_;
     }
 
     void EndTag(const HtmlToken& token) {
-        if (BreaksParagraph(token.name)) EndParagraph();
+        if (BreaksParagraph(LowerName(token.name).View())) EndParagraph();
         if (IsStruckElement(token.name) && struckDepth_ > 0) --struckDepth_;
         if (IsRaisingElement(token.name) && supDepth_ > 0) --supDepth_;
     }
 
     void AddText(std::size_t at, std::size_t end) {
+        const std::array<bool, 256>& plain = supDepth_ > 0 ? kPlainRaised : kPlain;
         while (at < end) {
+            if (plain[static_cast<unsigned char>(html_[at])]) {
+                // A single blank between shown characters shows as itself.
+                std::size_t runEnd = at + 1;
+                for (bool afterShown = true; runEnd < end; ++runEnd) {
+                    const auto c = static_cast<unsigned char>(html_[runEnd]);
+                    if (plain[c]) afterShown = true;
+                    else if (c == ' ' && afterShown) afterShown = false;
+                    else break;
+                }
+                AddPlainRun(at, runEnd);
+                at = runEnd;
+                continue;
+            }
             const char c = html_[at];
             if (c != '&') {
                 AddCharacter(static_cast<unsigned char>(c), at, at + 1);
@@ -95,11 +152,26 @@ private:
         }
     }
 
+    // What AddCharacter does for each byte of [begin, end): plain bytes, the
+    // first one too, with single blanks between them.
+    void AddPlainRun(std::size_t begin, std::size_t end) {
+        const bool endsBlank = html_[end - 1] == ' ';
+        if (text_.empty()) source_.begin = begin;
+        source_.end = endsBlank ? end - 1 : end;
+        lastBlank_ = endsBlank;
+        lastLetter_ = endsBlank ? 0 : static_cast<unsigned char>(html_[end - 1]);
+        if (struckDepth_ == 0) anyUnstruck_ = true;
+        text_.append(html_.substr(begin, end - begin));
+        if (map_)
+            for (std::size_t at = begin; at < end; ++at) characters_.push_back({at, at + 1});
+        lastEnd_ = end;
+    }
+
     void AddCharacter(unsigned char c, std::size_t begin, std::size_t end) {
         if (IsBlank(c)) {
-            if (current_.text.empty()) return;
+            if (text_.empty()) return;
             if (lastBlank_) {
-                if (map_) current_.characters.back().end = end;
+                if (map_) characters_.back().end = end;
                 return;
             }
             lastBlank_ = true;
@@ -108,11 +180,11 @@ private:
             return;
         }
         // The ordinal as a reader sees it, by the search's own rule.
-        if (!current_.text.empty() && !lastBlank_) {
+        if (!text_.empty() && !lastBlank_) {
             if (const unsigned char ordinal = OrdinalAfter(lastLetter_, c, supDepth_ > 0); ordinal != 0) c = ordinal;
         }
-        if (current_.text.empty()) current_.source.begin = begin;
-        current_.source.end = end;
+        if (text_.empty()) source_.begin = begin;
+        source_.end = end;
         lastBlank_ = false;
         lastLetter_ = c;
         if (struckDepth_ == 0) anyUnstruck_ = true;
@@ -122,34 +194,35 @@ private:
     // A mark right behind a letter composes with it where Windows-1252 has the
     // composite; elsewhere it shows nothing.
     void AddMark(char32_t mark, std::size_t begin, std::size_t end) {
-        if (current_.text.empty() || lastBlank_ || lastEnd_ != begin) return;
+        if (text_.empty() || lastBlank_ || lastEnd_ != begin) return;
         if (lastLetter_ != 0) {
             if (const unsigned char composed = ComposedLetter(lastLetter_, mark); composed != 0) {
-                current_.text.back() = static_cast<char>(composed);
+                text_.back() = static_cast<char>(composed);
                 lastLetter_ = composed;
             }
         }
-        if (map_) current_.characters.back().end = end;
-        current_.source.end = end;
+        if (map_) characters_.back().end = end;
+        source_.end = end;
         lastEnd_ = end;
     }
 
     void Append(char c, std::size_t begin, std::size_t end) {
-        current_.text += c;
-        if (map_) current_.characters.push_back({begin, end});
+        text_ += c;
+        if (map_) characters_.push_back({begin, end});
         lastEnd_ = end;
     }
 
+    // The paragraph is built in buffers kept from one paragraph to the next,
+    // and copied out once at its full size.
     void EndParagraph() {
-        if (!current_.text.empty() && current_.text.back() == ' ') {
-            current_.text.pop_back();
-            if (map_) current_.characters.pop_back();
+        if (!text_.empty() && text_.back() == ' ') {
+            text_.pop_back();
+            if (map_) characters_.pop_back();
         }
-        if (!current_.text.empty()) {
-            current_.struck = !anyUnstruck_;
-            paragraphs_.push_back(std::move(current_));
-        }
-        current_ = ShownParagraph();
+        if (!text_.empty()) paragraphs_.push_back({text_, source_, !anyUnstruck_, characters_});
+        text_.clear();
+        characters_.clear();
+        source_ = {};
         anyUnstruck_ = false;
         lastBlank_ = false;
         lastLetter_ = 0;
@@ -158,11 +231,14 @@ private:
     std::string_view html_;
     bool map_;
     std::vector<ShownParagraph> paragraphs_;
-    ShownParagraph current_;
+    std::string text_;
+    SourceSpan source_;
+    std::vector<SourceSpan> characters_;
     int struckDepth_ = 0;
     int supDepth_ = 0;
     bool anyUnstruck_ = false;
     bool lastBlank_ = false;
+    // The last character shown, 0 behind a blank.
     unsigned char lastLetter_ = 0;
     std::size_t lastEnd_ = 0;
 };

@@ -3,6 +3,8 @@
 #include "text/cp1252.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 namespace cp {
@@ -23,6 +25,16 @@ constexpr std::array<std::pair<std::string_view, char32_t>, 55> kNamed = {{
     {"Uuml", 0xDC},   {"shy", 0xAD},     {"bull", 0x2022},  {"hellip", 0x2026}, {"ensp", ' '},
     {"emsp", ' '},    {"thinsp", ' '},   {"Tab", '\t'},    {"NewLine", '\n'}, {"colon", ':'},
 }};
+
+// For each first letter, the bit of every name in kNamed that begins with it.
+constexpr std::array<std::uint64_t, 128> MakeNamesByFirstLetter() {
+    static_assert(kNamed.size() <= 64);
+    std::array<std::uint64_t, 128> names{};
+    for (std::size_t i = 0; i < kNamed.size(); ++i)
+        names[static_cast<unsigned char>(kNamed[i].first.front())] |= std::uint64_t{1} << i;
+    return names;
+}
+constexpr std::array<std::uint64_t, 128> kNamesByFirstLetter = MakeNamesByFirstLetter();
 
 bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -62,8 +74,11 @@ std::size_t DecodeCharacterReference(std::string_view text, char32_t& codePoint)
     // reference without its semicolon ("&ampA" is "&A"): so what follows a
     // reference never changes what it stands for.
     const std::string_view letters = text.substr(1, i - 1);
+    if (letters.empty()) return 0;
     std::size_t longest = 0;
-    for (const auto& [known, value] : kNamed) {
+    for (std::uint64_t names = kNamesByFirstLetter[static_cast<unsigned char>(letters.front())]; names != 0;
+         names &= names - 1) {
+        const auto& [known, value] = kNamed[static_cast<std::size_t>(std::countr_zero(names))];
         if (known.size() > longest && letters.starts_with(known)) {
             longest = known.size();
             codePoint = value;

@@ -28,9 +28,10 @@ std::size_t CommentEnd(std::string_view html, std::size_t at) {
 HtmlToken HtmlScanner::Next() {
     const std::size_t start = at_;
     if (html_[start] == '<') {
-        const std::string_view rest = html_.substr(start);
-        if (const std::size_t end = CommentEnd(html_, start)) return Take(HtmlToken::Type::Verbatim, end);
-        const bool endTag = rest.starts_with("</");
+        // Only a '!' or a '?' behind the '<' opens a comment or a declaration.
+        const char second = start + 1 < html_.size() ? html_[start + 1] : '\0';
+        if (second == '!' || second == '?') return Take(HtmlToken::Type::Verbatim, CommentEnd(html_, start));
+        const bool endTag = second == '/';
         const std::size_t nameStart = start + (endTag ? 2 : 1);
         if (nameStart < html_.size() && IsAsciiLetter(html_[nameStart])) {
             std::size_t nameEnd = nameStart;

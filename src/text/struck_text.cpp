@@ -36,7 +36,7 @@ private:
 
 bool IsStruckElement(std::string_view tagName) {
     for (std::string_view name : kStruckElements) {
-        if (EqualIgnoringCase(name, tagName)) return true;
+        if (name.size() == tagName.size() && EqualIgnoringCase(name, tagName)) return true;
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace cp {
@@ -14,6 +15,16 @@ struct QueryCase {
     const char* id;
     const char* citation;
 };
+
+void ExpectRead(std::span<const QueryCase> cases) {
+    for (const QueryCase& c : cases) {
+        const std::optional<PartQuery> query = ParsePartQuery(c.text);
+        ASSERT_TRUE(query) << c.text;
+        EXPECT_EQ(query->code, c.code < 0 ? std::nullopt : std::optional<int>(c.code)) << c.text;
+        EXPECT_EQ(query->id, c.id) << c.text;
+        EXPECT_EQ(query->citation, c.citation) << c.text;
+    }
+}
 
 TEST(ParsePartQuery, ReadsEveryFormLawyersWrite) {
     const QueryCase cases[] = {
@@ -57,13 +68,32 @@ TEST(ParsePartQuery, ReadsEveryFormLawyersWrite) {
         {"ART. 155 DO C\xD3" "DIGO PENAL", 0, "art155", "art. 155"},
         {"  155  ,  \xA7  4\xBA ,  I  ", -1, "art155_par4_inc1", "art. 155, \xA7 4\xBA, I"},
     };
-    for (const QueryCase& c : cases) {
-        const std::optional<PartQuery> query = ParsePartQuery(c.text);
-        ASSERT_TRUE(query) << c.text;
-        EXPECT_EQ(query->code, c.code < 0 ? std::nullopt : std::optional<int>(c.code)) << c.text;
-        EXPECT_EQ(query->id, c.id) << c.text;
-        EXPECT_EQ(query->citation, c.citation) << c.text;
-    }
+    ExpectRead(cases);
+}
+
+// The article forms that Ir para took before it read parts.
+TEST(ParsePartQuery, ReadsTheArticleFormsIrParaHasAlwaysTaken) {
+    const QueryCase cases[] = {
+        {"  121  ", -1, "art121", "art. 121"},
+        {"Art 121", -1, "art121", "art. 121"},
+        {"ART.121", -1, "art121", "art. 121"},
+        {"artigo 121", -1, "art121", "art. 121"},
+        {"1\xB0", -1, "art1", "art. 1\xBA"},
+        {"121.", -1, "art121", "art. 121"},
+        {"Art. 5\xBA.", -1, "art5", "art. 5\xBA"},
+        {"3o-b", -1, "art3b", "art. 3\xBA-B"},
+        {"155 \xA7" "4", -1, "art155_par4", "art. 155, \xA7 4\xBA"},
+        {"121 paragrafo unico", -1, "art121_par1u", "art. 121, par\xE1grafo \xFAnico"},
+        {"121 par. \xFAnico", -1, "art121_par1u", "art. 121, par\xE1grafo \xFAnico"},
+        {"CPP 41", 1, "art41", "art. 41"},
+        {"CPP41", 1, "art41", "art. 41"},
+        {"CPP art. 3\xBA-B", 1, "art3b", "art. 3\xBA-B"},
+        {"CP 121", 0, "art121", "art. 121"},
+        {"cp art. 155 \xA7 4\xBA", 0, "art155_par4", "art. 155, \xA7 4\xBA"},
+    };
+    ExpectRead(cases);
+    for (const char* text : {"   ", "CPP", "121 furto", "121-ABC", "121 \xA7 0", "CPX 41", "12 34"})
+        EXPECT_FALSE(ParsePartQuery(text)) << text;
 }
 
 TEST(ParsePartQuery, RefusesWhatNamesNoPart) {

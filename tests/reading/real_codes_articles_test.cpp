@@ -5,8 +5,8 @@
 #include "index/index_lines.h"
 #include "index/tree_building.h"
 #include "reading/article_lookup.h"
-#include "reading/article_query.h"
 #include "reading/citation.h"
+#include "reading/part_query.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ protected:
 
     // The heading that the text typed with `current` shown reaches, or "".
     static std::string Reached(int current, const char* text, int* code = nullptr) {
-        const std::optional<ArticleQuery> query = ParseArticleQuery(text);
+        const std::optional<PartQuery> query = ParsePartQuery(text);
         if (!query) return "(refused)";
         const int chosen = query->code.value_or(current);
         if (code) *code = chosen;

@@ -91,8 +91,11 @@ int RunDispositivo(std::span<const std::string> args, std::ostream& out, std::os
             err << toTerminal(MissingPartMessage(*query, code, lookup, otherHasIt)) << '\n';
             return kExitNothingFound;
         }
-        if (!lookup.article) {  // an article of a range heading, with no text of its own
+        if (!lookup.article) {  // an article of a range heading: the range's text is what the page has for it
             out << toTerminal(WithCodeName(query->citation, code)) << '\n';
+            if (lookup.range)
+                for (const std::string& text : PartTextLines(codes.Parts(code), *lookup.range, std::nullopt))
+                    out << toTerminal(text) << '\n';
             return kExitSuccess;
         }
         const std::string citation = lookup.part ? PartCitation(*lookup.article, *lookup.part) : ArticleCitation(*lookup.article);

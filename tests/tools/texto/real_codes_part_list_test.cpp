@@ -37,5 +37,38 @@ TEST(RealCodesPartList, EveryListedCitationRoundTripsToItsPart) {
     }
 }
 
+// The page writes "Art. 556. a Art. 560 (Revogado ...)" once for the index's
+// "Art. 556 a 560": an article inside the range is shown by that text.
+TEST(RealCodesPartList, AnArticleListedOnlyByARangeIsShownByTheRangesText) {
+    const ImportedCorpusCodes* codes = CorpusCodes();
+    if (!codes) GTEST_SKIP() << "corpus not found in " << CORPUS_DIR;
+    StructureTree index;
+    BuildTree(index, SplitIndexLines(codes->procedure->index));
+    const CodeParts parts = BuildCodeParts(codes->procedure->document);
+    const struct {
+        const char* typed;
+        const char* text;
+    } cases[] = {
+        {"cpp 558", "Art. 556. a Art. 560 (Revogado pela Lei n\xBA 8.658, de 26.5.1993)"},
+        {"cpp 560", "Art. 556. a Art. 560 (Revogado pela Lei n\xBA 8.658, de 26.5.1993)"},
+        {"cpp 562", "Art. 561. e Art. 562. (Revogado pela Lei n\xBA 8.658, de 26.5.1993)"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<PartQuery> query = ParsePartQuery(c.typed);
+        ASSERT_TRUE(query) << c.typed;
+        const PartLookup lookup = LookUpPart(index, parts, *query);
+        EXPECT_TRUE(lookup.Found()) << c.typed;
+        EXPECT_EQ(lookup.article, nullptr) << c.typed;
+        ASSERT_NE(lookup.range, nullptr) << c.typed;
+        EXPECT_EQ(PartTextLines(parts, *lookup.range, std::nullopt), std::vector<std::string>{c.text}) << c.typed;
+    }
+    // An article of its own, and the range's first article, have no range.
+    for (const char* typed : {"cpp 41", "cpp 556"}) {
+        const PartLookup lookup = LookUpPart(index, parts, *ParsePartQuery(typed));
+        EXPECT_NE(lookup.article, nullptr) << typed;
+        EXPECT_EQ(lookup.range, nullptr) << typed;
+    }
+}
+
 }  // namespace
 }  // namespace cp::texto
