@@ -25,7 +25,7 @@
 #include "reading/article_parts.h"
 #include "reading/citation.h"
 #include "index/index_lines.h"
-#include "reading/article_parts.h"
+#include "reading/linked_codes.h"
 #include "search/mark_walk.h"
 #include "search/occurrence_list.h"
 #include "search/search_topics.h"
@@ -193,6 +193,24 @@ void BM_CodeChange(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
     state.counters["headings"] = static_cast<double>(form.Indice.Size());
+}
+
+// The links of a code, found once, when the code is first loaded, into the
+// parts of both codes (BM_BuildCodeParts): to be set beside a code change.
+void BM_LinkCode(benchmark::State& state) {
+    const int item = static_cast<int>(state.range(0));
+    RealCodes& codes = Codes();
+    const CodeParts penal = BuildCodeParts(codes.store.PenalHtml);
+    const CodeParts procedure = BuildCodeParts(codes.store.ProcedureHtml);
+    const std::string& document = item == kPenal ? codes.store.PenalHtml : codes.store.ProcedureHtml;
+    std::size_t links = 0;
+    for (auto _ : state) {
+        const LinkedCode linked =
+            LinkCode(item, document, [&](int code) -> const CodeParts& { return code == kPenal ? penal : procedure; });
+        links = linked.links.links.size();
+        benchmark::DoNotOptimize(linked.shown.size());
+    }
+    state.counters["links"] = static_cast<double>(links);
 }
 
 void BM_SearchTopics(benchmark::State& state, std::string_view word, MatchOptions options) {
@@ -397,6 +415,7 @@ void BothCodes(benchmark::internal::Benchmark* b) { b->Arg(kPenal)->Arg(kProcedu
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartUpToFirstSectionShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CodeChange)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LinkCode)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
 constexpr MatchOptions kAccentsCount{};
 constexpr MatchOptions kAccentsIgnored{.ignoreAccents = true};
 

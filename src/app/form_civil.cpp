@@ -77,6 +77,8 @@ void TformCivil::Create() {
     html->SetLinkOpener([this](const QUrl& link) { OpenWebLink(link); });
     FormCreate();
     readerTools = new ReaderTools(*this);
+    html->SetProgramLinks([this](const QUrl& link) { readerTools->FollowProgramLink(link); },
+                          [this](const QUrl& link) { return readerTools->ProgramLinkToolTip(link); });
     InstallKeyList(*this);
     occurrencePanel = new OccurrencePanel(*this);
     NameForAssistiveTechnology(*this);
@@ -118,7 +120,21 @@ std::string_view TformCivil::ReadingHtml() const {
 
 std::string TformCivil::ShownSectionOf(const QTreeWidgetItem& node) const {
     const std::string find = InSearchMode() ? FindText() : std::string();
-    return SectionHtml(ReadingHtml(), HeadingOf(node), find, FindOptions());
+    return SectionHtml(readingText_.Of(ViewerDocument(), HideNotes()), HeadingOf(node), find, FindOptions());
+}
+
+std::string_view TformCivil::ViewerDocument() const {
+    const int code = cCodigo->currentIndex();
+    const LinkedCode* linked = code == 0 || code == 1 ? links_.Found(code) : nullptr;
+    return linked ? std::string_view(linked->shown) : store_.CurrentHtml;
+}
+
+const LinkedCode& TformCivil::Links(int code) {
+    return links_.Of(code, code == 1 ? store_.ProcedureHtml : store_.PenalHtml, BothParts());
+}
+
+BothCodesParts TformCivil::BothParts() {
+    return [this](int code) -> const CodeParts& { return Parts(code); };
 }
 
 void TformCivil::FormCreate() {
@@ -185,6 +201,7 @@ void TformCivil::cCodigoChange() {
 
 void TformCivil::LoadIndex() {
     cp::LoadIndex(store_, cCodigo->currentIndex(), Indice);
+    if (const int code = cCodigo->currentIndex(); code == 0 || code == 1) Links(code);
 }
 
 const CodeParts& TformCivil::Parts(int code) {

@@ -6,6 +6,7 @@
 #include "app/reading_text.h"
 #include "index/structure_tree.h"
 #include "reading/code_parts_cache.h"
+#include "reading/linked_codes.h"
 #include "text/document_store.h"
 #include "text/match_options.h"
 
@@ -98,10 +99,18 @@ public:
     // PDF and the search read it: without its amendment notes when they are
     // hidden.
     std::string_view ReadingHtml() const;
+    // The current document with its links, as the text view shows it (as
+    // read until the links are found).
+    std::string_view ViewerDocument() const;
     // The section of a node's heading as the viewer shows it now.
     std::string ShownSectionOf(const QTreeWidgetItem& node) const;
     // How the search and the marks compare the find text with the text shown.
     MatchOptions FindOptions() const;
+    // The links of code `code` and its document as the text view shows
+    // them, found when the code is first loaded and kept for the run.
+    const LinkedCode& Links(int code);
+    // Both codes' parts, which the links lead into, each built when first asked for.
+    BothCodesParts BothParts();
     // How many occurrences of the find text the code not shown holds, as its
     // list of occurrences would count them; kept for the search's options.
     std::size_t OccurrencesInOtherCode();
@@ -148,10 +157,13 @@ protected:
     void ShowTreeAndViewer();
     // Banner hidden, bFind captioned "&Localizar".
     void LeaveSearchMode();
-    // The section's web links go to the same opener as the full text.
+    // The section's web links go to the same opener as the full text, with
+    // a message of their own when it fails.
     void OpenWebLink(const QUrl& link);
     // Shows the full text's message when an opening fails.
     DocumentOpener::FailureReport ReportNoBrowser();
+    // Shows `message` when an opening fails.
+    DocumentOpener::FailureReport ReportFailure(const QString& message);
 
 private:
     void Create();
@@ -171,6 +183,7 @@ private:
     std::unique_ptr<SystemOutput> systemOutput_;
     OutputSeams output_;
     QList<int> splitterSizes_;
+    LinkedCodes links_;
     mutable ReadingText readingText_;
     std::unique_ptr<SearchResults> results_;
     struct OtherCodeCount {

@@ -28,13 +28,17 @@ void TformCivil::bFullTextClick() {
 }
 
 void TformCivil::OpenWebLink(const QUrl& link) {
-    output_.opener.Open(link.toString(QUrl::FullyEncoded), QString(), ReportNoBrowser());
+    output_.opener.Open(link.toString(QUrl::FullyEncoded), QString(), ReportFailure(LinkFailureMessage(link.toString())));
 }
 
 DocumentOpener::FailureReport TformCivil::ReportNoBrowser() {
+    return ReportFailure(NoBrowserMessage());
+}
+
+DocumentOpener::FailureReport TformCivil::ReportFailure(const QString& message) {
     // The opener may fail after this window has gone.
-    return [window = QPointer<TformCivil>(this)] {
-        if (window) window->messages_.ShowError(window, NoBrowserMessage());
+    return [window = QPointer<TformCivil>(this), message] {
+        if (window) window->messages_.ShowError(window, message);
     };
 }
 

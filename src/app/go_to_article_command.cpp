@@ -48,10 +48,11 @@ void ReaderTools::GoToArticle(const QString& typed) {
             return;
         }
         const StructureTree& index = IndexOf(code);
+        KeepShownPosition();
         ShowPlace({code, PathTo(index, *FindArticle(index, query->article)), false});
-        // One move, however many headings the change of code showed on the way.
-        Record(window_.DisplayTree->currentItem());
         if (lookup.part) SelectPart(window_.Parts(code), *lookup.article, *lookup.part);
+        // One move, however many headings the change of code showed on the way.
+        RecordShownPlace();
     });
 }
 
@@ -64,11 +65,14 @@ const StructureTree& ReaderTools::IndexOf(int code) {
 }
 
 void ReaderTools::SelectPart(const CodeParts& parts, const Article& article, std::size_t part) {
-    HtmlViewer& viewer = *window_.html;
     const ArticlePart& selected = article.parts[part];
+    SelectParagraphs(parts, article, selected.firstParagraph, article.parts[selected.subpartsEnd - 1].endParagraph);
+}
+
+void ReaderTools::SelectParagraphs(const CodeParts& parts, const Article& article, std::size_t first, std::size_t end) {
+    HtmlViewer& viewer = *window_.html;
     const ViewerParagraphs shown(*viewer.document(), parts.paragraphs, article.firstParagraph, article.endParagraph);
-    const std::size_t end = article.parts[selected.subpartsEnd - 1].endParagraph;
-    const std::optional<ViewerParagraphs::Place> place = shown.PlaceOf(selected.firstParagraph, end);
+    const std::optional<ViewerParagraphs::Place> place = shown.PlaceOf(first, end);
     if (!place) return;
     // From the part's own label, below its rubrica, through its sub-parts.
     QTextCursor cursor(viewer.document());

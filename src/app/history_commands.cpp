@@ -1,6 +1,7 @@
 // Voltar and Avançar: the headings shown during the run, across searches and
 // changes of code. Nothing of it outlives the run.
 #include "app/form_civil.h"
+#include "app/html_viewer.h"
 #include "app/reader_tools.h"
 #include "app/tree_places.h"
 
@@ -17,12 +18,23 @@ void ReaderTools::Record(QTreeWidgetItem* node) {
     UpdateHistoryActions();
 }
 
+void ReaderTools::RecordShownPlace() {
+    if (const QTreeWidgetItem* node = window_.DisplayTree->currentItem()) history_.Visit(PlaceOf(*node));
+    UpdateHistoryActions();
+}
+
+void ReaderTools::KeepShownPosition() {
+    history_.KeepPosition(window_.html->VerticalPosition());
+}
+
 void ReaderTools::Back() {
+    KeepShownPosition();
     if (const std::optional<ReadingPlace> place = history_.Back()) ShowPlace(*place);
     UpdateHistoryActions();
 }
 
 void ReaderTools::Forward() {
+    KeepShownPosition();
     if (const std::optional<ReadingPlace> place = history_.Forward()) ShowPlace(*place);
     UpdateHistoryActions();
 }
@@ -44,7 +56,9 @@ void ReaderTools::ShowPlace(const ReadingPlace& place) {
             if (window_.InSearchMode()) window_.bFindClick();
             node = FindByHeadingPath(*window_.DisplayTree, place.path);
         }
-        if (node) RevealAndSelect(*window_.DisplayTree, *node);
+        if (!node) return;
+        RevealAndSelect(*window_.DisplayTree, *node);
+        window_.html->SetVerticalPosition(place.position);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/document_zoom.h"
 #include "app/view_place.h"
+#include "app/viewer_links.h"
 #include "app/viewer_accessible.h"
 #include "app/zoom_steps.h"
 
@@ -10,16 +11,19 @@
 #include "output/plain_text.h"
 #include "output/print_section.h"
 #include "output/qt_text.h"
+#include "reading/linked_document.h"
 
 #include <QDesktopServices>
 #include <QFont>
 #include <QImage>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextFrameFormat>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -38,6 +42,10 @@ const QString kPreformattedStyle =
 
 bool IsAnchorInShownSection(const QUrl& link) {
     return link.hasFragment() && link.scheme().isEmpty() && link.host().isEmpty() && link.path().isEmpty();
+}
+
+bool IsProgramLink(const QUrl& link) {
+    return link.scheme() == QLatin1String(kLinkScheme.data(), static_cast<qsizetype>(kLinkScheme.size()));
 }
 
 bool IsWebLink(const QUrl& link) {
@@ -86,6 +94,7 @@ void HtmlViewer::SetCaretBrowsing(bool on) {
 }
 
 void HtmlViewer::LoadHtml(std::string_view cp1252) {
+    emit leavingDocument(VerticalPosition());
     // Loaded at normal size, so that the sizes the mark-up sets relative to
     // the default font are taken as written before the zoom scales them all.
     document()->setDefaultFont(defaultFont_);
@@ -176,8 +185,15 @@ void HtmlViewer::SetLinkCursor(const QCursor& cursor) {
     linkCursor_ = cursor;
 }
 
+void HtmlViewer::SetProgramLinks(LinkOpener follow, LinkToolTip toolTip) {
+    followProgramLink_ = std::move(follow);
+    programLinkToolTip_ = std::move(toolTip);
+}
+
 void HtmlViewer::FollowLink(const QUrl& link) {
-    if (IsAnchorInShownSection(link))
+    if (IsProgramLink(link)) {
+        if (followProgramLink_) followProgramLink_(link);
+    } else if (IsAnchorInShownSection(link))
         scrollToAnchor(link.fragment(QUrl::FullyDecoded));
     else if (IsWebLink(link))
         openLink_(link);
@@ -204,6 +220,18 @@ bool HtmlViewer::event(QEvent* event) {
         event->ignore();
         return true;
     }
+    // Only the keys: Qt also moves the focus on when a control is hidden,
+    // which must not select a link.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const bool tab = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        const bool backtab = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && !tab);
+        if (plain && (tab || backtab) && SelectLinkBeside(tab)) {
+            event->accept();
+            return true;
+        }
+    }
     return QTextBrowser::event(event);
 }
 
@@ -212,11 +240,74 @@ void HtmlViewer::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        if (const QString link = SelectedLink(); !link.isEmpty()) {
+            event->accept();
+            FollowLink(QUrl(link));
+            return;
+        }
+    }
     QTextBrowser::keyPressEvent(event);
+}
+
+bool HtmlViewer::SelectLinkBeside(bool forward) {
+    QTextCursor cursor = textCursor();
+    const std::optional<ViewerLink> link =
+        LinkBeside(*document(), forward ? cursor.selectionEnd() : cursor.selectionStart(), forward);
+    if (!link) {
+        cursor.clearSelection();
+        SetCursorKeepingView(cursor);
+        return false;
+    }
+    cursor.setPosition(link->begin);
+    cursor.setPosition(link->end, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    return true;
+}
+
+void HtmlViewer::SetCursorKeepingView(const QTextCursor& cursor) {
+    const int vertical = verticalScrollBar()->value();
+    const int horizontal = horizontalScrollBar()->value();
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(vertical);
+    horizontalScrollBar()->setValue(horizontal);
+}
+
+void HtmlViewer::focusInEvent(QFocusEvent* event) {
+    // Tabbing into the text starts at its first link (Shift+Tab: its last), as
+    // a browser does; any other focus keeps the reader's selection.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        QTextCursor cursor(document());
+        if (event->reason() == Qt::BacktabFocusReason) cursor.movePosition(QTextCursor::End);
+        SetCursorKeepingView(cursor);
+    }
+    QTextBrowser::focusInEvent(event);
+}
+
+QString HtmlViewer::SelectedLink() const {
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection()) return {};
+    for (const ViewerLink& link : LinksOf(*document()))
+        if (link.begin == cursor.selectionStart() && link.end == cursor.selectionEnd()) return link.address;
+    return {};
 }
 
 void HtmlViewer::wheelEvent(QWheelEvent* event) {
     if (!ZoomByWheel(*event)) event->ignore();
+}
+
+bool HtmlViewer::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QTextBrowser::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QUrl link(anchorAt(help->pos()));
+    QString tip;
+    if (IsProgramLink(link) && programLinkToolTip_) tip = programLinkToolTip_(link);
+    else tip = cursorForPosition(help->pos()).charFormat().toolTip();
+    if (tip.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), tip, viewport());
+    return true;
 }
 
 bool HtmlViewer::eventFilter(QObject* watched, QEvent* event) {

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 
 #include <functional>
@@ -13,7 +14,8 @@ namespace cp {
 // The text view: shows one section at a time, loaded from the code's
 // Windows-1252 bytes. It never fetches anything (no image, style sheet or
 // page, from disk or network) and never replaces its section by following a
-// link. The plain wheel is left to the main window, which scrolls it by
+// link. Tab and Shift+Tab select its links in turn and Enter follows the
+// selected one. The plain wheel is left to the main window, which scrolls it by
 // pixels, and so is the copy key: the program's plain-text copy, never a
 // rich-text one. Ctrl with the wheel zooms the text.
 class HtmlViewer : public QTextBrowser {
@@ -53,27 +55,49 @@ public:
 
     // Where web links go; the desktop's browser unless replaced.
     void SetLinkOpener(LinkOpener opener);
+    // Where the links inside the program ("remissao:12") go, and what their
+    // tooltips say; nothing unless set.
+    using LinkToolTip = std::function<QString(const QUrl&)>;
+    void SetProgramLinks(LinkOpener follow, LinkToolTip toolTip);
     void SetLinkCursor(const QCursor& cursor);
 
-    // A link inside the shown section scrolls to its anchor; a web link opens
-    // in the browser; any other link does nothing.
+    // A link inside the program goes where it leads; a link inside the shown
+    // section scrolls to its anchor; a web link opens in the browser; any
+    // other link does nothing.
     void FollowLink(const QUrl& link);
 
     QVariant loadResource(int type, const QUrl& name) override;
 
+signals:
+    // Right before another document replaces the shown one, with the view's
+    // position in it.
+    void leavingDocument(int verticalPosition);
+
 protected:
+    // Tab and Shift+Tab go through the section's links first, as in a browser.
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // The tooltip of a link inside the program, or the title of the words
+    // under the pointer.
+    bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowPointerFor(const QUrl& hoveredLink);
+    // Selects the next (previous) link; false past the last (first).
+    bool SelectLinkBeside(bool forward);
+    // The address of the link that the selection is exactly, or empty.
+    QString SelectedLink() const;
+    void SetCursorKeepingView(const QTextCursor& cursor);
     void ApplyMargins();
     // True when the wheel event was Ctrl with the wheel, and zoomed.
     bool ZoomByWheel(QWheelEvent& event);
 
     LinkOpener openLink_;
+    LinkOpener followProgramLink_;
+    LinkToolTip programLinkToolTip_;
     QCursor linkCursor_{Qt::PointingHandCursor};
     int zoom_;
     QFont defaultFont_;

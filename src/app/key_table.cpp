@@ -47,6 +47,10 @@ constexpr KeyEntry kKeys[] = {
     {"zoomOut", "Tamanho do texto", "Ctrl+-", "Diminuir", Menu},
     {"zoomNormal", "Tamanho do texto", "Ctrl+0", "Tamanho normal", Menu},
 
+    {"nextLink", "Links do texto", "Tab", "Próximo link do texto", Widget},
+    {"previousLink", "Links do texto", "Shift+Tab", "Link anterior", Widget},
+    {"followLink", "Links do texto", "Enter", "Seguir o link selecionado", Widget},
+
     {"nextMark", "Busca", "F3", "Próxima marca", Window},
     {"previousMark", "Busca", "Shift+F3", "Marca anterior", Window},
     {"occurrences", "Busca", "Ctrl+Shift+F", "Ocorrências", Menu},

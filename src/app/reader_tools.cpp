@@ -1,6 +1,7 @@
 #include "app/reader_tools.h"
 
 #include "app/form_civil.h"
+#include "app/html_viewer.h"
 #include "app/key_table.h"
 #include "app/tree_places.h"
 
@@ -21,6 +22,11 @@ ReaderTools::ReaderTools(TformCivil& window) : QObject(&window), window_(window)
 
     // After the window's own handler, so the section is shown when it is recorded.
     connect(window_.DisplayTree, &QTreeWidget::currentItemChanged, this, &ReaderTools::Record);
+    // A heading picked in the tree, or a change of code, leaves the place
+    // shown; the commands that move the reader keep its position themselves.
+    connect(window_.html, &HtmlViewer::leavingDocument, this, [this](int position) {
+        if (!moving_) history_.KeepPosition(position);
+    });
     Record(window_.DisplayTree->currentItem());
     qApp->installEventFilter(this);
 }
@@ -52,7 +58,8 @@ void ReaderTools::Guarded(const std::function<void()>& command) {
 }
 
 ReadingPlace ReaderTools::PlaceOf(const QTreeWidgetItem& node) const {
-    return {window_.cCodigo->currentIndex(), HeadingPathOf(node), window_.InSearchMode()};
+    return {window_.cCodigo->currentIndex(), HeadingPathOf(node), window_.InSearchMode(),
+            window_.html->VerticalPosition()};
 }
 
 }  // namespace cp

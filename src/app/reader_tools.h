@@ -4,6 +4,7 @@
 #include "index/structure_tree.h"
 #include "output/pdf_layout.h"
 #include "reading/article_parts.h"
+#include "reading/code_links.h"
 #include "reading/part_query.h"
 #include "reading/reading_history.h"
 
@@ -18,6 +19,7 @@
 
 class QAction;
 class QTreeWidgetItem;
+class QUrl;
 
 namespace cp {
 
@@ -53,6 +55,10 @@ public:
     void SaveAsPdf();
     void Back();
     void Forward();
+    // A link of the text ("remissao:12"): shows the heading where it leads,
+    // scrolled to the part it cites with the part selected, as one move.
+    void FollowProgramLink(const QUrl& link);
+    QString ProgramLinkToolTip(const QUrl& link);
 
 protected:
     // The mouse's back and forward buttons, wherever they are pressed in the window.
@@ -62,8 +68,19 @@ private:
     // The table's action `id`, its keys working anywhere in the window.
     QAction* AddAction(std::string_view id, void (ReaderTools::*command)());
     void Record(QTreeWidgetItem* node);
+    // The place shown now, at the view's position, as a move of its own.
+    void RecordShownPlace();
+    // Before a command moves the reader: where the view stands in the place left.
+    void KeepShownPosition();
     ReadingPlace PlaceOf(const QTreeWidgetItem& node) const;
     void ShowPlace(const ReadingPlace& place);
+    // The link of the shown code that `link` names; none for any other address.
+    const CodeLink* ProgramLinkOf(const QUrl& link);
+    std::optional<std::vector<std::string>> HeadingPath(int code, const std::string& heading);
+    void ShowTarget(const LinkTarget& target);
+    // Selects paragraphs [first, end) of the article in the text view, the
+    // first one's line at the top.
+    void SelectParagraphs(const CodeParts& parts, const Article& article, std::size_t first, std::size_t end);
     // The code's index: the window's for the current code, read afresh for the other.
     const StructureTree& IndexOf(int code);
     // Selects the part with its sub-parts in the text view, its first line at the top.

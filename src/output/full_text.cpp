@@ -59,6 +59,10 @@ void OpenFullText(int item, std::string_view appPath, DocumentOpener& opener, Do
     opener.Open(FileName(DataFilePath(appPath, document)), FileName(DataDirectoryPath(appPath)), std::move(failed));
 }
 
+QString LinkFailureMessage(const QString& address) {
+    return QStringLiteral("Não foi possível abrir o endereço: ") + address;
+}
+
 QString NoBrowserMessage() {
     return QStringLiteral("Para ver o texto completo é preciso ter um navegador de internet instalado");
 }

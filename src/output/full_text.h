@@ -47,4 +47,7 @@ void OpenFullText(int item, std::string_view appPath, DocumentOpener& opener, Do
 
 QString NoBrowserMessage();
 
+// What the reader sees when the opener fails on a web link of a section.
+QString LinkFailureMessage(const QString& address);
+
 }  // namespace cp

@@ -16,6 +16,10 @@ void ReadingHistory::Visit(const ReadingPlace& place) {
     current_ = places_.size() - 1;
 }
 
+void ReadingHistory::KeepPosition(int position) {
+    if (!places_.empty()) places_[current_].position = position;
+}
+
 std::optional<ReadingPlace> ReadingHistory::Back() {
     if (!CanGoBack()) return std::nullopt;
     return places_[--current_];

@@ -8,11 +8,13 @@
 namespace cp {
 
 // A heading as the reader had it shown: the code, the heading texts from the
-// top level down to it, and whether it was a search result.
+// top level down to it, whether it was a search result, and how far down its
+// section the view stood (pixels).
 struct ReadingPlace {
     int code = 0;
     std::vector<std::string> path;
     bool inSearch = false;
+    int position = 0;
     friend bool operator==(const ReadingPlace&, const ReadingPlace&) = default;
 };
 
@@ -20,8 +22,12 @@ struct ReadingPlace {
 // place drops the places ahead of the current one, as browsers do.
 class ReadingHistory {
 public:
-    // The same place twice in a row counts once.
+    // The same place twice in a row counts once; the same heading at another
+    // position (a link within the section) is a place of its own.
     void Visit(const ReadingPlace& place);
+    // Where the view stands now in the current place, kept for the way back
+    // to it.
+    void KeepPosition(int position);
     // The place to show, which becomes the current one; none at either end.
     std::optional<ReadingPlace> Back();
     std::optional<ReadingPlace> Forward();

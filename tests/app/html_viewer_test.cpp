@@ -1,6 +1,11 @@
 #include "app/html_viewer.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QToolTip>
+#include <QVBoxLayout>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -150,6 +155,74 @@ TEST_F(HtmlViewerTest, ClampsTheVerticalPositionToTheDocument) {
     EXPECT_EQ(viewer.VerticalPosition(), bottom);
     viewer.LoadHtml("<p>curto</p>");
     EXPECT_EQ(viewer.MaximumVerticalPosition(), 0);
+}
+
+// Tab and Shift+Tab in the text, as in a browser; Enter follows the link.
+TEST(HtmlViewerLinks, TabSelectsEachLinkInTurnEnterFollowsItAndPastTheLastTheFocusMovesOn) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* viewer = new HtmlViewer;
+    auto* next = new QLineEdit;
+    layout->addWidget(viewer);
+    layout->addWidget(next);
+    ApplyTextViewSettings(*viewer);
+    QList<QUrl> opened;
+    viewer->SetLinkOpener([&](const QUrl& link) { opened.append(link); });
+    viewer->LoadHtml("<p>o <a href=\"https://um.example/\">um</a> e o <a href=\"https://dois.example/\">do<b>is</b></a></p>");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    viewer->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(viewer, Qt::Key_Tab);
+    EXPECT_EQ(viewer->textCursor().selectedText(), "um");
+    QTest::keyClick(viewer, Qt::Key_Tab);
+    EXPECT_EQ(viewer->textCursor().selectedText(), "dois");  // one link across the bold
+    QTest::keyClick(viewer, Qt::Key_Return);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl("https://dois.example/")});
+    QTest::keyClick(viewer, Qt::Key_Backtab);
+    EXPECT_EQ(viewer->textCursor().selectedText(), "um");
+    QTest::keyClick(viewer, Qt::Key_Tab);
+    QTest::keyClick(viewer, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+    EXPECT_FALSE(viewer->textCursor().hasSelection());
+}
+
+TEST(HtmlViewerLinks, EnterWithoutASelectedLinkFollowsNothing) {
+    HtmlViewer viewer;
+    ApplyTextViewSettings(viewer);
+    QList<QUrl> opened;
+    viewer.SetLinkOpener([&](const QUrl& link) { opened.append(link); });
+    viewer.LoadHtml("<p>texto <a href=\"https://um.example/\">um</a></p>");
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    viewer.selectAll();
+    QTest::keyClick(&viewer, Qt::Key_Return);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+// The tooltip the viewer shows with the pointer at the middle of `words`.
+QString ToolTipOver(HtmlViewer& viewer, const QString& words) {
+    const QTextCursor found = viewer.document()->find(words);
+    QTextCursor middle(viewer.document());
+    middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+    const QPoint at = viewer.cursorRect(middle).center();
+    QHelpEvent help(QEvent::ToolTip, at, viewer.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(viewer.viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(HtmlViewerTest, ALinkInsideTheProgramGoesToItsHandlerAndShowsItsToolTipWordsShowTheirTitle) {
+    QList<QUrl> followed;
+    viewer.SetProgramLinks([&](const QUrl& link) { followed.append(link); },
+                           [](const QUrl& link) { return "dica de " + link.toString(); });
+    viewer.LoadHtml("<p>o <a href=\"remissao:3\">art. 59</a> e o <span title=\"numera\xE7\xE3o antiga\">art. "
+                    "22</span></p>");
+    EXPECT_EQ(ToolTipOver(viewer, "art. 59"), "dica de remissao:3");
+    EXPECT_EQ(ToolTipOver(viewer, "art. 22"), "numeração antiga");
+    viewer.FollowLink(QUrl("remissao:3"));
+    EXPECT_EQ(followed, QList<QUrl>{QUrl("remissao:3")});
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 }  // namespace

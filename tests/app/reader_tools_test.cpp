@@ -332,12 +332,13 @@ TEST_F(FailingOpenerTest, TextoCompletoShowsItsMessageOnceTheOpenerFailsAndTheWi
     EXPECT_EQ(messages.errors, QStringList{NoBrowserMessage()});
 }
 
-TEST_F(FailingOpenerTest, AWebLinkOfTheSectionGoesToTheSameOpener) {
+TEST_F(FailingOpenerTest, AWebLinkOfTheSectionGoesToTheSameOpenerAndAFailureNamesItsAddress) {
     DesktopOpener failing({scripts.filePath("xdg-open"), {}});
     TformCivil& form = OpenWithOpener(failing);
-    form.html->FollowLink(QUrl("https://www.planalto.gov.br/"));
+    form.html->FollowLink(QUrl("https://www.planalto.gov.br/ccivil_03/leis/l7209.htm"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.errors.isEmpty(); }, 10000));
-    EXPECT_EQ(messages.errors, QStringList{NoBrowserMessage()});
+    EXPECT_EQ(messages.errors,
+              QStringList{QStringLiteral("Não foi possível abrir o endereço: https://www.planalto.gov.br/ccivil_03/leis/l7209.htm")});
 }
 
 TEST_F(FailingOpenerTest, AWorkingOpenerShowsNothing) {

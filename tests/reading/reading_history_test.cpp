@@ -40,5 +40,34 @@ TEST(ReadingHistory, ThePlaceShownAgainCountsOnce) {
     EXPECT_TRUE(history.CanGoBack());
 }
 
+TEST(ReadingHistory, GoingBackAndForwardReturnsToThePositionKeptForEachPlace) {
+    ReadingHistory history;
+    history.Visit(Place(0, "A"));
+    history.KeepPosition(340);
+    history.Visit(Place(0, "B"));
+    history.KeepPosition(25);
+    EXPECT_EQ(history.Back()->position, 340);
+    history.KeepPosition(400);  // the reader scrolled on before going forward
+    EXPECT_EQ(history.Forward()->position, 25);
+    EXPECT_EQ(history.Back()->position, 400);
+}
+
+TEST(ReadingHistory, TheSameHeadingAtAnotherPositionIsAPlaceOfItsOwn) {
+    ReadingHistory history;
+    history.Visit(Place(0, "A"));
+    history.KeepPosition(120);
+    ReadingPlace further = Place(0, "A");
+    further.position = 900;
+    history.Visit(further);
+    ASSERT_TRUE(history.CanGoBack());
+    EXPECT_EQ(history.Back()->position, 120);
+}
+
+TEST(ReadingHistory, KeepingAPositionBeforeAnyVisitChangesNothing) {
+    ReadingHistory history;
+    history.KeepPosition(50);
+    EXPECT_EQ(history.Current(), nullptr);
+}
+
 }  // namespace
 }  // namespace cp

@@ -2,10 +2,12 @@
 
 #include "command_line.h"
 #include "part_command.h"
+#include "index/index_lines.h"
 #include "index/load_index.h"
 #include "index/structure_tree.h"
-#include "index/index_lines.h"
 #include "reading/article_parts.h"
+#include "reading/code_parts_cache.h"
+#include "reading/linked_codes.h"
 #include "search/occurrence_list.h"
 #include "search/search_topics.h"
 #include "text/cp1252.h"
@@ -20,7 +22,7 @@
 namespace cp::texto {
 namespace {
 
-constexpr std::array<Command, 4> kTextoCommands = {{
+constexpr std::array<Command, 5> kTextoCommands = {{
     {"indice", "CÓDIGO", "mostra a árvore de títulos do código, dois espaços por nível", RunIndice},
     {"secao", "CÓDIGO ENTRADA [TEXTO]", "mostra o HTML da seção da ENTRADA do índice, com TEXTO marcado", RunSecao},
     {"busca", "CÓDIGO TEXTO [--ocorrencias]",
@@ -31,6 +33,9 @@ constexpr std::array<Command, 4> kTextoCommands = {{
      "mostra o artigo, parágrafo, inciso ou alínea citado com suas subdivisões, uma por linha (status 1 se não "
      "existir); com --lista, a citação de cada um deles no código",
      RunDispositivo},
+    {"remissoes", "CÓDIGO ENTRADA",
+     "mostra os links da seção da ENTRADA (\"-\": do código todo): as palavras, uma tabulação e o destino\n"
+     "      (a citação, o endereço na internet, ou ? para um link da página que não leva a nada)", RunRemissoes},
 }};
 
 // A code loaded as the program loads it at start-up and on a change of code.
@@ -89,6 +94,23 @@ void PrintTree(const StructureTree& tree, const LoadedCode& code, std::ostream& 
         out << std::string(2 * (tree.Depth(id) - 1), ' ') << code.ToTerminal(tree.At(id).text) << '\n';
 }
 
+// The words a link covers, as the reader sees them.
+std::string LinkedWords(std::string_view document, const CodeLink& link) {
+    std::string words;
+    for (const ShownParagraph& paragraph : ShownParagraphs(document.substr(link.begin, link.end - link.begin))) {
+        if (!words.empty()) words += ' ';
+        words += paragraph.text;
+    }
+    return words;
+}
+
+// The target's citation, the web address, or "?" for a page link that leads nowhere.
+std::string LinkDestination(const CodeLink& link, const BothCodesParts& parts) {
+    if (link.target) return TargetCitation(*link.target, parts);
+    if (link.kind == LinkKind::Web) return link.address;
+    return "?";
+}
+
 }  // namespace
 
 int RunIndice(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -143,6 +165,26 @@ int RunBusca(std::span<const std::string> args, std::ostream& out, std::ostream&
             SearchTopics(code.store, code.item, code.FromTerminal(code.operands[0]), result, {}, code.options);
         PrintTree(result, code, stream);
         return found ? kExitSuccess : kExitNothingFound;
+    });
+}
+
+int RunRemissoes(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    return RunOnLoadedCode(args, out, err, kTextoCommands[4], 1, 1, [](LoadedCode& code, std::ostream& stream) {
+        const std::string heading = code.FromTerminal(code.operands[0]);
+        const std::string_view document = code.store.CurrentHtml;
+        CodePartsCache cache;
+        const BothCodesParts parts = [&](int of) -> const CodeParts& {
+            return cache.Of(of, of == 1 ? code.store.ProcedureHtml : code.store.PenalHtml);
+        };
+        const LinkedCode linked = LinkCode(code.item, document, parts);
+        const SectionBytes section =
+            heading == "-" ? SectionBytes{0, document.size()} : SectionBytesOf(document, heading);
+        for (const CodeLink& link : linked.links.links) {
+            if (link.begin < section.begin || link.begin >= section.end) continue;
+            stream << code.ToTerminal(LinkedWords(document, link)) << '\t'
+                   << code.ToTerminal(LinkDestination(link, parts)) << '\n';
+        }
+        return kExitSuccess;
     });
 }
 

@@ -15,7 +15,12 @@ int RunSecao(std::span<const std::string> args, std::ostream& out, std::ostream&
 // busca CÓDIGO TEXTO: the search result tree; kExitNothingFound when empty.
 int RunBusca(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
-// The three commands above and dispositivo (part_command.h), in the order of the usage.
+// remissoes CÓDIGO ENTRADA: the links of a heading's section ("-": of the
+// whole code), each as its words, a tab and where it leads.
+int RunRemissoes(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
+// The three commands above, dispositivo (part_command.h) and remissoes, in the
+// order of the usage.
 std::span<const Command> TextoCommands();
 
 // RunCommand over TextoCommands().

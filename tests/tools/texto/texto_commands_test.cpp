@@ -332,5 +332,22 @@ TEST_F(TextoCommandsTest, HelpPrintsThePortugueseUsageOnStdout) {
         EXPECT_NE(result.out.find(part), std::string::npos) << part;
 }
 
+TEST_F(TextoCommandsTest, RemissoesPrintsEachLinkOfTheSectionWithWhereItLeads) {
+    data.Write("cpenal.htm",
+               "<P><A NAME=\"PARTE GERAL\">PARTE GERAL</A>"
+               "<P><A NAME=\"Art. 1\xBA\">Art. 1\xBA N\xE3o h\xE1 crime sem lei anterior.</A>"
+               "<P><A NAME=\"Art. 2\xBA\">Art. 2\xBA Ningu\xE9m ser\xE1 punido, salvo o art. 1\xBA deste C\xF3"
+               "digo, a <a href=\"https://www.planalto.gov.br/lei.htm\">lei</a> e o <a href=\"#nada\">resto</a>.");
+    data.Write("cpenal.idx", "PARTE GERAL\nArt. 1\xBA\nArt. 2\xBA\n");
+    const Outcome section = Run({"remissoes", "penal", "Art. 2º"});
+    EXPECT_EQ(section.status, 0) << section.err;
+    EXPECT_EQ(section.out,
+              "art. 1º\tart. 1º do Código Penal\n"
+              "lei\thttps://www.planalto.gov.br/lei.htm\n"
+              "resto\t?\n");
+    EXPECT_EQ(Run({"remissoes", "penal", "-"}).out, section.out);
+    EXPECT_EQ(Run({"remissoes", "penal", "Art. 1º"}).out, "");
+}
+
 }  // namespace
 }  // namespace cp::texto

@@ -1,0 +1,74 @@
+// The links of the text: the page's own and the references it makes, to the
+// article or part they cite in either code.
+#include "app/form_civil.h"
+#include "app/html_viewer.h"
+#include "app/reader_tools.h"
+#include "output/qt_text.h"
+#include "reading/article_lookup.h"
+#include "reading/linked_codes.h"
+
+#include <QComboBox>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace cp {
+
+const CodeLink* ReaderTools::ProgramLinkOf(const QUrl& link) {
+    const int code = window_.cCodigo->currentIndex();
+    if (code != 0 && code != 1) return nullptr;
+    bool number = false;
+    const qulonglong index = link.path().toULongLong(&number);
+    const std::vector<CodeLink>& links = window_.Links(code).links.links;
+    return number && index < links.size() ? &links[index] : nullptr;
+}
+
+QString ReaderTools::ProgramLinkToolTip(const QUrl& link) {
+    const CodeLink* found = ProgramLinkOf(link);
+    if (!found || !found->target) return {};
+    return FromCp1252(TargetToolTip(*found->target, window_.BothParts()));
+}
+
+void ReaderTools::FollowProgramLink(const QUrl& link) {
+    Guarded([&] {
+        const CodeLink* found = ProgramLinkOf(link);
+        if (!found || !found->target) return;
+        const LinkTarget target = *found->target;
+        const DocumentStore& store = window_.Store();
+        const std::string heading = HeadingAt(target.code == 0 ? store.PenalHtml : store.ProcedureHtml, target.begin);
+        const std::optional<std::vector<std::string>> path = HeadingPath(target.code, heading);
+        if (!path) return;
+        KeepShownPosition();
+        // A heading the search found stays in the search.
+        ShowPlace({target.code, *path, window_.InSearchMode()});
+        ShowTarget(target);
+        RecordShownPlace();
+    });
+}
+
+std::optional<std::vector<std::string>> ReaderTools::HeadingPath(int code, const std::string& heading) {
+    const StructureTree& index = IndexOf(code);
+    // The first heading of that text, as its anchor's first place begins its section.
+    for (StructureTree::NodeId node = 0; node < index.Size(); ++node)
+        if (index.At(node).text == heading) return PathTo(index, node);
+    return std::nullopt;
+}
+
+void ReaderTools::ShowTarget(const LinkTarget& target) {
+    HtmlViewer& viewer = *window_.html;
+    if (!target.anchor.empty()) {
+        viewer.scrollToAnchor(FromCp1252(target.anchor));
+        return;
+    }
+    const CodeParts& parts = window_.Parts(target.code);
+    const Article& article = parts.articles[target.article];
+    if (target.part) {
+        SelectPart(parts, article, *target.part);
+    } else if (!article.parts.empty()) {
+        // The whole article, from "Art. N" below its rubrica.
+        SelectParagraphs(parts, article, article.parts.front().firstParagraph, article.endParagraph);
+    }
+}
+
+}  // namespace cp

@@ -1,0 +1,43 @@
+#include "reading/linked_codes.h"
+
+#include "reading/linked_document.h"
+#include "text/section_html.h"
+
+#include <algorithm>
+
+namespace cp {
+
+LinkedCode LinkCode(int code, std::string_view document, const BothCodesParts& parts) {
+    LinkedCode linked{FindCodeLinks(code, document, parts), {}};
+    linked.shown = LinkedDocument(document, linked.links);
+    return linked;
+}
+
+const LinkedCode& LinkedCodes::Of(int code, std::string_view document, const BothCodesParts& parts) {
+    std::optional<LinkedCode>& found = codes_[static_cast<std::size_t>(code)];
+    if (!found) found = LinkCode(code, document, parts);
+    return *found;
+}
+
+const LinkedCode* LinkedCodes::Found(int code) const {
+    const std::optional<LinkedCode>& found = codes_[static_cast<std::size_t>(code)];
+    return found ? &*found : nullptr;
+}
+
+std::string HeadingAt(std::string_view document, std::size_t at) {
+    const std::size_t anchor = document.rfind(kAnchorStart, at);
+    if (anchor == std::string_view::npos) return {};
+    const std::size_t name = anchor + kAnchorStart.size();
+    const std::size_t end = document.find(kAnchorEnd, name);
+    if (end == std::string_view::npos) return {};
+    return std::string(document.substr(name, end - name));
+}
+
+SectionBytes SectionBytesOf(std::string_view document, std::string_view heading) {
+    const std::string anchor = AnchorOf(heading);
+    const std::size_t found = document.find(anchor);
+    const std::size_t begin = found == std::string_view::npos ? std::min(anchor.size() - 1, document.size()) : found + anchor.size();
+    return {begin, begin + SectionHtml(document, heading, {}).size()};
+}
+
+}  // namespace cp

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "reading/code_links.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cp {
+
+// A code's links, and its document as the text view shows them.
+struct LinkedCode {
+    CodeLinks links;
+    std::string shown;  // LinkedDocument
+};
+
+// The links of code `code` (0 or 1), whose document is `document`, leading
+// into the parts of either code.
+LinkedCode LinkCode(int code, std::string_view document, const BothCodesParts& parts);
+
+// Each code's links, found once, when the code is first loaded: the
+// documents never change during a run.
+class LinkedCodes {
+public:
+    const LinkedCode& Of(int code, std::string_view document, const BothCodesParts& parts);
+    // None until the code's links are found.
+    const LinkedCode* Found(int code) const;
+
+private:
+    std::array<std::optional<LinkedCode>, 2> codes_;
+};
+
+// The heading whose anchor is the last one at or before byte `at` of the
+// document: the deepest heading whose section holds that byte. Empty when
+// no anchor stands before it.
+std::string HeadingAt(std::string_view document, std::size_t at);
+
+// The document bytes of a heading's section, as SectionHtml cuts it.
+struct SectionBytes {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+SectionBytes SectionBytesOf(std::string_view document, std::string_view heading);
+
+}  // namespace cp
