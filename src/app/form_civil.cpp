@@ -84,6 +84,9 @@ void TformCivil::Create() {
     NameForAssistiveTechnology(*this);
     ShowFocusFrames(*this);
     wordingCommands = new WordingCommands(*this);
+    // The text's own panels come right behind it when Tab leaves the text.
+    setTabOrder(html, wordingCommands->bCurrentText);
+    setTabOrder(wordingCommands->bCurrentText, occurrencePanel->view);
 }
 
 void TformCivil::ConnectEvents() {
@@ -206,6 +209,11 @@ void TformCivil::LoadIndex() {
 
 const CodeParts& TformCivil::Parts(int code) {
     return parts_.Of(code, code == 1 ? store_.ProcedureHtml : store_.PenalHtml);
+}
+
+const std::vector<std::string>* TformCivil::ParagraphsAsShown(int code) const {
+    if (!HideNotes() && !HideRevoked()) return nullptr;
+    return &readingText_.ParagraphsOf(code == 1 ? store_.ProcedureHtml : store_.PenalHtml, HideNotes(), HideRevoked());
 }
 
 void TformCivil::SetTreeToolTips(QTreeView* tree, bool on) {

@@ -121,6 +121,10 @@ public:
     // the wordings share. Built once per code, when first asked for, so that
     // no change of code waits for it (it costs about half of one).
     const CodeParts& Parts(int code);
+    // The text of each of Parts(code)'s paragraphs as the reading options
+    // leave it in the text view (amendment notes, struck wording); null when
+    // they leave nothing out.
+    const std::vector<std::string>* ParagraphsAsShown(int code) const;
     // Fills DisplayTree with the headings whose own text holds the find text,
     // with their ancestors; true when there is at least one.
     bool SearchTopics();
@@ -189,7 +193,7 @@ private:
     struct OtherCodeCount {
         int code = -1;
         std::string find;
-        bool ignoreAccents = false, hideStruck = false, wholeWords = false;
+        bool ignoreAccents = false, hideStruck = false, wholeWords = false, hideNotes = false;
         std::size_t occurrences = 0;
     } otherCodeCount_;
 };

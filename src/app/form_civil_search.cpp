@@ -122,14 +122,14 @@ void TformCivil::FindDlgFind() {
 std::size_t TformCivil::OccurrencesInOtherCode() {
     const int other = cCodigo->currentIndex() == 0 ? 1 : 0;
     const MatchOptions options = FindOptions();
-    OtherCodeCount key{other, FindText(), options.ignoreAccents, options.hideStruck, options.wholeWords, 0};
+    OtherCodeCount key{other, FindText(), options.ignoreAccents, options.hideStruck, options.wholeWords, HideNotes(), 0};
     OtherCodeCount& kept = otherCodeCount_;
     if (kept.code == key.code && kept.find == key.find && kept.ignoreAccents == key.ignoreAccents &&
-        kept.hideStruck == key.hideStruck && kept.wholeWords == key.wholeWords)
+        kept.hideStruck == key.hideStruck && kept.wholeWords == key.wholeWords && kept.hideNotes == key.hideNotes)
         return kept.occurrences;
     const std::string index = ReadIndexFile(IndexFilePath(store_, other));
     const std::vector<std::string_view> lines = SplitIndexLines(index);
-    const std::string& document = other == 0 ? store_.PenalHtml : store_.ProcedureHtml;
+    const std::string_view document = readingText_.Of(other == 0 ? store_.PenalHtml : store_.ProcedureHtml, HideNotes());
     key.occurrences = CountOccurrences(document, lines, key.find, options);
     kept = key;
     return kept.occurrences;

@@ -50,7 +50,7 @@ void ReaderTools::GoToArticle(const QString& typed) {
         const StructureTree& index = IndexOf(code);
         KeepShownPosition();
         ShowPlace({code, PathTo(index, *FindArticle(index, query->article)), false});
-        if (lookup.part) SelectPart(window_.Parts(code), *lookup.article, *lookup.part);
+        if (lookup.part) SelectPart(code, *lookup.article, *lookup.part);
         // One move, however many headings the change of code showed on the way.
         RecordShownPlace();
     });
@@ -64,14 +64,15 @@ const StructureTree& ReaderTools::IndexOf(int code) {
     return otherIndex_;
 }
 
-void ReaderTools::SelectPart(const CodeParts& parts, const Article& article, std::size_t part) {
+void ReaderTools::SelectPart(int code, const Article& article, std::size_t part) {
     const ArticlePart& selected = article.parts[part];
-    SelectParagraphs(parts, article, selected.firstParagraph, article.parts[selected.subpartsEnd - 1].endParagraph);
+    SelectParagraphs(code, article, selected.firstParagraph, article.parts[selected.subpartsEnd - 1].endParagraph);
 }
 
-void ReaderTools::SelectParagraphs(const CodeParts& parts, const Article& article, std::size_t first, std::size_t end) {
+void ReaderTools::SelectParagraphs(int code, const Article& article, std::size_t first, std::size_t end) {
     HtmlViewer& viewer = *window_.html;
-    const ViewerParagraphs shown(*viewer.document(), parts.paragraphs, article.firstParagraph, article.endParagraph);
+    const ViewerParagraphs shown(*viewer.document(), window_.Parts(code).paragraphs, article.firstParagraph,
+                                 article.endParagraph, window_.ParagraphsAsShown(code));
     const std::optional<ViewerParagraphs::Place> place = shown.PlaceOf(first, end);
     if (!place) return;
     // From the part's own label, below its rubrica, through its sub-parts.

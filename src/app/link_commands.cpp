@@ -64,10 +64,10 @@ void ReaderTools::ShowTarget(const LinkTarget& target) {
     const CodeParts& parts = window_.Parts(target.code);
     const Article& article = parts.articles[target.article];
     if (target.part) {
-        SelectPart(parts, article, *target.part);
+        SelectPart(target.code, article, *target.part);
     } else if (!article.parts.empty()) {
         // The whole article, from "Art. N" below its rubrica.
-        SelectParagraphs(parts, article, article.parts.front().firstParagraph, article.endParagraph);
+        SelectParagraphs(target.code, article, article.parts.front().firstParagraph, article.endParagraph);
     }
 }
 

@@ -194,6 +194,7 @@ OccurrencePanel::OccurrencePanel(TformCivil& window)
     connect(counts, &QLabel::linkActivated, this, &OccurrencePanel::SwitchToOtherCode);
     // Hiding struck wording takes its occurrences out of the search.
     connect(window.viewerCommands->hideRevoked, &QAction::toggled, this, &OccurrencePanel::Refresh);
+    connect(window.viewerCommands->hideNotes, &QAction::toggled, this, &OccurrencePanel::Refresh);
 }
 
 void OccurrencePanel::OnToggled(bool shown) {
@@ -223,7 +224,7 @@ void OccurrencePanel::Refresh() {
             counts->setText(kNoSearch);
             return;
         }
-        const std::string_view document = window_.Store().CurrentHtml;
+        const std::string_view document = window_.ReadingHtml();
         if (partsDocument_ != document.data()) {
             parts_ = std::make_shared<const CodeParts>(BuildCodeParts(document));
             partsDocument_ = document.data();

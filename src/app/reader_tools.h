@@ -80,11 +80,11 @@ private:
     void ShowTarget(const LinkTarget& target);
     // Selects paragraphs [first, end) of the article in the text view, the
     // first one's line at the top.
-    void SelectParagraphs(const CodeParts& parts, const Article& article, std::size_t first, std::size_t end);
+    void SelectParagraphs(int code, const Article& article, std::size_t first, std::size_t end);
     // The code's index: the window's for the current code, read afresh for the other.
     const StructureTree& IndexOf(int code);
     // Selects the part with its sub-parts in the text view, its first line at the top.
-    void SelectPart(const CodeParts& parts, const Article& article, std::size_t part);
+    void SelectPart(int code, const Article& article, std::size_t part);
     void UpdateHistoryActions();
     // The selected heading's section as Salvar em PDF lays it out, with the
     // reading options that are on.

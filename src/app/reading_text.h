@@ -1,8 +1,11 @@
 #pragma once
 
+#include "text/left_out_text.h"
+
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cp {
 
@@ -12,9 +15,23 @@ namespace cp {
 class ReadingText {
 public:
     std::string_view Of(std::string_view document, bool hideNotes);
+    // The document's paragraphs, one for one with those of its parts
+    // (BuildCodeParts), as the options leave their text
+    // (reading/paragraphs_as_read.h): what the viewer shows of each.
+    const std::vector<std::string>& ParagraphsOf(std::string_view document, bool hideNotes, bool hideStruck);
 
 private:
-    std::map<const char*, std::string> withoutNotes_;
+    struct Kept {
+        bool notesWorkedOut = false;
+        std::vector<LeftOutText> notes;
+        std::string withoutNotes;
+        // By hideNotes * 2 + hideStruck.
+        std::map<int, std::vector<std::string>> paragraphs;
+    };
+    // The document's kept forms, its notes worked out.
+    Kept& NotesOf(std::string_view document);
+
+    std::map<const char*, Kept> kept_;
 };
 
 }  // namespace cp

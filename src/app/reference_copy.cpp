@@ -45,7 +45,7 @@ std::string ReaderTools::ReferenceOfSelection() {
     std::optional<std::pair<std::size_t, std::size_t>> selected;
     if (selection.hasSelection()) {
         const ViewerParagraphs shown(*window_.html->document(), parts.paragraphs, article->firstParagraph,
-                                     article->endParagraph);
+                                     article->endParagraph, window_.ParagraphsAsShown(code));
         selected = shown.ParagraphsIn(selection.selectionStart(), selection.selectionEnd());
     }
     if (!selected) return PartReferenceBlock(code, ArticleCitation(*article), PartPageAnchor(*article, 0, window_.Store().CurrentHtml));

@@ -16,13 +16,15 @@ std::shared_ptr<ListedSections> SearchResults::Sections() {
     std::vector<QTreeWidgetItem*> nodes;
     for (QTreeWidgetItemIterator it(&tree); *it; ++it) nodes.push_back(*it);
     const MatchOptions options = window_.FindOptions();
-    Key key{window_.Store().CurrentHtml.data(), window_.FindText(), options.ignoreAccents, options.hideStruck,
+    // The document the viewer shows, whose marks the sections' marks must be.
+    const std::string_view document = window_.ReadingHtml();
+    Key key{document.data(), window_.FindText(), options.ignoreAccents, options.hideStruck,
             options.wholeWords, nodes.empty() ? nullptr : nodes.front(), nodes.size()};
     if (sections_ && key_ == key && nodes == nodes_) return sections_;
     nodes_ = std::move(nodes);
     headings_.clear();
     for (const QTreeWidgetItem* node : nodes_) headings_.push_back(HeadingOf(*node));
-    sections_ = std::make_shared<ListedSections>(window_.Store().CurrentHtml,
+    sections_ = std::make_shared<ListedSections>(document,
                                                  std::vector<std::string_view>(headings_.begin(), headings_.end()),
                                                  key.find, options);
     key_ = std::move(key);

@@ -20,7 +20,7 @@ QChar Comparable(QChar c) {
 }  // namespace
 
 ViewerParagraphs::ViewerParagraphs(const QTextDocument& document, const std::vector<ShownParagraph>& paragraphs,
-                                   std::size_t first, std::size_t end)
+                                   std::size_t first, std::size_t end, const std::vector<std::string>* asShown)
     : first_(first) {
     // The document's text in comparable form, with the position of each character.
     QString shown;
@@ -34,12 +34,12 @@ ViewerParagraphs::ViewerParagraphs(const QTextDocument& document, const std::vec
             positions.push_back(block.position() + i);
         }
     }
-    end = std::min(end, paragraphs.size());
+    end = std::min(end, asShown ? asShown->size() : paragraphs.size());
     places_.resize(end > first ? end - first : 0);
     qsizetype from = 0;
     for (std::size_t p = first; p < end; ++p) {
         QString key;
-        for (const QChar c : FromCp1252(paragraphs[p].text))
+        for (const QChar c : FromCp1252(asShown ? (*asShown)[p] : paragraphs[p].text))
             if (const QChar comparable = Comparable(c); !comparable.isNull()) key += comparable;
         if (key.isEmpty()) continue;
         const qsizetype at = shown.indexOf(key, from);

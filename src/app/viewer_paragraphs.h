@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QTextDocument;
@@ -21,7 +22,9 @@ namespace cp {
 // order: letters and digits compared with accents, blanks and line breaks
 // left out, and the ordinal signs º, ° and a raised o all read as "o". A
 // paragraph whose text the viewer does not show (struck wording hidden) has
-// no place. Linear in the size of the section for the usual case.
+// no place. When a reading option leaves words out of the viewer, the
+// paragraphs are compared as it leaves them (TformCivil::ParagraphsAsShown).
+// Linear in the size of the section for the usual case.
 class ViewerParagraphs {
 public:
     // A stretch of the document, as cursor positions [begin, end).
@@ -30,9 +33,10 @@ public:
         int end = 0;
     };
 
-    // Aligns paragraphs [first, end) of `paragraphs` with the document.
+    // Aligns paragraphs [first, end) of `paragraphs` with the document;
+    // `asShown`, when given, holds their texts as the viewer shows them.
     ViewerParagraphs(const QTextDocument& document, const std::vector<ShownParagraph>& paragraphs,
-                     std::size_t first, std::size_t end);
+                     std::size_t first, std::size_t end, const std::vector<std::string>* asShown = nullptr);
 
     // Where paragraph `paragraph` (an index into the model's paragraphs) is shown.
     std::optional<Place> PlaceOf(std::size_t paragraph) const;

@@ -104,8 +104,8 @@ std::vector<const PartChain*> WordingCommands::PartsAtCaret(const CodeWordings& 
     const CodeParts parts = BuildCodeParts(day_ ? pastSection_ : node ? window_.ShownSectionOf(*node) : std::string());
     const QTextCursor cursor = window_.html->textCursor();
     const ViewerParagraphs places(*window_.html->document(), parts.paragraphs, 0, parts.paragraphs.size());
-    const auto touched =
-        places.ParagraphsIn(cursor.selectionStart(), std::max(cursor.selectionEnd(), cursor.selectionStart() + 1));
+    // A caret right behind a paragraph's last word (its notes hidden) is still in it.
+    const auto touched = places.ParagraphsIn(cursor.selectionStart(), cursor.selectionEnd());
     std::optional<std::size_t> first, last;
     if (touched) {
         first = touched->first;

@@ -398,6 +398,58 @@ TEST_F(RealCodesOccurrencePanelTest, F3VisitsTheCompanionsRowsOneForOneAndTheCou
     }
 }
 
+// Letters and digits alone, lower-cased, an ordinal sign as the "o" the
+// viewer shows raised: how a row's context and the viewer's text compare.
+QString LettersAndDigits(const QString& text) {
+    QString kept;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D))
+        if (c == QChar(0xBA) || c == QChar(0xB0)) kept += 'o';
+        else if (c.isLetterOrNumber()) kept += c.toLower();
+    return kept;
+}
+
+// With the amendment notes or the struck wording hidden, the rows are the
+// occurrences the viewer shows, and a click selects the row's own.
+TEST_F(RealCodesOccurrencePanelTest, AClickOnARowSelectsItsOccurrenceWithTheReadingOptionsOn) {
+    const struct {
+        bool hideNotes;
+        bool hideStruck;
+    } options[] = {{true, false}, {false, true}, {true, true}};
+    // "8.072" is in the text and in notes; "Código Penal" in struck words too.
+    const std::pair<int, const char*> searches[] = {{0, "8.072"}, {1, "Código Penal"}};
+    TformCivil& form = OpenActive();
+    ToggleList();
+    for (const auto& option : options) {
+        form.viewerCommands->hideNotes->setChecked(option.hideNotes);
+        form.viewerCommands->hideRevoked->setChecked(option.hideStruck);
+        for (const auto& [code, find] : searches) {
+            SCOPED_TRACE(std::string(find) + (option.hideNotes ? " notes hidden" : "") +
+                         (option.hideStruck ? " struck hidden" : ""));
+            form.cCodigo->setCurrentIndex(code);
+            Search(QString::fromUtf8(find));
+            ASSERT_GT(Rows(), 0);
+            for (int row = 0; row < Rows(); ++row) {
+                const QModelIndex index = Panel().model->index(row);
+                List().scrollTo(index);
+                QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, List().visualRect(index).center());
+                ASSERT_EQ(CurrentRow(), row);
+                ASSERT_EQ(Selected().replace(QChar(0xA0), ' ').toLower(), QString::fromUtf8(find).toLower()) << row;
+                // The words around the selection are the row's context.
+                const QString context = index.data(OccurrenceModel::ContextRole).toString();
+                const int begin = index.data(OccurrenceModel::ContextBeginRole).toInt();
+                const int end = index.data(OccurrenceModel::ContextEndRole).toInt();
+                const QString shown = window->html->toPlainText();
+                const QTextCursor selection = window->html->textCursor();
+                const QString before = LettersAndDigits(shown.left(selection.selectionStart()));
+                const QString after = LettersAndDigits(shown.mid(selection.selectionEnd()));
+                EXPECT_TRUE(before.endsWith(LettersAndDigits(context.left(begin)))) << row << " " << context.toStdString();
+                EXPECT_TRUE(after.startsWith(LettersAndDigits(context.mid(end)))) << row << " " << context.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.join('|').toStdString();
+}
+
 TEST_F(RealCodesOccurrencePanelTest, AMissInTheProcedureCodeNamesThePenalCodesCount) {
     TformCivil& form = OpenActive();
     form.cCodigo->setCurrentIndex(1);

@@ -1,0 +1,193 @@
+// What reads an article's parts in the viewer, with the reading options that
+// change what it shows: amendment notes hidden, struck wording hidden, both.
+// Over both codes and their earlier wordings imported from the shared corpus.
+#include "app/reader_tools.h"
+#include "app/viewer_commands.h"
+#include "app/wording_commands.h"
+#include "app/wordings_panel.h"
+#include "imported_corpus_codes.h"
+#include "output_fakes.h"
+#include "wording_pages.h"
+#include "wordings/wordings_file.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace cp::test {
+namespace {
+
+struct ReadingOptions {
+    const char* name;
+    bool hideNotes;
+    bool hideStruck;
+};
+
+const ReadingOptions kOptions[] = {
+    {"NotesHidden", true, false},
+    {"StruckHidden", false, true},
+    {"BothHidden", true, true},
+};
+
+class ReadingOptionsTest : public OutputWindowTest, public testing::WithParamInterface<ReadingOptions> {
+protected:
+    static void SetUpTestSuite() {
+        const ImportedCorpusCodes* codes = CorpusCodes();
+        const std::string pages[2] = {ReadCorpusFile(kPenalWordingPage), ReadCorpusFile(kProcedureWordingPage)};
+        if (!codes || pages[0].empty() || pages[1].empty()) return;
+        wordings_ = std::make_unique<std::array<std::string, 2>>();
+        const std::vector<ImportedCode> compiled = {*codes->penal, *codes->procedure};
+        for (int code = 0; code < 2; ++code) {
+            const ImportedWordingPage page = ImportWordingPage(pages[code], compiled);
+            (*wordings_)[code] = WriteWordingsFile(
+                BuildCodeWordings(code, BuildCodeParts(page.page), BuildCodeParts(compiled[code].document)), "");
+        }
+    }
+    static void TearDownTestSuite() { wordings_.reset(); }
+
+    void SetUp() override {
+        const ImportedCorpusCodes* codes = CorpusCodes();
+        if (!codes || !wordings_) GTEST_SKIP() << "corpus not found in " << CORPUS_DIR;
+        directory.Write("cpenal.htm", codes->penal->document);
+        directory.Write("cpenal.idx", codes->penal->index);
+        directory.Write("cpropenal.htm", codes->procedure->document);
+        directory.Write("cpropenal.idx", codes->procedure->index);
+        directory.Write("cpenal.red", (*wordings_)[0]);
+        directory.Write("cpropenal.red", (*wordings_)[1]);
+        OpenWithFakes().resize(640, 420);
+        window->viewerCommands->hideNotes->setChecked(GetParam().hideNotes);
+        window->viewerCommands->hideRevoked->setChecked(GetParam().hideStruck);
+    }
+
+    QString Selected() const { return window->html->textCursor().selectedText().replace(QChar(0xA0), ' '); }
+
+    // The selection from the first occurrence of `from` through the first
+    // of `to` after it.
+    void Select(const QString& from, const QString& to) {
+        QTextCursor selection = window->html->document()->find(from);
+        ASSERT_FALSE(selection.isNull()) << from.toStdString();
+        const QTextCursor last = window->html->document()->find(to, selection.selectionStart());
+        ASSERT_FALSE(last.isNull()) << to.toStdString();
+        selection.setPosition(last.selectionEnd(), QTextCursor::KeepAnchor);
+        window->html->setTextCursor(selection);
+    }
+
+    // The citation line of Copiar com referência, the law's name left out.
+    QString CitedSelection() {
+        clipboard.texts.clear();
+        window->readerTools->CopyWithReference();
+        if (clipboard.texts.size() != 1) return {};
+        const QStringList lines = clipboard.texts[0].split("\r\n");
+        if (lines.size() < 3) return {};
+        const QString citation = lines[lines.size() - 3];
+        return citation.left(citation.indexOf(" (Decreto-Lei"));
+    }
+
+    static std::unique_ptr<std::array<std::string, 2>> wordings_;
+};
+
+std::unique_ptr<std::array<std::string, 2>> ReadingOptionsTest::wordings_;
+
+struct GoToCase {
+    const char* typed;
+    int code;
+    const char* selectionStart;
+    const char* selectionEnd;
+};
+
+TEST_P(ReadingOptionsTest, IrParaSelectsExactlyThePartAndScrollsToIt) {
+    const GoToCase cases[] = {
+        {"cp 155 § 4º I", 0, "I - com destruição", "obstáculo à subtração da coisa;"},
+        {"cp 155 § 4º", 0, "§ 4º - A pena", "mediante concurso de duas ou mais pessoas."},
+        {"cpp 316 parágrafo único", 1, "Parágrafo único. Decretada a prisão", "sob pena de tornar a prisão ilegal."},
+        // Its words "art. 110 do Código Penal" are struck.
+        {"cpp 336 parágrafo único", 1, "Parágrafo único.", "depois da sentença condenatória ("},
+    };
+    for (const GoToCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        window->readerTools->GoToArticle(QString::fromUtf8(c.typed));
+        EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.join('|').toStdString();
+        EXPECT_EQ(window->cCodigo->currentIndex(), c.code);
+        const QString selected = Selected();
+        EXPECT_TRUE(selected.startsWith(QString::fromUtf8(c.selectionStart))) << selected.left(60).toStdString();
+        // The part's own words end it: the notes the option hides are not shown.
+        const QString end = QString::fromUtf8(c.selectionEnd);
+        EXPECT_TRUE(selected.contains(end)) << selected.right(80).toStdString();
+        if (GetParam().hideNotes) {
+            EXPECT_FALSE(selected.contains("(Inclu") || selected.contains("(Reda")) << selected.toStdString();
+        }
+        if (GetParam().hideStruck) {
+            EXPECT_FALSE(selected.contains("art. 110 do Código Penal"));
+        }
+        // Its first line is at the top of the view, or as near as the end of the section lets it.
+        QTextCursor first(window->html->document());
+        first.setPosition(window->html->textCursor().selectionStart());
+        const int top = window->html->cursorRect(first).top();
+        const QScrollBar& scroll = *window->html->verticalScrollBar();
+        EXPECT_GE(top, -2);
+        if (scroll.value() < scroll.maximum()) {
+            EXPECT_LE(top, 10) << scroll.value() << " of " << scroll.maximum();
+        } else {
+            EXPECT_LT(top, window->html->viewport()->height());
+        }
+    }
+}
+
+TEST_P(ReadingOptionsTest, CopiarComReferenciaCitesThePartThatHoldsTheSelection) {
+    const struct {
+        const char* typed;
+        const char* from;
+        const char* to;
+        const char* citation;
+    } cases[] = {
+        {"cp 155", "com destruição", "obstáculo", "art. 155, § 4º, I, do Código Penal"},
+        {"cp 155", "com destruição", "mediante concurso", "art. 155, § 4º, I a IV, do Código Penal"},
+        {"cpp 316", "Decretada a prisão", "noventa", "art. 316, parágrafo único, do Código de Processo Penal"},
+        {"cpp 336", "Este dispositivo", "condenatória", "art. 336, parágrafo único, do Código de Processo Penal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        window->readerTools->GoToArticle(QString::fromUtf8(c.typed));
+        Select(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+        EXPECT_EQ(CitedSelection(), QString::fromUtf8(c.citation));
+    }
+}
+
+TEST_P(ReadingOptionsTest, RedacoesOpensForThePartUnderTheCaret) {
+    const struct {
+        const char* typed;
+        const char* caretAt;
+        const char* heading;
+    } cases[] = {
+        {"cp 157", "Se da violência resulta:", "art. 157, § 3º"},
+        {"cp 155", "com destruição", "art. 155, § 4º, I"},
+        {"cpp 316", "Decretada a prisão", "art. 316, parágrafo único"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caretAt);
+        window->readerTools->GoToArticle(QString::fromUtf8(c.typed));
+        QTextCursor caret = window->html->document()->find(QString::fromUtf8(c.caretAt));
+        ASSERT_FALSE(caret.isNull());
+        caret.clearSelection();
+        window->html->setTextCursor(caret);
+        window->wordingCommands->wordings->trigger();
+        EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.join('|').toStdString();
+        ASSERT_TRUE(window->wordingCommands->panel);
+        ASSERT_TRUE(window->wordingCommands->panel->isVisible());
+        const QString heading = window->wordingCommands->panel->heading->text().remove(QRegularExpression("<[^>]*>"));
+        EXPECT_EQ(heading, QStringLiteral("Redações do ") + QString::fromUtf8(c.heading));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ReadingOptionsTest, testing::ValuesIn(kOptions),
+                         [](const testing::TestParamInfo<ReadingOptions>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace cp::test
