@@ -37,6 +37,8 @@ constexpr AccessibleName kNames[] = {
     {"GoToArticleDialog", "Ir para", "Vai direto a um artigo, parágrafo, inciso ou alínea"},
     {"articleField", "Artigo", "Por exemplo: 121, 121-A, 155 § 4º, CPP 41"},
     {"occurrenceList", "Ocorrências", "Cada ocorrência da busca, na ordem do código; Enter mostra a escolhida no texto"},
+    {"keyListDialog", "Atalhos do teclado", "Todas as teclas do programa e o que fazem; Esc fecha"},
+    {"shortcutList", "Teclas e comandos", "Agrupados como no menu do texto"},
 };
 
 QString Utf8(std::string_view text) {

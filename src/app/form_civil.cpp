@@ -6,6 +6,7 @@
 #include "app/find_dialog.h"
 #include "app/focus_frame.h"
 #include "app/html_viewer.h"
+#include "app/key_list_dialog.h"
 #include "app/key_table.h"
 #include "app/occurrence_panel.h"
 #include "app/reader_tools.h"
@@ -78,10 +79,14 @@ void TformCivil::Create() {
     readerTools = new ReaderTools(*this);
     html->SetProgramLinks([this](const QUrl& link) { readerTools->FollowProgramLink(link); },
                           [this](const QUrl& link) { return readerTools->ProgramLinkToolTip(link); });
+    InstallKeyList(*this);
     occurrencePanel = new OccurrencePanel(*this);
     NameForAssistiveTechnology(*this);
     ShowFocusFrames(*this);
     wordingCommands = new WordingCommands(*this);
+    // The text's own panels come right behind it when Tab leaves the text.
+    setTabOrder(html, wordingCommands->bCurrentText);
+    setTabOrder(wordingCommands->bCurrentText, occurrencePanel->view);
 }
 
 void TformCivil::ConnectEvents() {

@@ -12,16 +12,18 @@ namespace {
 
 using enum KeyUse;
 
-// THE KEYS OF THE PROGRAM. The shortcuts, the text view's menu, the F1 dialog
-// and the README's table of keys all come from here.
+// THE KEYS OF THE PROGRAM. The shortcuts, the button captions, the text
+// view's menu, the F1 dialog and the README's table of keys all come from here.
 //
-// To add a key, add one line where its group stands (or a new group after
-// the others): {id, group, keys, what, use}.
-// - Menu and Window: create the action with NewKeyAction(id, ...) and add it
-//   to the window; a Menu entry then shows in the text view's menu by itself,
-//   between the separators of its group.
-// - Widget: keys a control handles itself while it has the focus.
-// - Add the same row to the README's "Keys" table (a test compares them).
+// To add a key, add one line where its group stands (or a new group before
+// "Botões"): {id, group, keys, what, use}.
+// - Menu or Window: make the action with NewKeyAction(id, &window) (or a
+//   QShortcut named id with KeysOf(id)) and add it to the window. A Menu
+//   entry then shows in the text view's menu by itself, in its group's place.
+// - Widget: keys that a control handles itself while it has the focus (a
+//   list's Enter, Tab on links); only listed, so they may repeat a window key.
+// - Caption: a button's Alt letter; ButtonCaption(id) gives its caption.
+// - Add the same row to the README's "Keys" table; a test compares them.
 constexpr KeyEntry kKeys[] = {
     {"back", "Histórico", "Alt+Left", "Voltar", Menu},
     {"forward", "Histórico", "Alt+Right", "Avançar", Menu},
@@ -53,6 +55,11 @@ constexpr KeyEntry kKeys[] = {
     {"previousMark", "Busca", "Shift+F3", "Marca anterior", Window},
     {"occurrences", "Busca", "Ctrl+Shift+F", "Ocorrências", Menu},
 
+    {"occurrenceMove", "Lista de ocorrências", "Up, Down", "Linha anterior, seguinte", Widget},
+    {"occurrenceShow", "Lista de ocorrências", "Enter", "Mostrar a ocorrência no texto", Widget},
+    {"occurrenceSelectAll", "Lista de ocorrências", "Ctrl+A", "Selecionar todas as linhas", Widget},
+    {"occurrenceCopy", "Lista de ocorrências", "Ctrl+C", "Copiar as linhas selecionadas", Widget},
+
     {"bFind", "Botões", "Alt+L", "Localizar", Caption},
     {"find", "Botões", "Ctrl+F", "Localizar", Window},
     {"bEndSearch", "Botões", "Alt+F", "Finalizar Busca", Caption},
@@ -62,6 +69,8 @@ constexpr KeyEntry kKeys[] = {
     {"bFullText", "Botões", "Alt+T", "Texto Completo", Caption},
     {"bExit", "Botões", "Alt+R", "Sair", Caption},
     {"exit", "Botões", "Ctrl+Q", "Sair", Window},
+
+    {"keyList", "Ajuda", "F1", "Atalhos do teclado...", Menu},
 };
 
 QList<QKeySequence> KeysOf(const KeyEntry& entry) {

@@ -77,18 +77,22 @@ std::size_t ClosingParenthesis(std::string_view text, std::size_t open) {
 // "Incluído pela Lei nº 13.445, de 2017 Vigência". A note opening and an
 // act with its number, nothing else after them.
 std::optional<PartNote> BareNoteAtEnd(std::string_view text, std::size_t from) {
-    const std::string folded = Folded(text);
+    // Such a note is short and ends the paragraph: only the tail is read, so
+    // that a long paragraph is not folded whole.
+    constexpr std::size_t kLongestBareNote = 90;
+    const std::size_t tail = std::max(from, text.size() > kLongestBareNote + 1 ? text.size() - kLongestBareNote - 1 : 0);
+    const std::string folded = Folded(text.substr(tail));
     for (const std::string_view opening : {" VIDE LEI", " VIDE DECRETO", " INCLUIDO PELA ", " INCLUIDA PELA ",
                                            " REDACAO DADA PELA ", " REVOGADO PELA "}) {
         const std::size_t at = folded.rfind(opening);
-        if (at == std::string::npos || at < from) continue;
-        const std::string_view content = Trimmed(text.substr(at + 1));
+        if (at == std::string::npos) continue;
+        const std::string_view content = Trimmed(text.substr(tail + at + 1));
         const std::string_view rest = std::string_view(folded).substr(at + 1);
         if (rest.find('(') != std::string_view::npos || rest.find(')') != std::string_view::npos) continue;
-        if (rest.find_first_of("0123456789") == std::string_view::npos || rest.size() > 90) continue;
+        if (rest.find_first_of("0123456789") == std::string_view::npos || rest.size() > kLongestBareNote) continue;
         const std::optional<NoteKind> kind = KindOf(rest);
         if (!kind) continue;
-        return PartNote{*kind, ActOf(content, Folded(content), *kind), 0, at + 1, text.size()};
+        return PartNote{*kind, ActOf(content, Folded(content), *kind), 0, tail + at + 1, text.size()};
     }
     return std::nullopt;
 }

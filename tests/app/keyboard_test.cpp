@@ -1,5 +1,7 @@
 #include "output_fakes.h"
 
+#include "app/occurrence_panel.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -116,6 +118,16 @@ TEST_F(KeyboardTest, TabFollowsTheLayoutsOrder) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(QApplication::focusWidget(), form.html);
+}
+
+TEST_F(KeyboardTest, TheListOfOccurrencesFollowsTheTextInTheTabOrder) {
+    TformCivil& form = OpenActive();
+    form.occurrencePanel->toggle->setChecked(true);
+    form.html->setFocus();
+    QTest::keyClick(form.html, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.occurrencePanel->view);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.DisplayTree);
 }
 
 }  // namespace

@@ -105,6 +105,16 @@ TEST_F(WordingCommandsTest, RedacoesListsEveryWordingOfThePartUnderTheCaretWithI
     EXPECT_TRUE(messages.errors.isEmpty());
 }
 
+TEST_F(WordingCommandsTest, CtrlHInTheTextOpensRedacoes) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->readerTools->GoToArticle("cp 157 § 3º");
+    window->html->setFocus();
+    QTest::keyClick(window->html, Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(Commands().panel && Commands().panel->isVisible());
+    EXPECT_TRUE(Commands().panel->heading->text().contains("art. 157, § 3º"));
+}
+
 TEST_F(WordingCommandsTest, TextoEmShowsTheSectionAsItReadAndTextoAtualReturns) {
     window->readerTools->GoToArticle("75");
     dialogs.answer = QStringLiteral("10/03/2018");
