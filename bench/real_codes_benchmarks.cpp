@@ -45,6 +45,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -193,6 +194,22 @@ void BM_CodeChange(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
     state.counters["headings"] = static_cast<double>(form.Indice.Size());
+}
+
+// The first change to the Código de Processo Penal in a run, which also finds
+// what a code's first load finds once (its parts and links): beside
+// BM_CodeChange/1, a later change.
+void BM_FirstCodeChange(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto shown = std::make_unique<ShownWindow>();
+        state.ResumeTiming();
+        shown->form.cCodigo->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        shown.reset();
+        state.ResumeTiming();
+    }
 }
 
 // The links of a code, found once, when the code is first loaded, into the
@@ -415,6 +432,7 @@ void BothCodes(benchmark::internal::Benchmark* b) { b->Arg(kPenal)->Arg(kProcedu
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartUpToFirstSectionShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CodeChange)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstCodeChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LinkCode)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
 constexpr MatchOptions kAccentsCount{};
 constexpr MatchOptions kAccentsIgnored{.ignoreAccents = true};

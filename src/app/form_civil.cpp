@@ -27,6 +27,7 @@
 #include <QSplitter>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
@@ -87,6 +88,15 @@ void TformCivil::Create() {
     // The text's own panels come right behind it when Tab leaves the text.
     setTabOrder(html, wordingCommands->bCurrentText);
     setTabOrder(wordingCommands->bCurrentText, occurrencePanel->view);
+    // Once the first section is on screen, so that the first change of code
+    // finds them ready, as every later one does.
+    QTimer::singleShot(0, this, &TformCivil::PrepareOtherCode);
+}
+
+void TformCivil::PrepareOtherCode() {
+    Guarded([this] {
+        if (const int code = cCodigo->currentIndex(); code == 0 || code == 1) Links(1 - code);
+    });
 }
 
 void TformCivil::ConnectEvents() {

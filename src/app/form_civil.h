@@ -174,6 +174,8 @@ private:
     void BuildLayout();
     void ConnectEvents();
     void UseHandCursor();
+    // Finds the links, and the parts they need, of the code not shown.
+    void PrepareOtherCode();
 
     template <typename Handler>
     void Guarded(Handler&& handler) {
