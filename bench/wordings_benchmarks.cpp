@@ -48,7 +48,7 @@ struct ImportedData {
     }
 
     // The section of the code's "TÍTULO" heading with the longest section.
-    std::string LongestTitleSection(int code) {
+    std::string LongestTitleSection(Code code) {
         StructureTree Indice;
         LoadIndex(store, code, Indice);
         std::string longest;
@@ -77,21 +77,21 @@ void BM_ReadBothWordingsFiles(benchmark::State& state) {
 BENCHMARK(BM_ReadBothWordingsFiles)->Unit(benchmark::kMillisecond);
 
 void BM_TextOnDateOfTheLongestTitle(benchmark::State& state) {
-    const int code = static_cast<int>(state.range(0));
+    const Code code = *Code::FromItem(static_cast<int>(state.range(0)));
     const std::string section = Data().LongestTitleSection(code);
     for (auto _ : state) benchmark::DoNotOptimize(BuildSectionOnDate(*Data().wordings.Of(code), section, kDay));
 }
 BENCHMARK(BM_TextOnDateOfTheLongestTitle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_CompareTheLongestTitleWithToday(benchmark::State& state) {
-    const int code = static_cast<int>(state.range(0));
+    const Code code = *Code::FromItem(static_cast<int>(state.range(0)));
     const std::string section = Data().LongestTitleSection(code);
     for (auto _ : state) benchmark::DoNotOptimize(SectionComparisonHtml(*Data().wordings.Of(code), section, kDay));
 }
 BENCHMARK(BM_CompareTheLongestTitleWithToday)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_TextOnDateOfTheLongestTitleShown(benchmark::State& state) {
-    const int code = static_cast<int>(state.range(0));
+    const Code code = *Code::FromItem(static_cast<int>(state.range(0)));
     const std::string section = Data().LongestTitleSection(code);
     HtmlViewer viewer;
     viewer.resize(800, 600);

@@ -11,10 +11,6 @@
 namespace cp {
 namespace {
 
-// Each code's document in the store, in the order of the codes.
-constexpr std::array<std::string DocumentStore::*, Code::kCount> kDocuments = {&DocumentStore::PenalHtml,
-                                                                              &DocumentStore::ProcedureHtml};
-
 std::size_t FormSlot(ReadingOptions options) {
     return static_cast<std::size_t>(options.hideNotes) * 2 + static_cast<std::size_t>(options.hideStruck);
 }
@@ -24,7 +20,7 @@ std::size_t FormSlot(ReadingOptions options) {
 CodeLibrary::CodeLibrary(DocumentStore& store) : store_(store) {}
 
 std::string_view CodeLibrary::Document(Code code) const {
-    return store_.*kDocuments[code.Slot()];
+    return store_.Document(code);
 }
 
 const StructureTree& CodeLibrary::Open(Code code) {
@@ -32,7 +28,7 @@ const StructureTree& CodeLibrary::Open(Code code) {
     kept.indexLinesRead = false;
     if (!kept.index) kept.index.emplace();
     try {
-        LoadIndex(store_, code.Item(), *kept.index);
+        LoadIndex(store_, code, *kept.index);
     } catch (...) {
         kept.index.reset();  // read again when next asked for
         throw;
@@ -53,7 +49,7 @@ const StructureTree& CodeLibrary::Index(Code code) {
 const std::vector<std::string_view>& CodeLibrary::IndexLines(Code code) {
     Kept& kept = Of(code);
     if (!kept.indexLinesRead) {
-        kept.indexText = ReadIndexFile(IndexFilePath(store_, code.Item()));
+        kept.indexText = ReadIndexFile(IndexFilePath(store_, code));
         kept.indexLines = SplitIndexLines(kept.indexText);
         kept.indexLinesRead = true;
     }
@@ -83,12 +79,12 @@ const CodeParts& CodeLibrary::Parts(Code code) {
 }
 
 BothCodesParts CodeLibrary::PartsOfEither() {
-    return [this](int item) -> const CodeParts& { return Parts(*Code::FromItem(item)); };
+    return [this](Code code) -> const CodeParts& { return Parts(code); };
 }
 
 const LinkedCode& CodeLibrary::Links(Code code) {
     Kept& kept = Of(code);
-    if (!kept.links) kept.links = LinkCode(code.Item(), Document(code), PartsOfEither());
+    if (!kept.links) kept.links = LinkCode(code, Document(code), PartsOfEither());
     return *kept.links;
 }
 
@@ -141,12 +137,12 @@ const std::vector<std::string>* CodeLibrary::ParagraphsAsShown(Code code, Readin
 }
 
 FoundPart CodeLibrary::FindPart(const PartQuery& query, Code unnamed) {
-    const Code code = query.code ? Code::FromItem(*query.code).value_or(unnamed) : unnamed;
+    const Code code = query.code.value_or(unnamed);
     FoundPart found{code, LookUpPart(Index(code), Parts(code), query), {}};
     if (!found.lookup.Found()) {
         const Code other = code.Other();
         const bool otherHasIt = LookUpPart(Index(other), Parts(other), query).Found();
-        found.missing = MissingPartMessage(query, code.Item(), found.lookup, otherHasIt);
+        found.missing = MissingPartMessage(query, code, found.lookup, otherHasIt);
     }
     return found;
 }
@@ -157,7 +153,7 @@ void CodeLibrary::ReadWordings() {
 }
 
 const CodeWordings* CodeLibrary::Wordings(Code code) const {
-    return wordings_.Of(code.Item());
+    return wordings_.Of(code);
 }
 
 CodeLibrary::KeptPastSection& CodeLibrary::PastSectionKept(Code code, std::string_view section, const CalendarDay& day) {

@@ -2,10 +2,15 @@
 
 #include "failure.h"
 
+#include <array>
 #include <filesystem>
 
 namespace cp {
 namespace {
+
+// Each code's document, in the order of the codes.
+constexpr std::array<std::string DocumentStore::*, Code::kCount> kDocuments = {&DocumentStore::PenalHtml,
+                                                                              &DocumentStore::ProcedureHtml};
 
 constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
 
@@ -23,6 +28,10 @@ std::string DataDirectoryPath(std::string_view appPath) {
 
 std::string DataFilePath(std::string_view appPath, std::string_view fileName) {
     return InDirectory(DataDirectoryPath(appPath), fileName);
+}
+
+const std::string& DocumentStore::Document(Code code) const {
+    return this->*kDocuments[code.Slot()];
 }
 
 std::string DocumentStore::DataDirectoryPath() const {

@@ -37,7 +37,7 @@ const RealWordings* Wordings() {
         const std::string* pages[2] = {&penal, &procedure};
         for (int code = 0; code < 2; ++code) {
             const ImportedWordingPage page = ImportWordingPage(*pages[code], codes);
-            result->codes[code] = BuildCodeWordings(code, BuildCodeParts(page.page), BuildCodeParts(codes[code].document),
+            result->codes[code] = BuildCodeWordings(*Code::FromItem(code), BuildCodeParts(page.page), BuildCodeParts(codes[code].document),
                                                     &result->checks[code]);
             ApplyActDates(table, result->codes[code].acts, problems);
         }
@@ -60,7 +60,7 @@ protected:
     static WholeOnDate On(const char* citation, CalendarDay day) {
         const std::optional<PartQuery> query = ParsePartQuery(Utf8ToCp1252(citation));
         if (!query) return {};
-        const CodeWordings& code = Wordings()->codes[query->code.value_or(0)];
+        const CodeWordings& code = Wordings()->codes[query->code.value_or(Code::Penal()).Slot()];
         const ArticleChains* article = code.FindArticle(query->article);
         if (!article) return {};
         std::vector<const PartChain*> parts;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "page_text.h"
+#include "text/code.h"
 
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@ namespace cp {
 // One of the two codes: how its compiled page is recognised and where its
 // files go in the data directory.
 struct CodeDescription {
+    Code code;
     std::string_view name;          // for messages (UTF-8)
     std::string_view number;        // the decree's number without dots: "2848"
     std::string_view lastArticle;   // the article the complete page ends with

@@ -48,7 +48,7 @@ void ReaderTools::ShowPlace(const ReadingPlace& place) {
     Guarded([&] {
         const QScopedValueRollback moving(moving_, true);
         // A change of code ends any search.
-        if (window_.cCodigo->currentIndex() != place.code) window_.cCodigo->setCurrentIndex(place.code);
+        if (window_.cCodigo->currentIndex() != place.code.Item()) window_.cCodigo->setCurrentIndex(place.code.Item());
         QTreeWidgetItem* node = nullptr;
         if (place.inSearch && window_.InSearchMode()) node = FindByHeadingPath(*window_.DisplayTree, place.path);
         if (!node) {

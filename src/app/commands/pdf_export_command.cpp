@@ -21,14 +21,14 @@
 namespace cp {
 
 PdfSection PaperSectionOf(TformCivil& window, const std::string& heading) {
-    const int code = window.cCodigo->currentIndex();
+    const std::optional<Code> code = window.ShownCode();
     // Texto em...: the PDF is of the text shown.
     const std::string past = window.wordingCommands->ShownDocument(heading);
     return {.html = past.empty() ? SectionHtml(window.ReadingHtml(), heading, {}, {.hideStruck = window.HideRevoked()})
                                  : SectionHtml(past, heading, {}),
             .heading = FromCp1252(heading),
-            .codeName = FromCp1252(CodeName(code)),
-            .sourceLine = FromCp1252(ReadPageSourceLine(window.Store().DataDirectoryPath(), code)),
+            .codeName = FromCp1252(code ? code->Name() : std::string_view()),
+            .sourceLine = FromCp1252(code ? ReadPageSourceLine(window.Store().DataDirectoryPath(), *code) : std::string()),
             .creator = QGuiApplication::applicationDisplayName()};
 }
 

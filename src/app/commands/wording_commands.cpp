@@ -215,7 +215,7 @@ void WordingCommands::TextOnDateClick() {
                 &window_, QStringLiteral("Data inválida: \"%1\". Escreva-a como DD/MM/AAAA.").arg(EchoedText(*typed)));
             return;
         }
-        const int code = window_.cCodigo->currentIndex();
+        const Code code = *window_.ShownCode();  // CurrentWordings has one
         if (*day < CodeInForce(code)) {
             window_.Messages().ShowError(&window_, FromCp1252(CodeInForceSentence(code)));
             return;
