@@ -224,15 +224,17 @@ TEST(TextOnDateTest, APartsWordingHoldsItsSubparts) {
 }
 
 TEST(SectionOnDateTest, ShowsBothWordingsOfAPartWhoseStartIsNotKnownEachLabelled) {
-    const CodeWordings wordings = BuildCodeWordings(Code::Penal(), BuildCodeParts(Page(kYearOnly)), BuildCodeParts(Page(kYearOnly)));
-    const SectionOnDate section = BuildSectionOnDate(wordings, Page(kYearOnly), {2024, 6, 1});
+    const CodeParts today = BuildCodeParts(Page(kYearOnly));
+    const CodeWordings wordings = BuildCodeWordings(Code::Penal(), BuildCodeParts(Page(kYearOnly)), today);
+    const SectionParts whole{today, 0, today.paragraphs.size()};
+    const SectionOnDate section = BuildSectionOnDate(wordings, whole, {2024, 6, 1});
     EXPECT_NE(section.html.find("<p><i>Depende da vig\xEAncia da Lei n\xBA 14.994, de 2024, que o programa n\xE3o conhece. "
                                 "Antes dela:</i></p>\n<p>(n\xE3o vigente)</p>\n<p><i>Depois dela:</i></p>\n<p>Art. 6-A Novo.</p>"),
               std::string::npos)
         << section.html;
     EXPECT_NE(SectionOnDateBanner(section, {2024, 6, 1}).find("art. 6\xBA-A (Lei n\xBA 14.994, de 2024)"), std::string::npos)
         << SectionOnDateBanner(section, {2024, 6, 1});
-    const SectionOnDate before = BuildSectionOnDate(wordings, Page(kYearOnly), {2023, 12, 31});
+    const SectionOnDate before = BuildSectionOnDate(wordings, whole, {2023, 12, 31});
     EXPECT_EQ(before.html.find("6-A"), std::string::npos);
     EXPECT_NE(SectionOnDateBanner(before, {2023, 12, 31}).find("Ainda n\xE3o vigentes: art. 6\xBA-A: inclu\xED" "do pela Lei n\xBA 14.994, de 2024"),
               std::string::npos);
