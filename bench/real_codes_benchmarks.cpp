@@ -35,6 +35,7 @@
 #include "text/heading_level.h"
 #include "text/section_html.h"
 #include "text/source_record.h"
+#include "window_controls.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -57,6 +58,8 @@
 
 namespace cp {
 namespace {
+
+using namespace test;
 
 const std::string kPenalPage = std::string(CORPUS_DIR) + "/codigo-penal/del2848compilado.htm";
 const std::string kProcedurePage = std::string(CORPUS_DIR) + "/codigo-processo-penal/del3689compilado.htm";
@@ -162,7 +165,7 @@ void BM_StartUpToFirstSectionShown(benchmark::State& state) {
         TformCivil form(store, messages);
         form.show();
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(form.html->document()->characterCount());
+        benchmark::DoNotOptimize(HtmlOf(form)->document()->characterCount());
     }
     DocumentStore store(appPath);
     store.LoadDocuments();
@@ -188,10 +191,10 @@ void BM_CodeChange(benchmark::State& state) {
     TformCivil& form = shown.form;
     for (auto _ : state) {
         state.PauseTiming();
-        form.cCodigo->setCurrentIndex(1 - item);
+        CodeListOf(form)->setCurrentIndex(1 - item);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        form.cCodigo->setCurrentIndex(item);
+        CodeListOf(form)->setCurrentIndex(item);
         QCoreApplication::processEvents();
     }
     state.counters["headings"] = static_cast<double>(form.Indice().Size());
@@ -205,7 +208,7 @@ void BM_FirstCodeChange(benchmark::State& state) {
         state.PauseTiming();
         auto shown = std::make_unique<ShownWindow>();
         state.ResumeTiming();
-        shown->form.cCodigo->setCurrentIndex(1);
+        CodeListOf(shown->form)->setCurrentIndex(1);
         QCoreApplication::processEvents();
         state.PauseTiming();
         shown.reset();
@@ -357,11 +360,11 @@ void BM_GoToArticle(benchmark::State& state, const char* typed) {
     TformCivil& form = shown.form;
     for (auto _ : state) {
         state.PauseTiming();
-        if (form.cCodigo->currentIndex() != kPenal) form.cCodigo->setCurrentIndex(kPenal);
+        if (CodeListOf(form)->currentIndex() != kPenal) CodeListOf(form)->setCurrentIndex(kPenal);
         form.SelectFirstTopic();
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        form.readerTools->GoToArticle(QString::fromUtf8(typed));
+        ReaderToolsOf(form)->GoToArticle(QString::fromUtf8(typed));
         QCoreApplication::processEvents();
     }
     state.SetLabel(typed);

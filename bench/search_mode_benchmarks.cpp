@@ -11,6 +11,7 @@
 #include "window_benchmark.h"
 #include "synthetic/synthetic_code.h"
 #include "text/document_store.h"
+#include "window_controls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,6 +28,8 @@
 
 namespace cp {
 namespace {
+
+using namespace test;
 
 // Answers every message box at once, counting them.
 class CountingMessages : public MessageSink {
@@ -73,7 +76,7 @@ void BM_FindToOutcomeShown(benchmark::State& state, std::string_view word) {
     store.LoadDocuments();
     TformCivil form(store, messages);
     TformStatus status;
-    form.formStatus = &status;
+    form.SetStatusForm(status);
     ShownTime statusShown;
     status.installEventFilter(&statusShown);
     form.show();
@@ -82,15 +85,15 @@ void BM_FindToOutcomeShown(benchmark::State& state, std::string_view word) {
 
     for (auto _ : state) {
         state.PauseTiming();
-        if (form.InSearchMode()) form.bFind->click();
-        form.bFind->click();
-        form.FindDlg->textField->setText(find);
+        if (form.InSearchMode()) ButtonOf(form, "bFind")->click();
+        ButtonOf(form, "bFind")->click();
+        FindDlgOf(form)->textField->setText(find);
         QCoreApplication::processEvents();
         state.ResumeTiming();
 
-        form.FindDlg->findButton->click();
+        FindDlgOf(form)->findButton->click();
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(form.html->document()->characterCount());
+        benchmark::DoNotOptimize(HtmlOf(form)->document()->characterCount());
     }
 
     const auto iterations = static_cast<double>(state.iterations());
@@ -98,7 +101,7 @@ void BM_FindToOutcomeShown(benchmark::State& state, std::string_view word) {
     state.counters["messages"] = messages.errors / iterations;
     state.counters["headings"] = static_cast<double>(form.Indice().Size());
     int results = 0;
-    for (QTreeWidgetItemIterator it(form.DisplayTree); *it; ++it) ++results;
+    for (QTreeWidgetItemIterator it(DisplayTreeOf(form)); *it; ++it) ++results;
     state.counters["shown_headings"] = results;
 }
 BENCHMARK_CAPTURE(BM_FindToOutcomeShown, frequent, synthetic::kFrequentWord)
