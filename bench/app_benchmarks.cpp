@@ -59,10 +59,11 @@ void BM_CodeChange(benchmark::State& state) {
     TformCivil form(store, messages);
     form.show();
     QCoreApplication::processEvents();
+    QComboBox& cCodigo = *CodeListOf(form);
     int item = 0;
     for (auto _ : state) {
         item = 1 - item;
-        CodeListOf(form)->setCurrentIndex(item);
+        cCodigo.setCurrentIndex(item);
         QCoreApplication::processEvents();
     }
     state.counters["headings"] = static_cast<double>(form.Indice().Size());

@@ -99,17 +99,20 @@ void ProcessEventsUntil(const std::function<bool()>& done) {
 void BM_FrequentWordSearchWithTheListOpen(benchmark::State& state) {
     ShownWindow shown;
     TformCivil& form = shown.form;
-    OccurrencePanelOf(form)->toggle->setChecked(true);
+    QPushButton& bFind = *ButtonOf(form, "bFind");
+    FindDialog& findDialog = *FindDlgOf(form);
+    OccurrencePanel& panel = *OccurrencePanelOf(form);
+    panel.toggle->setChecked(true);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();
-        if (form.InSearchMode()) ButtonOf(form, "bFind")->click();
-        ButtonOf(form, "bFind")->click();
-        FindDlgOf(form)->textField->setText(QStringLiteral("pena"));
+        if (form.InSearchMode()) bFind.click();
+        bFind.click();
+        findDialog.textField->setText(QStringLiteral("pena"));
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        FindDlgOf(form)->findButton->click();
-        ProcessEventsUntil([&] { return OccurrencePanelOf(form)->Complete(); });
+        findDialog.findButton->click();
+        ProcessEventsUntil([&] { return panel.Complete(); });
     }
 }
 BENCHMARK(BM_FrequentWordSearchWithTheListOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -117,8 +120,9 @@ BENCHMARK(BM_FrequentWordSearchWithTheListOpen)->Unit(benchmark::kMillisecond)->
 // The first heading of the Código Penal whose section holds a link of the
 // text, and that link's address.
 QString FirstProgramLink(TformCivil& form, QTreeWidgetItem*& heading) {
-    for (QTreeWidgetItemIterator it(DisplayTreeOf(form)); *it; ++it) {
-        DisplayTreeOf(form)->setCurrentItem(*it);
+    QTreeWidget& tree = *DisplayTreeOf(form);
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        tree.setCurrentItem(*it);
         for (QTextBlock block = HtmlOf(form)->document()->begin(); block.isValid(); block = block.next())
             for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
                 const QString href = fragment.fragment().charFormat().anchorHref();
@@ -137,12 +141,13 @@ void BM_FollowLink(benchmark::State& state) {
     TformCivil& form = shown.form;
     QTreeWidgetItem* heading = nullptr;
     const QUrl link(FirstProgramLink(form, heading));
+    ReaderTools& tools = *ReaderToolsOf(form);
     for (auto _ : state) {
         state.PauseTiming();
         DisplayTreeOf(form)->setCurrentItem(heading);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        ReaderToolsOf(form)->FollowProgramLink(link);
+        tools.FollowProgramLink(link);
         QCoreApplication::processEvents();
     }
     state.SetLabel(link.toString().toStdString());
@@ -168,13 +173,14 @@ void BM_TextOnDateOfTheLongestTitle(benchmark::State& state) {
     }
     DisplayTreeOf(form)->setCurrentItem(longest);
     QCoreApplication::processEvents();
+    WordingCommands& wordings = *WordingCommandsOf(form);
     int day = 0;
     for (auto _ : state) {
-        WordingCommandsOf(form)->ShowTextOn({2010, 1, 1 + day});
+        wordings.ShowTextOn({2010, 1, 1 + day});
         QCoreApplication::processEvents();
         state.PauseTiming();
         day = (day + 1) % 28;
-        WordingCommandsOf(form)->ShowCurrentText();
+        wordings.ShowCurrentText();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }

@@ -189,12 +189,13 @@ void BM_CodeChange(benchmark::State& state) {
     const int item = static_cast<int>(state.range(0));
     ShownWindow shown;
     TformCivil& form = shown.form;
+    QComboBox& cCodigo = *CodeListOf(form);
     for (auto _ : state) {
         state.PauseTiming();
-        CodeListOf(form)->setCurrentIndex(1 - item);
+        cCodigo.setCurrentIndex(1 - item);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        CodeListOf(form)->setCurrentIndex(item);
+        cCodigo.setCurrentIndex(item);
         QCoreApplication::processEvents();
     }
     state.counters["headings"] = static_cast<double>(form.Indice().Size());
@@ -207,8 +208,9 @@ void BM_FirstCodeChange(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto shown = std::make_unique<ShownWindow>();
+        QComboBox& cCodigo = *CodeListOf(shown->form);
         state.ResumeTiming();
-        CodeListOf(shown->form)->setCurrentIndex(1);
+        cCodigo.setCurrentIndex(1);
         QCoreApplication::processEvents();
         state.PauseTiming();
         shown.reset();
@@ -358,13 +360,14 @@ void BM_ToggleHiding(benchmark::State& state) {
 void BM_GoToArticle(benchmark::State& state, const char* typed) {
     ShownWindow shown;
     TformCivil& form = shown.form;
+    ReaderTools& tools = *ReaderToolsOf(form);
     for (auto _ : state) {
         state.PauseTiming();
         if (CodeListOf(form)->currentIndex() != kPenal) CodeListOf(form)->setCurrentIndex(kPenal);
         form.SelectFirstTopic();
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        ReaderToolsOf(form)->GoToArticle(QString::fromUtf8(typed));
+        tools.GoToArticle(QString::fromUtf8(typed));
         QCoreApplication::processEvents();
     }
     state.SetLabel(typed);

@@ -83,17 +83,21 @@ void BM_FindToOutcomeShown(benchmark::State& state, std::string_view word) {
     QCoreApplication::processEvents();
     const QString find = QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
 
+    QPushButton& bFind = *ButtonOf(form, "bFind");
+    FindDialog& findDialog = *FindDlgOf(form);
+    const HtmlViewer& html = *HtmlOf(form);
+
     for (auto _ : state) {
         state.PauseTiming();
-        if (form.InSearchMode()) ButtonOf(form, "bFind")->click();
-        ButtonOf(form, "bFind")->click();
-        FindDlgOf(form)->textField->setText(find);
+        if (form.InSearchMode()) bFind.click();
+        bFind.click();
+        findDialog.textField->setText(find);
         QCoreApplication::processEvents();
         state.ResumeTiming();
 
-        FindDlgOf(form)->findButton->click();
+        findDialog.findButton->click();
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(HtmlOf(form)->document()->characterCount());
+        benchmark::DoNotOptimize(html.document()->characterCount());
     }
 
     const auto iterations = static_cast<double>(state.iterations());
