@@ -42,7 +42,8 @@ TEST_F(AccessibilityTest, EveryControlHasAPortugueseName) {
     };
     const Case cases[] = {
         {DisplayTreeOf(form), u"Estrutura do código"},
-        {HtmlOf(form), u"Texto"},            {Named<QSplitter>(form, "rxSplitter"), u"Divisão entre a estrutura e o texto"},
+        {HtmlOf(form), u"Texto"},
+        {Named<QSplitter>(form, "rxSplitter"), u"Divisão entre a estrutura e o texto"},
         {ButtonOf(form, "bFind"), u"Localizar"},       {ButtonOf(form, "bCopy"), u"Copiar"},
         {ButtonOf(form, "bPrint"), u"Imprimir"},       {ButtonOf(form, "bFullText"), u"Texto Completo"},
         {ButtonOf(form, "bExit"), u"Sair"},            {OccurrencePanelOf(form)->view, u"Ocorrências"},
@@ -214,9 +215,9 @@ TEST_F(AccessibilityTest, TheFocusedControlAloneIsFramedInTheHighlightColour) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     // Shown, the list makes the text view short enough for its scroll bar.
     OccurrencePanelOf(form)->toggle->setChecked(true);
-    QWidget* const controls[] = {HtmlOf(form),   DisplayTreeOf(form), CodeListOf(form),   ButtonOf(form, "bFind"),
-                                 ButtonOf(form, "bCopy"),  ButtonOf(form, "bPrint"),      ButtonOf(form, "bFullText"), ButtonOf(form, "bExit"),
-                                 OccurrencePanelOf(form)->view};
+    QWidget* const controls[] = {HtmlOf(form), DisplayTreeOf(form), CodeListOf(form),
+                                 ButtonOf(form, "bFind"), ButtonOf(form, "bCopy"), ButtonOf(form, "bPrint"),
+                                 ButtonOf(form, "bFullText"), ButtonOf(form, "bExit"), OccurrencePanelOf(form)->view};
     for (QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
         control->setFocus(Qt::TabFocusReason);

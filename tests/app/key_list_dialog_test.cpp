@@ -37,7 +37,8 @@ QStringList Rows(const QTreeWidget& list) {
 
 TEST_F(KeyListDialogTest, F1ShowsEveryKeyOfTheTableInItsGroupsAndEscClosesIt) {
     Open();
-    for (QWidget* focus : std::initializer_list<QWidget*>{DisplayTreeOf(*window), HtmlOf(*window), ButtonOf(*window, "bPrint")}) {
+    for (QWidget* focus :
+         std::initializer_list<QWidget*>{DisplayTreeOf(*window), HtmlOf(*window), ButtonOf(*window, "bPrint")}) {
         SCOPED_TRACE(focus->objectName().toStdString());
         KeyListDialog* dialog = PressF1(focus);
         ASSERT_NE(dialog, nullptr);

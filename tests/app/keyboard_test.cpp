@@ -34,7 +34,8 @@ protected:
 TEST_F(KeyboardTest, CtrlKeysPressTheButtonsWhereverTheFocusIs) {
     TformCivil& form = OpenActive();
     QSignalSpy findPresses(ButtonOf(form, "bFind"), &QPushButton::clicked);
-    for (QWidget* focus : std::initializer_list<QWidget*>{DisplayTreeOf(form), HtmlOf(form), CodeListOf(form), ButtonOf(form, "bPrint")}) {
+    for (QWidget* focus :
+         std::initializer_list<QWidget*>{DisplayTreeOf(form), HtmlOf(form), CodeListOf(form), ButtonOf(form, "bPrint")}) {
         SCOPED_TRACE(focus->objectName().toStdString());
         findPresses.clear();
         clipboard.texts.clear();
@@ -124,8 +125,9 @@ TEST_F(KeyboardTest, TheTreeIsUsableFromTheKeyboard) {
 
 TEST_F(KeyboardTest, TabFollowsTheLayoutsOrder) {
     TformCivil& form = OpenActive();
-    const QWidget* order[] = {HtmlOf(form),  DisplayTreeOf(form), CodeListOf(form),   ButtonOf(form, "bFind"),
-                              ButtonOf(form, "bCopy"), ButtonOf(form, "bPrint"),      ButtonOf(form, "bFullText"), ButtonOf(form, "bExit")};
+    const QWidget* order[] = {HtmlOf(form), DisplayTreeOf(form), CodeListOf(form),
+                              ButtonOf(form, "bFind"), ButtonOf(form, "bCopy"), ButtonOf(form, "bPrint"),
+                              ButtonOf(form, "bFullText"), ButtonOf(form, "bExit")};
     HtmlOf(form)->setFocus();
     for (const QWidget* expected : order) {
         EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();

@@ -26,7 +26,8 @@ namespace cp::test {
 template <typename Part>
 Part* PartOf(const TformCivil& window, const char* name, const char* kind) {
     Part* part = name ? window.findChild<Part*>(QString::fromLatin1(name)) : window.findChild<Part*>();
-    if (!part) throw std::logic_error(std::string("the main window has no ") + kind + (name ? std::string(" named ") + name : ""));
+    if (!part)
+        throw std::logic_error(std::string("the main window has no ") + kind + (name ? std::string(" named ") + name : ""));
     return part;
 }
 

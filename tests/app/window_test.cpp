@@ -51,8 +51,9 @@ TEST_F(MainWindowTest, WideningMovesExactlyTheThreeRightAlignedControls) {
     TformCivil& form = Open();
     const auto positions = [&] {
         std::vector<QPoint> at;
-        for (QWidget* control : std::initializer_list<QWidget*>{ButtonOf(form, "bExit"), Named<QLabel>(form, "iLogos"), CodeListOf(form), ButtonOf(form, "bFind"),
-                                                                ButtonOf(form, "bCopy"), ButtonOf(form, "bPrint"), ButtonOf(form, "bFullText")})
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 ButtonOf(form, "bExit"), Named<QLabel>(form, "iLogos"), CodeListOf(form), ButtonOf(form, "bFind"),
+                 ButtonOf(form, "bCopy"), ButtonOf(form, "bPrint"), ButtonOf(form, "bFullText")})
             at.push_back(control->pos());
         return at;
     };
@@ -112,7 +113,8 @@ TEST_F(MainWindowTest, WheelScrollsTheViewerByItsDistanceWithinTheDocument) {
 TEST_F(MainWindowTest, WheelOverAChildThatDoesNotUseItOrOverTheScrollBarMovesTheViewerOnce) {
     TformCivil& form = Open();
     HtmlOf(form)->LoadHtml(TallSection());
-    for (QWidget* child : std::initializer_list<QWidget*>{ButtonOf(form, "bFind"), Named<QWidget>(form, "pFundo"), HtmlOf(form)->verticalScrollBar()}) {
+    for (QWidget* child : std::initializer_list<QWidget*>{ButtonOf(form, "bFind"), Named<QWidget>(form, "pFundo"),
+                                                          HtmlOf(form)->verticalScrollBar()}) {
         HtmlOf(form)->SetVerticalPosition(0);
         TurnWheel(*child, -120);
         EXPECT_EQ(HtmlOf(form)->VerticalPosition(), 120) << child->metaObject()->className();
@@ -138,8 +140,9 @@ TEST_F(MainWindowTest, OnlyAScreenExactly480PixelsHighPutsTheTopEdgeAtZero) {
 TEST_F(MainWindowTest, ButtonsCarryTheirCaptionsAndTheHandCursor) {
     TformCivil& form = Open();
     const std::pair<QPushButton*, const char*> buttons[] = {
-        {ButtonOf(form, "bFind"), "&Localizar"}, {ButtonOf(form, "bCopy"), "&Copiar"},        {ButtonOf(form, "bPrint"), "&Imprimir"},
-        {ButtonOf(form, "bFullText"), "&Texto Completo"}, {ButtonOf(form, "bExit"), "Sai&r"},
+        {ButtonOf(form, "bFind"), "&Localizar"}, {ButtonOf(form, "bCopy"), "&Copiar"},
+        {ButtonOf(form, "bPrint"), "&Imprimir"}, {ButtonOf(form, "bFullText"), "&Texto Completo"},
+        {ButtonOf(form, "bExit"), "Sai&r"},
     };
     const Qt::CursorShape hand = CodeListOf(form)->cursor().shape();
     EXPECT_TRUE(hand == Qt::BitmapCursor || hand == Qt::PointingHandCursor);
@@ -149,6 +152,28 @@ TEST_F(MainWindowTest, ButtonsCarryTheirCaptionsAndTheHandCursor) {
     }
     EXPECT_EQ(CodeListOf(form)->count(), 2);
     EXPECT_EQ(CodeListOf(form)->itemText(1), "Código de Processo Penal");
+}
+
+// Tests and screen readers find the controls by name (the actions share some of the names).
+TEST_F(MainWindowTest, EachControlIsTheOnlyOneOfItsNameAndHasItsKind) {
+    const TformCivil& form = Open();
+    const std::pair<const char*, const char*> controls[] = {
+        {"html", "cp::HtmlViewer"},      {"htmlPrint", "cp::HtmlViewer"}, {"DisplayTree", "QTreeWidget"},
+        {"cCodigo", "QComboBox"},        {"Finding", "QLabel"},           {"FindDlg", "cp::FindDialog"},
+        {"bFind", "QPushButton"},        {"bCopy", "QPushButton"},        {"bPrint", "QPushButton"},
+        {"bFullText", "QPushButton"},    {"bExit", "QPushButton"},        {"occurrences", "cp::OccurrencePanel"},
+        {"bTextoAtual", "QPushButton"},  {"pTextoEm", "QWidget"},
+    };
+    for (const auto& [name, kind] : controls) {
+        SCOPED_TRACE(name);
+        const QList<QWidget*> named = form.findChildren<QWidget*>(QString::fromLatin1(name));
+        ASSERT_EQ(named.size(), 1);
+        EXPECT_STREQ(named.front()->metaObject()->className(), kind);
+    }
+    // The commands, one of each kind, found by their kind.
+    EXPECT_EQ(form.findChildren<ViewerCommands*>().size(), 1);
+    EXPECT_EQ(form.findChildren<ReaderTools*>().size(), 1);
+    EXPECT_EQ(form.findChildren<WordingCommands*>().size(), 1);
 }
 
 TEST_F(MainWindowTest, PicturesAndTheHandComeFromTheResources) {
