@@ -194,11 +194,15 @@ private:
     QComboBox* cCodigo;
 
     TformStatus* formStatus = nullptr;
-    // Each built by the window with the views it acts on.
-    ViewerCommands* viewerCommands = nullptr;  // the text view's actions and their keys
-    ReaderTools* readerTools = nullptr;        // Ir para artigo, Copiar com referência, Salvar em PDF, Voltar, Avançar
-    OccurrencePanel* occurrencePanel = nullptr;  // "Ocorrências", below the text
-    WordingCommands* wordingCommands = nullptr;  // Redações and Texto em...: the earlier wordings
+    // Each is given the views it acts on when the window builds it.
+    // The text view's actions and their keys.
+    ViewerCommands* viewerCommands = nullptr;
+    // Ir para artigo, Copiar com referência, Salvar em PDF, Voltar, Avançar.
+    ReaderTools* readerTools = nullptr;
+    // "Ocorrências", below the text.
+    OccurrencePanel* occurrencePanel = nullptr;
+    // Redações and Texto em...: the earlier wordings.
+    WordingCommands* wordingCommands = nullptr;
 
     // The layout's panels and pictures, the splitter and the print view: the window's own.
     QWidget* pTexto;
