@@ -4,7 +4,6 @@
 #include "app/commands/paper_section.h"
 #include "app/commands/reader_tools.h"
 #include "app/window/tree_copy.h"
-#include "app/commands/wording_commands.h"
 #include "output_qt/pdf_export.h"
 #include "output_qt/qt_text.h"
 #include "reading/article_parts.h"
@@ -12,7 +11,6 @@
 #include "text/section_html.h"
 #include "text/source_record.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -23,7 +21,7 @@ namespace cp {
 PdfSection PaperSectionOf(TformCivil& window, const std::string& heading) {
     const std::optional<Code> code = window.ShownCode();
     // Texto em...: the PDF is of the text shown.
-    const std::string past = window.wordingCommands->ShownDocument(heading);
+    const std::string past = window.PastDocument(heading);
     return {.html = past.empty() ? SectionHtml(window.ReadingHtml(), heading, {}, {.hideStruck = window.HideRevoked()})
                                  : SectionHtml(past, heading, {}),
             .heading = FromCp1252(heading),
@@ -34,7 +32,7 @@ PdfSection PaperSectionOf(TformCivil& window, const std::string& heading) {
 
 void ReaderTools::SaveAsPdf() {
     Guarded([this] {
-        const QTreeWidgetItem* node = window_.DisplayTree->currentItem();
+        const QTreeWidgetItem* node = tree_.currentItem();
         const std::string heading = node ? HeadingOf(*node) : std::string();
         QString name = FromCp1252(SafeFileName(heading));
         if (name.isEmpty()) name = QGuiApplication::applicationDisplayName();
