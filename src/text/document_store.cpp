@@ -43,10 +43,10 @@ std::string DocumentStore::DataFilePath(std::string_view fileName) const {
 }
 
 void DocumentStore::LoadDocuments() {
-    for (auto [name, target] : {std::pair{kPenalDocument, &PenalHtml}, std::pair{kProcedureDocument, &ProcedureHtml}}) {
-        const std::string path = DataFilePath(name);
+    for (const Code code : Code::All()) {
+        const std::string path = DataFilePath(code.DocumentFile());
         std::string cause;
-        if (!ReadFileBytes(path, *target, cause)) throw Failure(path + ": " + cause);
+        if (!ReadFileBytes(path, this->*kDocuments[code.Slot()], cause)) throw Failure(path + ": " + cause);
     }
 }
 
