@@ -11,6 +11,7 @@
 #include "window_benchmark.h"
 #include "synthetic/synthetic_code.h"
 #include "text/document_store.h"
+#include "output_qt/qt_text.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -78,7 +79,7 @@ void BM_FindToOutcomeShown(benchmark::State& state, std::string_view word) {
     status.installEventFilter(&statusShown);
     form.show();
     QCoreApplication::processEvents();
-    const QString find = QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+    const QString find = FromUtf8(word);
 
     for (auto _ : state) {
         state.PauseTiming();

@@ -30,7 +30,7 @@ protected:
     }
 
     QString Shown() const { return window->html->toPlainText(); }
-    static QString WordsOf(std::string_view heading) { return FromCp1252(SmallCode::WordsOf(heading)); }
+    static QString WordsOf(std::string_view heading) { return FromCp1252(Cp1252View(SmallCode::WordsOf(heading))); }
     QTreeWidgetItem* TopLevel(int index) const { return window->DisplayTree->topLevelItem(index); }
 
     ProgramDirectoryFixture directory;

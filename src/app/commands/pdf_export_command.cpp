@@ -26,9 +26,9 @@ PdfSection PaperSectionOf(TformCivil& window, const std::string& heading) {
     const std::string past = window.wordingCommands->ShownDocument(heading);
     return {.html = past.empty() ? SectionHtml(window.ReadingHtml(), heading, {}, {.hideStruck = window.HideRevoked()})
                                  : SectionHtml(past, heading, {}),
-            .heading = FromCp1252(heading),
-            .codeName = FromCp1252(CodeName(code)),
-            .sourceLine = FromCp1252(ReadPageSourceLine(window.Store().DataDirectoryPath(), code)),
+            .heading = FromCp1252(Cp1252View(heading)),
+            .codeName = FromCp1252(Cp1252View(CodeName(code))),
+            .sourceLine = FromCp1252(Cp1252View(ReadPageSourceLine(window.Store().DataDirectoryPath(), code))),
             .creator = QGuiApplication::applicationDisplayName()};
 }
 
@@ -36,7 +36,7 @@ void ReaderTools::SaveAsPdf() {
     Guarded([this] {
         const QTreeWidgetItem* node = window_.DisplayTree->currentItem();
         const std::string heading = node ? HeadingOf(*node) : std::string();
-        QString name = FromCp1252(SafeFileName(heading));
+        QString name = FromCp1252(Cp1252View(SafeFileName(heading)));
         if (name.isEmpty()) name = QGuiApplication::applicationDisplayName();
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!QDir(folder).exists()) folder = QDir::homePath();
