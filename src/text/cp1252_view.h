@@ -4,10 +4,10 @@
 
 namespace cp {
 
-// Windows-1252 bytes, said to be so where they leave the plain C++ for
-// Unicode text. It is made only on purpose and is never read as a plain
-// string, so that the codes' bytes and UTF-8 text cannot take each other's
-// place at that crossing. A view: it outlives no string it is made from.
+// Windows-1252 bytes, labelled as such where they leave the plain C++ for
+// Unicode text. Made only explicitly and never turned back into a plain
+// string by itself, so that at that crossing the codes' bytes cannot be taken
+// for UTF-8, nor UTF-8 for them. A view: it must not outlive its string.
 class Cp1252View {
 public:
     constexpr explicit Cp1252View(std::string_view bytes) noexcept : bytes_(bytes) {}
