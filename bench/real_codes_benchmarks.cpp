@@ -35,6 +35,7 @@
 #include "text/heading_level.h"
 #include "text/section_html.h"
 #include "text/source_record.h"
+#include "window_controls.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -57,6 +58,8 @@
 
 namespace cp {
 namespace {
+
+using namespace test;
 
 const std::string kPenalPage = std::string(CORPUS_DIR) + "/codigo-penal/del2848compilado.htm";
 const std::string kProcedurePage = std::string(CORPUS_DIR) + "/codigo-processo-penal/del3689compilado.htm";
@@ -162,7 +165,7 @@ void BM_StartUpToFirstSectionShown(benchmark::State& state) {
         TformCivil form(store, messages);
         form.show();
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(form.html->document()->characterCount());
+        benchmark::DoNotOptimize(HtmlOf(form)->document()->characterCount());
     }
     DocumentStore store(appPath);
     store.LoadDocuments();
@@ -186,12 +189,13 @@ void BM_CodeChange(benchmark::State& state) {
     const int item = static_cast<int>(state.range(0));
     ShownWindow shown;
     TformCivil& form = shown.form;
+    QComboBox& cCodigo = *CodeListOf(form);
     for (auto _ : state) {
         state.PauseTiming();
-        form.cCodigo->setCurrentIndex(1 - item);
+        cCodigo.setCurrentIndex(1 - item);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        form.cCodigo->setCurrentIndex(item);
+        cCodigo.setCurrentIndex(item);
         QCoreApplication::processEvents();
     }
     state.counters["headings"] = static_cast<double>(form.Indice().Size());
@@ -204,8 +208,9 @@ void BM_FirstCodeChange(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto shown = std::make_unique<ShownWindow>();
+        QComboBox& cCodigo = *CodeListOf(shown->form);
         state.ResumeTiming();
-        shown->form.cCodigo->setCurrentIndex(1);
+        cCodigo.setCurrentIndex(1);
         QCoreApplication::processEvents();
         state.PauseTiming();
         shown.reset();
@@ -355,13 +360,14 @@ void BM_ToggleHiding(benchmark::State& state) {
 void BM_GoToArticle(benchmark::State& state, const char* typed) {
     ShownWindow shown;
     TformCivil& form = shown.form;
+    ReaderTools& tools = *ReaderToolsOf(form);
     for (auto _ : state) {
         state.PauseTiming();
-        if (form.cCodigo->currentIndex() != kPenal) form.cCodigo->setCurrentIndex(kPenal);
+        if (CodeListOf(form)->currentIndex() != kPenal) CodeListOf(form)->setCurrentIndex(kPenal);
         form.SelectFirstTopic();
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        form.readerTools->GoToArticle(QString::fromUtf8(typed));
+        tools.GoToArticle(QString::fromUtf8(typed));
         QCoreApplication::processEvents();
     }
     state.SetLabel(typed);

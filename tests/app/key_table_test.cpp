@@ -1,5 +1,6 @@
 #include "app/window/key_table.h"
 #include "main_window_fixture.h"
+#include "window_controls.h"
 #include "output_qt/qt_text.h"
 
 #include <QAction>
@@ -47,8 +48,8 @@ TEST_F(KeyTableTest, TheButtonsCaptionsCarryTheAltLettersOfTheTable) {
             EXPECT_EQ(button->text(), caption);
         }
     }
-    EXPECT_EQ(form.bExit->text(), "Sai&r");
-    EXPECT_EQ(form.bFullText->text(), "&Texto Completo");
+    EXPECT_EQ(ButtonOf(form, "bExit")->text(), "Sai&r");
+    EXPECT_EQ(ButtonOf(form, "bFullText")->text(), "&Texto Completo");
 }
 
 TEST(KeyTable, NoTwoKeysOfTheWindowAreTheSameForQtWouldRunNeither) {

@@ -64,7 +64,7 @@ std::optional<std::vector<std::string>> ReaderTools::HeadingPath(Code code, cons
 }
 
 void ReaderTools::ShowTarget(const LinkTarget& target) {
-    HtmlViewer& viewer = *window_.html;
+    HtmlViewer& viewer = html_;
     if (!target.anchor.empty()) {
         if (const std::optional<int> at = AnchorPosition(*viewer.document(), FromCp1252(Cp1252View(target.anchor))))
             ShowInUpperThird(viewer, *at);

@@ -23,7 +23,6 @@
 #include <QAction>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -44,7 +43,8 @@ std::optional<QString> SystemWordingDialogs::AskDate(QWidget* owner, const QStri
     return typed;
 }
 
-WordingCommands::WordingCommands(TformCivil& window) : QObject(&window), window_(window) {
+WordingCommands::WordingCommands(TformCivil& window, QTreeWidget& tree, HtmlViewer& html)
+    : QObject(&window), window_(window), tree_(tree), html_(html) {
     try {
         window.Library().ReadWordings();
     } catch (const Failure& failure) {
@@ -130,7 +130,7 @@ const CodeWordings* WordingCommands::CurrentWordings() {
 std::vector<const PartChain*> WordingCommands::PartsAtCaret(const CodeWordings& wordings, QString& title, bool selectedOnly) {
     std::vector<const PartChain*> chains;
     const std::optional<CalendarDay>& day = ShownDay();
-    const QTreeWidgetItem* node = window_.DisplayTree->currentItem();
+    const QTreeWidgetItem* node = tree_.currentItem();
     const std::optional<Code> code = window_.ShownCode();
     if (!node || !code) return chains;
     CodeLibrary& library = window_.Library();
@@ -138,8 +138,8 @@ std::vector<const PartChain*> WordingCommands::PartsAtCaret(const CodeWordings& 
     const CodeParts& parts = day ? library.PartsOfSectionOn(*code, window_.ShownSectionOf(*node), *day) : library.Parts(*code);
     const auto [sectionFirst, sectionEnd] = day ? std::pair<std::size_t, std::size_t>(0, parts.paragraphs.size())
                                                  : library.SectionParagraphs(*code, HeadingOf(*node));
-    const QTextCursor cursor = window_.html->textCursor();
-    const ViewerParagraphs places(*window_.html->document(), parts.paragraphs, sectionFirst, sectionEnd,
+    const QTextCursor cursor = html_.textCursor();
+    const ViewerParagraphs places(*html_.document(), parts.paragraphs, sectionFirst, sectionEnd,
                                   day ? nullptr : window_.ParagraphsAsShown(*code));
     // A caret right behind a paragraph's last word (its notes hidden) is still in it.
     const auto touched = places.ParagraphsIn(cursor.selectionStart(), cursor.selectionEnd());
@@ -215,7 +215,9 @@ void WordingCommands::TextOnDateClick() {
                 &window_, QStringLiteral("Data inválida: \"%1\". Escreva-a como DD/MM/AAAA.").arg(EchoedText(*typed)));
             return;
         }
-        const int code = window_.cCodigo->currentIndex();
+        const std::optional<Code> shown = window_.ShownCode();
+        if (!shown) return;
+        const int code = shown->Item();
         if (*day < CodeInForce(code)) {
             window_.Messages().ShowError(&window_, FromCp1252(Cp1252View(CodeInForceSentence(code))));
             return;
@@ -245,8 +247,8 @@ std::string WordingCommands::PastSectionOf(const QTreeWidgetItem& node, const Ca
 
 void WordingCommands::ReloadSection() {
     Guarded([this] {
-        if (const QTreeWidgetItem* node = window_.DisplayTree->currentItem()) {
-            window_.html->LoadHtml(window_.SectionToShow(*node), window_.ShownSectionFormattingOf(*node));
+        if (const QTreeWidgetItem* node = tree_.currentItem()) {
+            html_.LoadHtml(window_.SectionToShow(*node), window_.ShownSectionFormattingOf(*node));
         } else {
             window_.Session().SetDay(std::nullopt);
         }
@@ -257,11 +259,11 @@ void WordingCommands::CompareWithCurrent() {
     Guarded([this] {
         const std::optional<Code> code = window_.ShownCode();
         const CodeWordings* wordings = code ? window_.Library().Wordings(*code) : nullptr;
-        const QTreeWidgetItem* node = window_.DisplayTree->currentItem();
+        const QTreeWidgetItem* node = tree_.currentItem();
         const std::optional<CalendarDay>& day = ShownDay();
         if (!wordings || !node || !day) return;
         pastSection_ = SectionComparisonHtml(*wordings, window_.ShownSectionOf(*node), *day);
-        window_.html->LoadHtml(pastSection_);
+        html_.LoadHtml(pastSection_);
         banner->setText(FromCp1252(Cp1252View("De " + FormatCalendarDay(*day) + " at\xE9 o texto atual: riscado o que saiu, sublinhado o "
                                    "que entrou; cada parte mudada com os atos que a mudaram. " + pastBanner_)));
     });

@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -151,13 +150,14 @@ void OccurrenceView::keyPressEvent(QKeyEvent* event) {
     QListView::keyPressEvent(event);
 }
 
-OccurrencePanel::OccurrencePanel(TformCivil& window)
+OccurrencePanel::OccurrencePanel(TformCivil& window, ViewerCommands& marks)
     : QWidget(&window),
       toggle(NewKeyAction("occurrences", &window)),
       counts(new QLabel(this)),
       view(new OccurrenceView(this)),
       model(new OccurrenceModel(this)),
       window_(window),
+      marks_(marks),
       building_(new QTimer(this)) {
     building_->setSingleShot(true);
     building_->setInterval(0);
@@ -187,7 +187,7 @@ OccurrencePanel::OccurrencePanel(TformCivil& window)
     connect(view, &QAbstractItemView::clicked, this, &OccurrencePanel::ShowRow);
     connect(view, &OccurrenceView::rowChosen, this, &OccurrencePanel::ShowRow);
     connect(view, &OccurrenceView::copyRows, this, &OccurrencePanel::CopySelectedRows);
-    connect(window.viewerCommands, &ViewerCommands::markShown, this, &OccurrencePanel::FollowMark);
+    connect(&marks_, &ViewerCommands::markShown, this, &OccurrencePanel::FollowMark);
     connect(counts, &QLabel::linkActivated, this, &OccurrencePanel::SwitchToOtherCode);
     // Hiding struck wording takes its occurrences out of the search.
     connect(&window.Session(), &ReaderSession::readingChanged, this, &OccurrencePanel::Refresh);
@@ -307,7 +307,7 @@ void OccurrencePanel::ShowRow(const QModelIndex& index) {
         Refresh();
         return;
     }
-    window_.viewerCommands->ShowStop(model->List()->ShownStop(static_cast<std::size_t>(index.row())));
+    marks_.ShowStop(model->List()->ShownStop(static_cast<std::size_t>(index.row())));
 }
 
 void OccurrencePanel::FollowMark(const MarkStop& stop) {
@@ -329,7 +329,7 @@ void OccurrencePanel::CopySelectedRows() {
 
 void OccurrencePanel::SwitchToOtherCode() {
     const std::optional<Code> shown = window_.ShownCode();
-    window_.cCodigo->setCurrentIndex(shown.value_or(Code::Penal()).Other().Item());
+    window_.ShowCode(shown.value_or(Code::Penal()).Other());
     QTimer::singleShot(0, &window_, [this] { window_.FindDlgFind(); });
 }
 

@@ -59,7 +59,7 @@ int StartUp(DocumentStore& store, MessageSink& messages, const std::function<voi
     SetApplicationTitle();
     TformCivil formCivil(store, messages);
     TformStatus formStatus;
-    formCivil.formStatus = &formStatus;
+    formCivil.SetStatusForm(formStatus);
     CentreOnScreen(formCivil);
     formCivil.show();
     return runEventLoop();
