@@ -367,7 +367,7 @@ void BM_GoToArticle(benchmark::State& state, const char* typed) {
         form.SelectFirstTopic();
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        tools.GoToArticle(QString::fromUtf8(typed));
+        tools.GoToArticle(FromUtf8(typed));
         QCoreApplication::processEvents();
     }
     state.SetLabel(typed);
