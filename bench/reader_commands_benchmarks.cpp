@@ -184,7 +184,7 @@ void BM_TextOnDateOfTheLongestTitle(benchmark::State& state) {
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    state.SetLabel(FromCp1252(HeadingOf(*longest)).toStdString());
+    state.SetLabel(FromCp1252(Cp1252View(HeadingOf(*longest))).toStdString());
 }
 BENCHMARK(BM_TextOnDateOfTheLongestTitle)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -303,7 +303,7 @@ void BM_SectionHtml(benchmark::State& state, MatchOptions options) {
         benchmark::DoNotOptimize(section.data());
     }
     state.counters["section_bytes"] = static_cast<double>(length);
-    state.SetLabel(FromCp1252(title).toStdString());
+    state.SetLabel(FromCp1252(Cp1252View(title)).toStdString());
 }
 
 // The text view showing the longest title's section, laid out at its
@@ -338,7 +338,7 @@ void BM_ZoomStep(benchmark::State& state) {
         shown.viewer.SetZoom(100);
         benchmark::DoNotOptimize(shown.viewer.document()->size());
     }
-    state.SetLabel(FromCp1252(shown.Title()).toStdString());
+    state.SetLabel(FromCp1252(Cp1252View(shown.Title())).toStdString());
 }
 
 // Struck wording hidden and shown again, the section reloaded in place each time.
@@ -351,7 +351,7 @@ void BM_ToggleHiding(benchmark::State& state) {
         shown.viewer.ReloadHtml(hidden);
         shown.viewer.ReloadHtml(whole);
     }
-    state.SetLabel(FromCp1252(shown.Title()).toStdString());
+    state.SetLabel(FromCp1252(Cp1252View(shown.Title())).toStdString());
 }
 
 // From the first heading of the Código Penal to the article typed; the way
@@ -366,7 +366,7 @@ void BM_GoToArticle(benchmark::State& state, const char* typed) {
         form.SelectFirstTopic();
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        tools.GoToArticle(QString::fromUtf8(typed));
+        tools.GoToArticle(FromUtf8(typed));
         QCoreApplication::processEvents();
     }
     state.SetLabel(typed);
@@ -416,9 +416,9 @@ void BM_SectionPdf(benchmark::State& state) {
     codes.Select(CodeArg(state));
     const std::string& title = codes.longestTitle[CodeArg(state).Slot()];
     const PdfSection section{.html = SectionHtml(codes.store.CurrentHtml, title, {}),
-                             .heading = FromCp1252(title),
-                             .codeName = FromCp1252(CodeArg(state).Name()),
-                             .sourceLine = FromCp1252(ReadPageSourceLine(codes.store.DataDirectoryPath(), CodeArg(state))),
+                             .heading = FromCp1252(Cp1252View(title)),
+                             .codeName = FromCp1252(Cp1252View(CodeArg(state).Name())),
+                             .sourceLine = FromCp1252(Cp1252View(ReadPageSourceLine(codes.store.DataDirectoryPath(), CodeArg(state)))),
                              .creator = QStringLiteral("Código Penal")};
     qint64 bytes = 0;
     for (auto _ : state) {
@@ -429,7 +429,7 @@ void BM_SectionPdf(benchmark::State& state) {
     }
     state.counters["section_bytes"] = static_cast<double>(section.html.size());
     state.counters["pdf_bytes"] = static_cast<double>(bytes);
-    state.SetLabel(FromCp1252(title).toStdString());
+    state.SetLabel(FromCp1252(Cp1252View(title)).toStdString());
 }
 
 // The first "Ocultar notas de alteração" of a code: its whole document
@@ -446,7 +446,7 @@ void BM_WithoutAmendmentNotes(benchmark::State& state) {
 void BM_PastableText(benchmark::State& state) {
     ShownLongestTitle shown(CodeArg(state));
     for (auto _ : state) benchmark::DoNotOptimize(PastableViewerText(shown.viewer));
-    state.SetLabel(FromCp1252(shown.Title()).toStdString());
+    state.SetLabel(FromCp1252(Cp1252View(shown.Title())).toStdString());
 }
 
 // The argument is the code: 0 the Código Penal, 1 the Código de Processo Penal.

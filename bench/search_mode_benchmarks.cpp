@@ -12,6 +12,7 @@
 #include "synthetic/synthetic_code.h"
 #include "text/document_store.h"
 #include "window_controls.h"
+#include "output_qt/qt_text.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -81,7 +82,7 @@ void BM_FindToOutcomeShown(benchmark::State& state, std::string_view word) {
     status.installEventFilter(&statusShown);
     form.show();
     QCoreApplication::processEvents();
-    const QString find = QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+    const QString find = FromUtf8(word);
 
     QPushButton& bFind = *ButtonOf(form, "bFind");
     FindDialog& findDialog = *FindDlgOf(form);

@@ -2,6 +2,7 @@
 #include "app/window/key_table.h"
 #include "main_window_fixture.h"
 #include "window_controls.h"
+#include "output_qt/qt_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +50,7 @@ TEST_F(KeyListDialogTest, F1ShowsEveryKeyOfTheTableInItsGroupsAndEscClosesIt) {
         const QStringList rows = Rows(*dialog->list);
         for (const KeyEntry& entry : KeyTable()) {
             const QString what = KeyDescription(entry);
-            const QString group = TableText(entry.group) + ": ";
+            const QString group = FromUtf8(entry.group) + ": ";
             EXPECT_EQ(rows.filter(QRegularExpression("^" + QRegularExpression::escape(group) + "(.*, )?" +
                                                      QRegularExpression::escape(ShownKeys(entry)) + "(, .*)? = " +
                                                      QRegularExpression::escape(what) + "$"))

@@ -21,7 +21,7 @@ protected:
         if (!WriteRealCodes()) GTEST_SKIP() << "corpus not found in " << CORPUS_DIR;
         OpenActive();
     }
-    QString Current() const { return FromCp1252(HeadingOf(*DisplayTreeOf(*window)->currentItem())); }
+    QString Current() const { return FromCp1252(Cp1252View(HeadingOf(*DisplayTreeOf(*window)->currentItem()))); }
 
     // The first link of the shown section with these words (or words that begin so).
     std::optional<ViewerLink> LinkWithWords(const QString& words, bool prefix = false) const {

@@ -31,7 +31,7 @@ protected:
     }
 
     QString Shown() const { return HtmlOf(*window)->toPlainText(); }
-    static QString WordsOf(std::string_view heading) { return FromCp1252(SmallCode::WordsOf(heading)); }
+    static QString WordsOf(std::string_view heading) { return FromCp1252(Cp1252View(SmallCode::WordsOf(heading))); }
     QTreeWidgetItem* TopLevel(int index) const { return DisplayTreeOf(*window)->topLevelItem(index); }
 
     ProgramDirectoryFixture directory;

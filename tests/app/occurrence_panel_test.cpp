@@ -419,7 +419,7 @@ TEST_F(RealCodesOccurrencePanelTest, F3VisitsTheCompanionsRowsOneForOneAndTheCou
             const QString earlier = QStringLiteral(" (redação anterior)");
             const QString cited = citation.endsWith(earlier) ? citation.chopped(earlier.size()) : citation;
             EXPECT_TRUE(RowText(row).startsWith(cited + (cited.contains(',') ? ", do " : " do ") +
-                                                FromCp1252(std::string(Code::FromItem(search.code)->Name())) +
+                                                FromCp1252(Cp1252View(Code::FromItem(search.code)->Name())) +
                                                 (cited == citation ? QString() : earlier) + '\t'))
                 << RowText(row).toStdString();
             // The viewer keeps the page's no-break spaces and raised ordinals.
@@ -436,8 +436,8 @@ TEST_F(RealCodesOccurrencePanelTest, F3VisitsTheCompanionsRowsOneForOneAndTheCou
                                                          "Penal \\(redação anterior\\)\t")).isEmpty())
                 << lines.join('\n').toStdString();
         }
-        const QString counts = FromCp1252(CountsText({static_cast<std::size_t>(inArticles), articles.size(),
-                                                      static_cast<std::size_t>(Rows() - inArticles)}));
+        const QString counts = FromCp1252(Cp1252View(CountsText({static_cast<std::size_t>(inArticles), articles.size(),
+                                                      static_cast<std::size_t>(Rows() - inArticles)})));
         EXPECT_TRUE(CountsRead().startsWith(counts)) << CountsRead().toStdString() << " / " << counts.toStdString();
     }
 }

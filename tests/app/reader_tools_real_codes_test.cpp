@@ -41,7 +41,7 @@ protected:
         directory.Write("cpropenal.idx", (*codes_)[1].index);
         OpenWithFakes();
     }
-    QString Current() const { return FromCp1252(HeadingOf(*DisplayTreeOf(*window)->currentItem())); }
+    QString Current() const { return FromCp1252(Cp1252View(HeadingOf(*DisplayTreeOf(*window)->currentItem()))); }
 
     static std::unique_ptr<std::array<ImportedCode, 2>> codes_;
 };

@@ -58,7 +58,7 @@ protected:
     }
     QString Current() const {
         const QTreeWidgetItem* node = DisplayTreeOf(*window)->currentItem();
-        return node ? FromCp1252(HeadingOf(*node)) : QString();
+        return node ? FromCp1252(Cp1252View(HeadingOf(*node))) : QString();
     }
     void Search(const QString& text) {
         FindDlgOf(*window)->textField->setText(text);
@@ -188,7 +188,7 @@ TEST_F(ReaderToolsTest, BackAndForwardFollowTheHeadingsShownAcrossASearchAndACod
         EXPECT_EQ(Current(), step.heading);
         // The search is over: every place comes back in the full index.
         EXPECT_FALSE(form.InSearchMode());
-        EXPECT_TRUE(Shown().contains(FromCp1252(SmallCode::WordsOf(ToCp1252(step.heading)))));
+        EXPECT_TRUE(Shown().contains(FromCp1252(Cp1252View(SmallCode::WordsOf(ToCp1252(step.heading))))));
     }
     EXPECT_FALSE(Tools().Actions().forward->isEnabled());
     EXPECT_TRUE(Tools().Actions().back->isEnabled());

@@ -90,7 +90,7 @@ TEST_F(ViewerRealCodesTest, NoSectionShowsAMarkWithoutASearch) {
     for (const ImportedCode* code : {codes_->penal.get(), codes_->procedure.get()}) {
         for (const FoundHeading& heading : code->headings) {
             QTextDocument document;
-            document.setHtml(FromCp1252(RepairNestingForViewer(SectionHtml(code->document, heading.text, {}))));
+            document.setHtml(FromCp1252(Cp1252View(RepairNestingForViewer(SectionHtml(code->document, heading.text, {})))));
             ++sections;
             if (!MarksIn(document).empty()) withMarks.push_back(heading.text);
         }

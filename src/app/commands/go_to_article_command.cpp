@@ -24,7 +24,7 @@ const QString kArticleNotFound = QStringLiteral("Artigo não encontrado: ");
 
 void ReaderTools::GoToArticleClick() {
     const std::optional<Code> shown = window_.ShownCode();
-    const QString title = QStringLiteral("Ir para — ") + (shown ? FromCp1252(shown->Name()) : QString());
+    const QString title = QStringLiteral("Ir para — ") + (shown ? FromCp1252(Cp1252View(shown->Name())) : QString());
     // OK on an empty field is as good as Cancelar.
     const std::optional<QString> typed = dialogs_->AskArticle(&window_, title);
     if (typed && !typed->trimmed().isEmpty()) GoToArticle(*typed);
@@ -43,7 +43,7 @@ void ReaderTools::GoToArticle(const QString& typed) {
         CodeLibrary& library = window_.Library();
         const FoundPart found = library.FindPart(*query, *shown);
         if (!found.lookup.Found()) {
-            window_.Messages().ShowError(&window_, FromCp1252(found.missing));
+            window_.Messages().ShowError(&window_, FromCp1252(Cp1252View(found.missing)));
             return;
         }
         const StructureTree& index = library.Index(found.code);

@@ -24,9 +24,9 @@ PdfSection PaperSectionOf(TformCivil& window, const std::string& heading) {
     const std::string past = window.PastDocument(heading);
     return {.html = past.empty() ? SectionHtml(window.ReadingHtml(), heading, {}, {.hideStruck = window.HideRevoked()})
                                  : SectionHtml(past, heading, {}),
-            .heading = FromCp1252(heading),
-            .codeName = FromCp1252(code ? code->Name() : std::string_view()),
-            .sourceLine = FromCp1252(code ? ReadPageSourceLine(window.Store().DataDirectoryPath(), *code) : std::string()),
+            .heading = FromCp1252(Cp1252View(heading)),
+            .codeName = FromCp1252(Cp1252View(code ? code->Name() : std::string_view())),
+            .sourceLine = FromCp1252(Cp1252View(code ? ReadPageSourceLine(window.Store().DataDirectoryPath(), *code) : std::string())),
             .creator = QGuiApplication::applicationDisplayName()};
 }
 
@@ -34,7 +34,7 @@ void ReaderTools::SaveAsPdf() {
     Guarded([this] {
         const QTreeWidgetItem* node = tree_.currentItem();
         const std::string heading = node ? HeadingOf(*node) : std::string();
-        QString name = FromCp1252(SafeFileName(heading));
+        QString name = FromCp1252(Cp1252View(SafeFileName(heading)));
         if (name.isEmpty()) name = QGuiApplication::applicationDisplayName();
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!QDir(folder).exists()) folder = QDir::homePath();

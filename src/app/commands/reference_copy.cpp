@@ -43,15 +43,15 @@ void ReaderTools::CopyWithReference() {
         const std::string reference = ReferenceOfSelection(heads);
         QString withReference;
         for (const std::string& head : heads)
-            withReference += FromCp1252(head).normalized(QString::NormalizationForm_C) + QStringLiteral("\r\n");
+            withReference += FromCp1252(Cp1252View(head)).normalized(QString::NormalizationForm_C) + QStringLiteral("\r\n");
         withReference += PastableViewerText(html_);
         if (!withReference.isEmpty()) withReference += QStringLiteral("\r\n\r\n");
-        withReference += FromCp1252(reference);
+        withReference += FromCp1252(Cp1252View(reference));
         // A text shown as it read on a past day says so.
         if (const std::string note = window_.DayReference(); !note.empty()) {
             const QString lineEnd = QStringLiteral("\r\n");
             if (!withReference.endsWith(lineEnd)) withReference += lineEnd;
-            withReference += FromCp1252(note) + lineEnd;
+            withReference += FromCp1252(Cp1252View(note)) + lineEnd;
         }
         window_.Output().clipboard.SetText(withReference);
     });

@@ -123,7 +123,7 @@ const CodeWordings* WordingCommands::CurrentWordings() {
     window_.Messages().ShowError(&window_, loadFailure_.empty()
         ? QStringLiteral("Nenhuma redação anterior foi importada para este código. Importe as páginas não "
                          "compiladas (codigo-penal-texto importar --redacoes).")
-        : QStringLiteral("As redações anteriores não puderam ser lidas: ") + FailureText(loadFailure_));
+        : QStringLiteral("As redações anteriores não puderam ser lidas: ") + FromUtf8(loadFailure_));
     return nullptr;
 }
 
@@ -170,11 +170,11 @@ std::vector<const PartChain*> WordingCommands::PartsAtCaret(const CodeWordings& 
     if (!articleChains) return chains;
     if (part && (cursor.hasSelection() || !selectedOnly)) {
         if (const PartChain* chain = articleChains->FindPart(article->parts[*part].id)) {
-            title = FromCp1252(chain->citation);
+            title = FromCp1252(Cp1252View(chain->citation));
             return PartWithSubparts(*articleChains, *chain);
         }
     }
-    title = FromCp1252(ArticleCitation(*article));
+    title = FromCp1252(Cp1252View(ArticleCitation(*article)));
     for (const PartChain& chain : articleChains->parts) chains.push_back(&chain);
     return chains;
 }
@@ -206,7 +206,7 @@ void WordingCommands::ShowWordings() {
 void WordingCommands::TextOnDateClick() {
     Guarded([this] {
         if (!CurrentWordings()) return;
-        const QString suggested = ShownDay() ? FromCp1252(FormatCalendarDay(*ShownDay())) : QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        const QString suggested = ShownDay() ? FromCp1252(Cp1252View(FormatCalendarDay(*ShownDay()))) : QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
         const std::optional<QString> typed = dialogs_->AskDate(&window_, suggested);
         if (!typed) return;
         const std::optional<CalendarDay> day = ParseCalendarDay(ToCp1252(typed->trimmed()));
@@ -219,7 +219,7 @@ void WordingCommands::TextOnDateClick() {
         if (!shown) return;
         const Code code = *shown;
         if (*day < CodeInForce(code)) {
-            window_.Messages().ShowError(&window_, FromCp1252(CodeInForceSentence(code)));
+            window_.Messages().ShowError(&window_, FromCp1252(Cp1252View(CodeInForceSentence(code))));
             return;
         }
         ShowTextOn(*day);
@@ -241,7 +241,7 @@ std::string WordingCommands::PastSectionOf(const QTreeWidgetItem& node, const Ca
     const SectionOnDate& section = window_.Library().SectionOn(*code, HeadingOf(node), window_.Reading(), day);
     pastSection_ = section.html;
     pastBanner_ = SectionOnDateBanner(section, day);
-    banner->setText(FromCp1252(pastBanner_));
+    banner->setText(FromCp1252(Cp1252View(pastBanner_)));
     return pastSection_;
 }
 
@@ -264,14 +264,14 @@ void WordingCommands::CompareWithCurrent() {
         if (!wordings || !node || !day) return;
         pastSection_ = SectionComparisonHtml(*wordings, window_.Library().SectionOf(*code, HeadingOf(*node), window_.Reading()), *day);
         html_.LoadHtml(pastSection_);
-        banner->setText(FromCp1252("De " + FormatCalendarDay(*day) + " at\xE9 o texto atual: riscado o que saiu, sublinhado o "
-                                   "que entrou; cada parte mudada com os atos que a mudaram. " + pastBanner_));
+        banner->setText(FromCp1252(Cp1252View("De " + FormatCalendarDay(*day) + " at\xE9 o texto atual: riscado o que saiu, sublinhado o "
+                                   "que entrou; cada parte mudada com os atos que a mudaram. " + pastBanner_)));
     });
 }
 
 std::string WordingCommands::ShownDocument(std::string_view heading) const {
     if (!ShownDay()) return {};
-    return AnchorOf(heading) + "<p><b>" + ToCp1252(FromCp1252(pastBanner_).toHtmlEscaped()) + "</b></p>\n" + pastSection_;
+    return AnchorOf(heading) + "<p><b>" + ToCp1252(FromCp1252(Cp1252View(pastBanner_)).toHtmlEscaped()) + "</b></p>\n" + pastSection_;
 }
 
 void WordingCommands::ShowCurrentText() {
