@@ -7,7 +7,7 @@
 namespace cp {
 namespace {
 
-constexpr unsigned char kSectionSign = 0xA7;
+using shown_walk::kSectionSign;
 
 bool CutsWord(char before, char after) {
     return ContinuesWord(static_cast<unsigned char>(before)) && ContinuesWord(static_cast<unsigned char>(after));

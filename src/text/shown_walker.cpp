@@ -3,12 +3,7 @@
 namespace cp {
 namespace {
 
-constexpr unsigned char kNoBreakSpace = 0xA0;
 constexpr unsigned char kCapitalUWithDiaeresis = 0xDC;
-
-constexpr bool IsBlank(unsigned char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == kNoBreakSpace;
-}
 
 enum class Form { KeepingAccents, FoldingAccents, AsWritten, OnPage };
 
@@ -21,11 +16,10 @@ ShownBytes MakeShownBytes(Form form) {
         // ("seqüestro" beside "sequestrado"): a reader cannot know which
         // one an article writes, so every search reads ü as u.
         const unsigned char kept = upper == kCapitalUWithDiaeresis ? static_cast<unsigned char>('U') : upper;
-        const bool blank = IsBlank(byte) || (form == Form::OnPage && byte < ' ');
-        bytes[byte] = blank                                                    ? ' '
-                      : form == Form::AsWritten || form == Form::OnPage        ? byte
-                      : form == Form::FoldingAccents                           ? WithoutAccent(upper)
-                                                                               : kept;
+        bytes[byte] = shown_walk::IsBlank(byte, form == Form::OnPage)        ? ' '
+                      : form == Form::AsWritten || form == Form::OnPage ? byte
+                      : form == Form::FoldingAccents                    ? WithoutAccent(upper)
+                                                                        : kept;
     }
     return bytes;
 }

@@ -78,6 +78,13 @@ struct ShownWalk {
 namespace shown_walk {
 
 inline constexpr unsigned char kSectionSign = 0xA7;
+inline constexpr unsigned char kNoBreakSpace = 0xA0;
+
+// A blank of the shown text (space, tab, CR, LF, no-break space); on a page
+// as the importer reads it, any control character too.
+constexpr bool IsBlank(unsigned char c, bool page) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == kNoBreakSpace || (page && c < ' ');
+}
 
 // What the scanner gives as text but a browser drops: a tag that the end of
 // the fragment cuts off.
@@ -94,8 +101,7 @@ constexpr std::array<bool, 256> PlainBytes(bool page, bool joinSectionSign, bool
     std::array<bool, 256> plain{};
     for (std::size_t c = 0; c < plain.size(); ++c) {
         const auto byte = static_cast<unsigned char>(c);
-        const bool blank = byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n' || byte == 0xA0 || (page && byte < ' ');
-        plain[c] = byte != '&' && !blank && (page || OrdinalAfterDigit(byte, raised) == 0) &&
+        plain[c] = byte != '&' && !IsBlank(byte, page) && (page || OrdinalAfterDigit(byte, raised) == 0) &&
                    !(joinSectionSign && byte == kSectionSign);
     }
     return plain;
