@@ -7,12 +7,12 @@ namespace {
 
 constexpr ShownWalkOptions kShown = {.paragraphs = true};
 constexpr ShownWalkOptions kShownMapped = {.paragraphs = true, .mapCharacters = true};
-constexpr ShownWalkOptions kPage = {.paragraphs = true, .asOnPage = true};
+constexpr ShownWalkOptions kPage = {.form = ShownForm::OnPage, .paragraphs = true};
 
 template <ShownWalkOptions kOptions>
-std::vector<ShownParagraph> Paragraphs(std::string_view html, const ShownBytes& bytes) {
+std::vector<ShownParagraph> Paragraphs(std::string_view html) {
     ShownWalk walk;
-    ShownWalker<kOptions>(html, bytes, walk).Walk();
+    ShownWalker<kOptions>(html, walk).Walk();
     std::vector<ShownParagraph> paragraphs;
     paragraphs.reserve(walk.paragraphs.size());
     for (const WalkedParagraph& walked : walk.paragraphs) {
@@ -32,9 +32,9 @@ std::vector<ShownParagraph> Paragraphs(std::string_view html, const ShownBytes& 
 }  // namespace
 
 std::vector<ShownParagraph> ShownParagraphs(std::string_view html, bool mapCharacters) {
-    return mapCharacters ? Paragraphs<kShownMapped>(html, AsWrittenBytes()) : Paragraphs<kShown>(html, AsWrittenBytes());
+    return mapCharacters ? Paragraphs<kShownMapped>(html) : Paragraphs<kShown>(html);
 }
 
-std::vector<ShownParagraph> PageLines(std::string_view page) { return Paragraphs<kPage>(page, PageBytes()); }
+std::vector<ShownParagraph> PageLines(std::string_view page) { return Paragraphs<kPage>(page); }
 
 }  // namespace cp

@@ -30,17 +30,17 @@ bool CutsAt(std::string_view text, std::size_t at) {
     return CutsWord(text[at - 1], text[at]) || IsLabelSuffixHyphen(text, at) || IsLabelSuffixHyphen(text, at - 1);
 }
 
-constexpr ShownWalkOptions kComparable = {.joinSectionSign = true, .hideCutOffTags = true, .longBlankRuns = true};
+constexpr ShownWalkOptions kComparable = {
+    .form = ShownForm::Comparable, .joinSectionSign = true, .hideCutOffTags = true, .longBlankRuns = true};
 constexpr ShownWalkOptions kMappedComparable = {
-    .mapCharacters = true, .mapHidden = true, .joinSectionSign = true, .hideCutOffTags = true};
+    .form = ShownForm::Comparable, .mapCharacters = true, .mapHidden = true, .joinSectionSign = true, .hideCutOffTags = true};
 // The text as written keeps the blanks behind a "§".
 constexpr ShownWalkOptions kMappedDisplay = {.mapCharacters = true, .mapHidden = true, .hideCutOffTags = true};
 
 template <ShownWalkOptions kOptions>
-ShownText MapWith(std::string_view html, const ShownBytes& bytes) {
+ShownText MapWith(std::string_view html, const MatchOptions& options = {}) {
     ShownWalk walk;
-    walk.characters.reserve(html.size());
-    walk.text.resize(ShownWalker<kOptions>(html, bytes, walk).Walk());
+    walk.text.resize(ShownWalker<kOptions>(html, walk, options).Walk());
     return {std::move(walk.text), std::move(walk.characters), std::move(walk.hidden)};
 }
 
@@ -49,16 +49,16 @@ ShownText MapWith(std::string_view html, const ShownBytes& bytes) {
 std::string_view ComparableShownText(std::string_view html, const MatchOptions& options, std::string& buffer) {
     ShownWalk walk;
     walk.text = std::move(buffer);
-    const std::size_t length = ShownWalker<kComparable>(html, ComparableBytes(options), walk).Walk();
+    const std::size_t length = ShownWalker<kComparable>(html, walk, options).Walk();
     buffer = std::move(walk.text);
     return std::string_view(buffer).substr(0, length);
 }
 
 ShownText MapShownText(std::string_view html, const MatchOptions& options) {
-    return MapWith<kMappedComparable>(html, ComparableBytes(options));
+    return MapWith<kMappedComparable>(html, options);
 }
 
-ShownText MapDisplayText(std::string_view html) { return MapWith<kMappedDisplay>(html, AsWrittenBytes()); }
+ShownText MapDisplayText(std::string_view html) { return MapWith<kMappedDisplay>(html); }
 
 bool ShownTextContains(std::string_view text, std::string_view key, bool wholeWords) {
     if (key.empty()) return false;
@@ -97,7 +97,7 @@ bool CutsWordAt(std::string_view text, std::size_t begin, std::size_t end) {
 }
 
 std::string ComparableFindText(std::string_view find, const MatchOptions& options) {
-    const ShownBytes& table = ComparableBytes(options);
+    const ShownBytes& table = ShownBytesIn(ShownForm::Comparable, options);
     std::string key;
     key.reserve(find.size());
     for (std::size_t i = 0; i < find.size(); ++i) {

@@ -5,9 +5,7 @@ namespace {
 
 constexpr unsigned char kCapitalUWithDiaeresis = 0xDC;
 
-enum class Form { KeepingAccents, FoldingAccents, AsWritten, OnPage };
-
-ShownBytes MakeShownBytes(Form form) {
+ShownBytes MakeShownBytes(ShownForm form, bool foldAccents) {
     ShownBytes bytes{};
     for (int i = 0; i < 256; ++i) {
         const auto byte = static_cast<unsigned char>(i);
@@ -15,31 +13,29 @@ ShownBytes MakeShownBytes(Form form) {
         // The pages keep the trema that the spelling of 1990 dropped
         // ("seqüestro" beside "sequestrado"): a reader cannot know which
         // one an article writes, so every search reads ü as u.
-        const unsigned char kept = upper == kCapitalUWithDiaeresis ? static_cast<unsigned char>('U') : upper;
-        bytes[byte] = shown_walk::IsBlank(byte, form == Form::OnPage)        ? ' '
-                      : form == Form::AsWritten || form == Form::OnPage ? byte
-                      : form == Form::FoldingAccents                    ? WithoutAccent(upper)
-                                                                        : kept;
+        const unsigned char comparable = foldAccents                       ? WithoutAccent(upper)
+                                         : upper == kCapitalUWithDiaeresis ? static_cast<unsigned char>('U')
+                                                                           : upper;
+        bytes[byte] = shown_walk::IsBlank(byte, form == ShownForm::OnPage) ? ' '
+                      : form == ShownForm::Comparable                     ? comparable
+                                                                          : byte;
     }
     return bytes;
 }
 
 }  // namespace
 
-const ShownBytes& ComparableBytes(const MatchOptions& options) {
-    static const ShownBytes kKeepingAccents = MakeShownBytes(Form::KeepingAccents);
-    static const ShownBytes kFoldingAccents = MakeShownBytes(Form::FoldingAccents);
-    return options.ignoreAccents ? kFoldingAccents : kKeepingAccents;
-}
-
-const ShownBytes& AsWrittenBytes() {
-    static const ShownBytes kAsWritten = MakeShownBytes(Form::AsWritten);
+const ShownBytes& ShownBytesIn(ShownForm form, const MatchOptions& options) {
+    static const ShownBytes kKeepingAccents = MakeShownBytes(ShownForm::Comparable, false);
+    static const ShownBytes kFoldingAccents = MakeShownBytes(ShownForm::Comparable, true);
+    static const ShownBytes kAsWritten = MakeShownBytes(ShownForm::AsWritten, false);
+    static const ShownBytes kOnPage = MakeShownBytes(ShownForm::OnPage, false);
+    switch (form) {
+        case ShownForm::Comparable: return options.ignoreAccents ? kFoldingAccents : kKeepingAccents;
+        case ShownForm::AsWritten: return kAsWritten;
+        case ShownForm::OnPage: return kOnPage;
+    }
     return kAsWritten;
-}
-
-const ShownBytes& PageBytes() {
-    static const ShownBytes kOnPage = MakeShownBytes(Form::OnPage);
-    return kOnPage;
 }
 
 }  // namespace cp

@@ -27,7 +27,18 @@ namespace cp {
 // of blanks is one blank; an ordinal indicator after a digit is "º" or "ª"
 // (text/ordinals.h). What each use asks for beyond that is a constant of
 // its walk, so that the search's walk pays for no map and no paragraph.
+enum class ShownForm {
+    Comparable,  // upper-cased, "ü" as "u", accents folded on request: the search's form
+    AsWritten,   // letter case and accents as written
+    // The page's own writing, as the importer reads it: no ordinal read, a
+    // combining mark its Windows-1252 byte ("?" for most), any control
+    // character a blank, the title a line, as the importer knows a page by
+    // it, and a paragraph struck when its first character is.
+    OnPage,
+};
+
 struct ShownWalkOptions {
+    ShownForm form = ShownForm::AsWritten;
     // Breaks where a browser breaks the line, with no blank at either end of
     // a paragraph, and each paragraph's source and struck state.
     bool paragraphs = false;
@@ -38,25 +49,17 @@ struct ShownWalkOptions {
     bool joinSectionSign = false;
     // A tag that the end of the fragment cuts off, which a browser drops, shows nothing.
     bool hideCutOffTags = false;
-    // The search's quick form: a run of blanks may stay longer than one
-    // blank, so that the bulk of the text is copied without looking back.
+    // The search's quick form, with neither map nor paragraphs: a run of
+    // blanks may stay longer than one blank, so that the bulk of the text
+    // is copied without looking back.
     bool longBlankRuns = false;
-    // The page's own writing, as the importer reads it: no ordinal read, a
-    // combining mark its Windows-1252 byte ("?" for most), the title a line
-    // as the importer knows a page by it, and a paragraph struck when its
-    // first character is. Blanks come from the table (PageBytes).
-    bool asOnPage = false;
 };
 
-// Byte to shown byte: blanks ' ', the rest as the use compares or writes it.
+// Byte to shown byte in a form: blanks ' ', the rest as the form writes it.
 using ShownBytes = std::array<unsigned char, 256>;
 
-// Upper-cased, "ü" as "u", accents folded on request: the search's form.
-const ShownBytes& ComparableBytes(const MatchOptions& options);
-// As written, blanks (no-break space included) as ' '.
-const ShownBytes& AsWrittenBytes();
-// As written, any control character a blank too: a page as the importer reads it.
-const ShownBytes& PageBytes();
+// The comparable form's bytes follow the search's options.
+const ShownBytes& ShownBytesIn(ShownForm form, const MatchOptions& options = {});
 
 // One paragraph of a walk: [begin, end) of its text.
 struct WalkedParagraph {
@@ -118,27 +121,26 @@ inline constexpr std::size_t kBytesPerParagraph = 200;
 template <ShownWalkOptions kOptions>
 class ShownWalker {
 public:
-    ShownWalker(std::string_view html, const ShownBytes& bytes, ShownWalk& out) : html_(html), bytes_(bytes), out_(out) {}
+    ShownWalker(std::string_view html, ShownWalk& out, const MatchOptions& match = {})
+        : html_(html), bytes_(ShownBytesIn(kOptions.form, match)), out_(out) {}
 
     // Returns the length of the text; the buffer may be longer.
     std::size_t Walk() {
         if (out_.text.size() < html_.size()) out_.text.resize(html_.size());
         first_ = to_ = paragraph_ = out_.text.data();
         if constexpr (kOptions.paragraphs) out_.paragraphs.reserve(html_.size() / shown_walk::kBytesPerParagraph);
+        if constexpr (kOptions.mapCharacters) out_.characters.reserve(html_.size());
         HtmlScanner scanner(html_);
         while (!scanner.AtEnd()) {
             const HtmlToken token = scanner.Next();
             const std::size_t begin = Offset(token.bytes);
-            std::size_t end = begin + token.bytes.size();
-            switch (token.type) {
-                case HtmlToken::Type::Text:
-                    if (kOptions.hideCutOffTags && shown_walk::IsCutOffTag(token.bytes)) break;
-                    AddText(begin, end);
-                    continue;
-                case HtmlToken::Type::StartTag: end = StartTag(token, scanner, end); break;
-                case HtmlToken::Type::EndTag: EndTag(token); break;
-                case HtmlToken::Type::Verbatim: break;
+            if (token.type == HtmlToken::Type::Text && !(kOptions.hideCutOffTags && shown_walk::IsCutOffTag(token.bytes))) {
+                AddText(begin, begin + token.bytes.size());
+                continue;
             }
+            std::size_t end = begin + token.bytes.size();
+            if (token.type == HtmlToken::Type::StartTag) end = StartTag(token, scanner, end);
+            else if (token.type == HtmlToken::Type::EndTag) EndTag(token);
             AddHidden(begin, end);
         }
         EndParagraph();
@@ -148,8 +150,10 @@ public:
 private:
     static constexpr unsigned char kSectionSign = shown_walk::kSectionSign;
     static constexpr bool kBulk = kOptions.longBlankRuns && !kOptions.mapCharacters && !kOptions.paragraphs;
-    static constexpr std::array<bool, 256> kPlain = shown_walk::PlainBytes(kOptions.asOnPage, kOptions.joinSectionSign, false);
-    static constexpr std::array<bool, 256> kPlainRaised = shown_walk::PlainBytes(kOptions.asOnPage, kOptions.joinSectionSign, true);
+    static constexpr bool kOnPage = kOptions.form == ShownForm::OnPage;
+    static_assert(!(kBulk && kOnPage), "the quick form reads ordinals");
+    static constexpr std::array<bool, 256> kPlain = shown_walk::PlainBytes(kOnPage, kOptions.joinSectionSign, false);
+    static constexpr std::array<bool, 256> kPlainRaised = shown_walk::PlainBytes(kOnPage, kOptions.joinSectionSign, true);
 
     std::size_t Offset(std::string_view part) const { return static_cast<std::size_t>(part.data() - html_.data()); }
 
@@ -159,7 +163,7 @@ private:
         if constexpr (kOptions.paragraphs) {
             const HtmlElement& element = ElementNamed(token.name);
             if (element.breaksLine) EndParagraph();
-            if (element.kind == ElementKind::RawText && !(kOptions.asOnPage && EqualIgnoringCase(token.name, "title")))
+            if (element.kind == ElementKind::RawText && !(kOnPage && EqualIgnoringCase(token.name, "title")))
                 return RawTextEnd(token, scanner);
             if (token.selfClosing) return end;
             if (IsStruckElement(token.name)) ++struck_;
@@ -184,7 +188,7 @@ private:
         if (raised_ > 0 && IsRaisingElement(token.name)) --raised_;
     }
 
-    void AddText(std::size_t at, std::size_t end) {
+    [[gnu::always_inline]] void AddText(std::size_t at, std::size_t end) {
         while (at < end) {
             if constexpr (kBulk) {
                 const std::size_t ampersand = html_.substr(at, end - at).find('&');
@@ -214,7 +218,7 @@ private:
                 }
             }
             const ShownReference shown = ReadShownReference(html_.substr(at, end - at));
-            if (shown.mark && !kOptions.asOnPage) AddMark(shown.codePoint, at, at + shown.length);
+            if (shown.mark && !kOnPage) AddMark(shown.codePoint, at, at + shown.length);
             else if (shown.mark) AddByte(static_cast<unsigned char>(CodePointToCp1252(shown.codePoint)), at, at + shown.length);
             else AddByte(shown.byte, at, at + shown.length);
             at += shown.length;
@@ -230,12 +234,16 @@ private:
     void AddPlainRun(std::size_t begin, std::size_t end) {
         const bool endsBlank = html_[end - 1] == ' ';
         FirstCharacter(begin, endsBlank ? end - 1 : end);
-        const unsigned char* const bytes = bytes_.data();
         const char* const from = html_.data() + begin;
         const std::size_t length = end - begin;
-        char* const to = to_;
-        for (std::size_t i = 0; i < length; ++i) to[i] = static_cast<char>(bytes[static_cast<unsigned char>(from[i])]);
-        to_ = to + length;
+        if constexpr (kOptions.form == ShownForm::Comparable) {
+            const unsigned char* const bytes = bytes_.data();
+            char* const to = to_;
+            for (std::size_t i = 0; i < length; ++i) to[i] = static_cast<char>(bytes[static_cast<unsigned char>(from[i])]);
+        } else {
+            std::memcpy(to_, from, length);  // as written, a plain byte and a single blank are themselves
+        }
+        to_ += length;
         if constexpr (kOptions.mapCharacters)
             for (std::size_t at = begin; at < end; ++at) out_.characters.push_back({at, at + 1});
         lastBlank_ = endsBlank;
@@ -303,7 +311,7 @@ private:
     }
 
     void AddByte(unsigned char byte, std::size_t begin, std::size_t end) {
-        if constexpr (!kOptions.asOnPage) {
+        if constexpr (!kOnPage) {
             if (AfterCharacter()) {
                 if (const unsigned char ordinal = OrdinalAfter(lastLetter_, byte, raised_ > 0); ordinal != 0) byte = ordinal;
             }
@@ -364,7 +372,7 @@ private:
                 if constexpr (kOptions.mapCharacters) out_.characters.pop_back();
             }
             if (InParagraph()) {
-                const bool struck = kOptions.asOnPage ? firstStruck_ : !anyUnstruck_;
+                const bool struck = kOnPage ? firstStruck_ : !anyUnstruck_;
                 out_.paragraphs.push_back({Written(paragraph_), Written(to_), source_, struck});
             }
             paragraph_ = to_;
