@@ -188,6 +188,8 @@ private:
         if (raised_ > 0 && IsRaisingElement(token.name)) --raised_;
     }
 
+    // Inlined into the walk, as the search's loop needs: a call for every
+    // run of text costs it about 3% of its instructions.
     [[gnu::always_inline]] void AddText(std::size_t at, std::size_t end) {
         while (at < end) {
             if constexpr (kBulk) {
