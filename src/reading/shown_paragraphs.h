@@ -28,7 +28,9 @@ struct ShownParagraph {
     std::vector<SourceSpan> characters;
 };
 
-// The paragraphs of `html`, in order. Linear in its size.
+// The paragraphs of `html`, in order: the walk of its shown text
+// (text/shown_walker.h) as written, broken where the lines break. Linear in
+// its size.
 std::vector<ShownParagraph> ShownParagraphs(std::string_view html, bool mapCharacters = false);
 
 // The lines of a whole page as the importer reads them: the same paragraphs

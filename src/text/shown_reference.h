@@ -5,10 +5,10 @@
 
 namespace cp {
 
-// What a reader sees for the '&' that begins `text`, the one step of the
-// walkers of the shown text (shown_text, reading/shown_paragraphs): the
-// Windows-1252 byte of a character reference, a combining mark that goes
-// with the character before it, or, when it is no reference, the '&' itself.
+// What a reader sees for the '&' that begins `text`, a step of the walk of
+// the shown text (text/shown_walker.h): the Windows-1252 byte of a character
+// reference, a combining mark that goes with the character before it, or,
+// when it is no reference, the '&' itself.
 struct ShownReference {
     bool mark = false;
     unsigned char byte = '&';  // when not a mark

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cp {
@@ -12,6 +14,12 @@ std::vector<std::string> Texts(std::string_view html) {
     std::vector<std::string> texts;
     for (const ShownParagraph& paragraph : ShownParagraphs(html)) texts.push_back(paragraph.text);
     return texts;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> Spans(const std::vector<SourceSpan>& spans) {
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (const SourceSpan& span : spans) pairs.emplace_back(span.begin, span.end);
+    return pairs;
 }
 
 struct ParagraphCase {
@@ -63,6 +71,33 @@ TEST(ShownParagraphs, MapEachCharacterBackToItsBytes) {
     EXPECT_EQ(p.source.begin, html.find('A'));
     EXPECT_EQ(p.source.end, html.find("o<") + 1);
     EXPECT_TRUE(ShownParagraphs(html).front().characters.empty());
+}
+
+// The paragraphs, the display text and the search's text are one walk: each
+// paragraph is the stretch of the display text from its first character,
+// byte for byte and span for span, and the search reads the same characters
+// from the same bytes.
+TEST(ShownParagraphs, AreStretchesOfTheDisplayTextWhoseCharactersTheSearchReads) {
+    const char* const fragments[] = {
+        "<p>Art. 1<sup>o</sup> - Co&#769;digo&nbsp; Penal</p><p>Par\xE1grafo 2\xB0 <b>dois</b>,\t\r\ntr\xEAs</p>",
+        "<div>a<table><tr><td>b &amp; c</td><td><strike>d</strike></td></tr></table>e<br>f</div>",
+        "<p>n<sup>o</sup> 11.719 <!-- x --> <script>y</script>1<sup>a</sup> parte</p> <p> g </p>",
+    };
+    for (const char* html : fragments) {
+        const ShownText display = MapDisplayText(html);
+        EXPECT_EQ(Spans(MapShownText(html, {}).characters), Spans(display.characters)) << html;
+        const std::vector<ShownParagraph> paragraphs = ShownParagraphs(html, true);
+        ASSERT_FALSE(paragraphs.empty()) << html;
+        for (const ShownParagraph& paragraph : paragraphs) {
+            std::size_t at = 0;
+            while (at < display.characters.size() && display.characters[at].begin != paragraph.source.begin) ++at;
+            ASSERT_LE(at + paragraph.text.size(), display.text.size()) << paragraph.text;
+            EXPECT_EQ(display.text.substr(at, paragraph.text.size()), paragraph.text);
+            const auto stretch = display.characters.begin() + static_cast<std::ptrdiff_t>(at);
+            EXPECT_EQ(Spans(paragraph.characters),
+                      Spans({stretch, stretch + static_cast<std::ptrdiff_t>(paragraph.text.size())})) << paragraph.text;
+        }
+    }
 }
 
 // The one walker in its two readings: as a reader reads the text, and as
