@@ -2,6 +2,8 @@
 
 #include "text/cp1252.h"
 
+#include <QList>
+
 namespace cp {
 
 QString FromCp1252(Cp1252View view) {
@@ -20,7 +22,8 @@ QString FromUtf8(std::string_view utf8) {
 std::string ToCp1252(const QString& text) {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (const QChar c : text) bytes += CodePointToCp1252(c.unicode());
+    // By code point, so that a character beyond the BMP is one '?', as in Utf8ToCp1252.
+    for (const uint c : text.toUcs4()) bytes += CodePointToCp1252(c);
     return bytes;
 }
 

@@ -43,6 +43,8 @@ TEST(ToCp1252, GivesBackEveryByteAndMarksWhatItCannotHold) {
     for (int b = 0; b < 256; ++b) every += static_cast<char>(b);
     EXPECT_EQ(ToCp1252(FromCp1252(Cp1252View(every))), every);
     EXPECT_EQ(ToCp1252(QStringLiteral("pena \u2192 multa \u0394")), "pena ? multa ?");
+    // A character beyond the BMP is one character, however Qt stores it.
+    EXPECT_EQ(ToCp1252(QString::fromUtf8("art. \xF0\x9F\x98\x80 121")), "art. ? 121");
 }
 
 TEST(FromUtf8, DecodesTheProgramsOwnWords) {
