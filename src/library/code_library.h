@@ -82,6 +82,9 @@ public:
     std::string_view ReadingHtml(Code code, ReadingOptions options);
     // LinksFound(code)'s shown document so, or ReadingHtml before the links are found.
     std::string_view ShownHtml(Code code, ReadingOptions options);
+    // ShownHtml(code, options) as handed to the text view: each of
+    // Parts(code)'s paragraphs with its place in front (library/shown_places.h).
+    std::string_view ViewerHtml(Code code, ReadingOptions options);
     // The parts of ReadingHtml(code, options): Parts(code) when it is the document as read.
     const CodeParts& ReadingParts(Code code, ReadingOptions options);
     // The text of each of Parts(code)'s paragraphs as the options leave it in
@@ -120,7 +123,14 @@ private:
         std::optional<LinkedCode> links;
         std::optional<std::vector<LeftOutText>> notes;  // AmendmentNoteStretches
         std::string withoutNotes;
-        std::optional<std::string> shownWithoutNotes;  // the links' shown document without its notes
+        std::optional<std::vector<LeftOutText>> shownNotes;  // the links' shown document's notes
+        std::optional<std::string> shownWithoutNotes;        // that document without them
+        // ViewerHtml, by hideNotes, and whether it was made of the links' shown document.
+        struct ViewerForm {
+            std::string html;
+            bool linked = false;
+        };
+        std::array<std::optional<ViewerForm>, 2> viewer;
         std::optional<CodeParts> partsWithoutNotes;
         // ParagraphsAsShown, by hideNotes * 2 + hideStruck.
         std::array<std::optional<std::vector<std::string>>, 4> paragraphs;
@@ -135,6 +145,8 @@ private:
 
     Kept& Of(Code code) { return kept_[code.Slot()]; }
     const std::vector<LeftOutText>& Notes(Code code);
+    // The amendment notes of LinksFound(code)'s shown document.
+    const std::vector<LeftOutText>& ShownNotes(Code code);
     CodeParts Build(std::string_view document);
     KeptPastSection& PastSectionKept(Code code, std::string_view section, const CalendarDay& day);
 

@@ -86,7 +86,7 @@ QAction* ViewerCommands::WindowAction(std::string_view id) {
 void ViewerCommands::ReloadShownSection() {
     ReportFailures(window_.Messages(), &window_, [this] {
         if (const QTreeWidgetItem* node = window_.DisplayTree->currentItem())
-            window_.html->ReloadHtml(window_.ShownSectionOf(*node), window_.ShownSectionFormattingOf(*node));
+            window_.html->ReloadHtml(window_.ViewerSectionOf(*node), window_.ShownSectionFormattingOf(*node));
     });
 }
 

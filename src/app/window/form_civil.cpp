@@ -18,6 +18,7 @@
 #include "app/commands/viewer_commands.h"
 #include "app/commands/wording_commands.h"
 #include "index/load_index.h"
+#include "library/shown_places.h"
 #include "output/section_formatting.h"
 #include "output_qt/qt_text.h"
 #include "text/section_html.h"
@@ -162,6 +163,13 @@ std::string TformCivil::ShownSectionOf(const QTreeWidgetItem& node) const {
     const std::optional<Code> code = ShownCode();
     const std::string_view document = code ? library_.ShownHtml(*code, Reading()) : store_.CurrentHtml;
     return SectionHtml(document, HeadingOf(node), find, FindOptions());
+}
+
+std::string TformCivil::ViewerSectionOf(const QTreeWidgetItem& node) const {
+    const std::string find = InSearchMode() ? session_->Search()->text : std::string();
+    const std::optional<Code> code = ShownCode();
+    const std::string_view document = code ? library_.ViewerHtml(*code, Reading()) : store_.CurrentHtml;
+    return ViewerSectionHtml(document, HeadingOf(node), find, FindOptions());
 }
 
 std::string TformCivil::ShownSectionFormattingOf(const QTreeWidgetItem& node) const {
@@ -316,7 +324,7 @@ void TformCivil::DisplayTreeChange(QTreeWidgetItem* node) {
 
 std::string TformCivil::SectionToShow(const QTreeWidgetItem& node) const {
     if (const std::optional<CalendarDay>& day = session_->Day()) return wordingCommands->PastSectionOf(node, *day);
-    return ShownSectionOf(node);
+    return ViewerSectionOf(node);
 }
 
 void TformCivil::resizeEvent(QResizeEvent* event) {
