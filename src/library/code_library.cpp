@@ -154,6 +154,12 @@ std::string_view CodeLibrary::ViewerHtml(Code code, ReadingOptions options) {
     return form->html;
 }
 
+std::string CodeLibrary::ViewerSection(Code code, ReadingOptions options, std::string_view heading,
+                                       std::string_view find, MatchOptions match) {
+    match.hideStruck = options.hideStruck;
+    return ViewerSectionHtml(ViewerHtml(code, options), heading, find, match);
+}
+
 const CodeParts& CodeLibrary::ReadingParts(Code code, ReadingOptions options) {
     if (!options.hideNotes || Document(code).empty()) return Parts(code);
     Kept& kept = Of(code);

@@ -12,6 +12,7 @@
 #include "text/code.h"
 #include "text/document_store.h"
 #include "text/left_out_text.h"
+#include "text/match_options.h"
 #include "wordings/calendar_day.h"
 #include "wordings/section_on_date.h"
 #include "wordings/wordings_file.h"
@@ -85,6 +86,11 @@ public:
     // ShownHtml(code, options) as handed to the text view: each of
     // Parts(code)'s paragraphs with its place in front (library/shown_places.h).
     std::string_view ViewerHtml(Code code, ReadingOptions options);
+    // The section of `heading` as handed to the text view (ViewerSectionHtml
+    // of ViewerHtml): struck wording left out as `options` say, `find` marked
+    // as `match` compares it. It holds SectionParagraphs(code, heading).
+    std::string ViewerSection(Code code, ReadingOptions options, std::string_view heading, std::string_view find,
+                              MatchOptions match);
     // The parts of ReadingHtml(code, options): Parts(code) when it is the document as read.
     const CodeParts& ReadingParts(Code code, ReadingOptions options);
     // The text of each of Parts(code)'s paragraphs as the options leave it in

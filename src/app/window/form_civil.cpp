@@ -18,7 +18,6 @@
 #include "app/commands/viewer_commands.h"
 #include "app/commands/wording_commands.h"
 #include "index/load_index.h"
-#include "library/shown_places.h"
 #include "output/section_formatting.h"
 #include "output_qt/qt_text.h"
 #include "text/section_html.h"
@@ -108,7 +107,10 @@ void TformCivil::Create() {
 
 void TformCivil::PrepareOtherCode() {
     Guarded([this] {
-        if (const std::optional<Code> code = ShownCode()) library_.Links(code->Other());
+        if (const std::optional<Code> code = ShownCode()) {
+            library_.Links(code->Other());
+            library_.ViewerHtml(code->Other(), Reading());
+        }
     });
 }
 
@@ -168,8 +170,8 @@ std::string TformCivil::ShownSectionOf(const QTreeWidgetItem& node) const {
 std::string TformCivil::ViewerSectionOf(const QTreeWidgetItem& node) const {
     const std::string find = InSearchMode() ? session_->Search()->text : std::string();
     const std::optional<Code> code = ShownCode();
-    const std::string_view document = code ? library_.ViewerHtml(*code, Reading()) : store_.CurrentHtml;
-    return ViewerSectionHtml(document, HeadingOf(node), find, FindOptions());
+    if (!code) return SectionHtml(store_.CurrentHtml, HeadingOf(node), find, FindOptions());
+    return library_.ViewerSection(*code, Reading(), HeadingOf(node), find, FindOptions());
 }
 
 std::string TformCivil::ShownSectionFormattingOf(const QTreeWidgetItem& node) const {

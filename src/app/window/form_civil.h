@@ -185,7 +185,8 @@ private:
     void BuildLayout();
     void ConnectEvents();
     void UseHandCursor();
-    // Finds the links, and the parts they need, of the code not shown.
+    // Finds the links, and the parts they need, of the code not shown, and
+    // the HTML its text view would be handed.
     void PrepareOtherCode();
 
     template <typename Handler>
