@@ -139,8 +139,10 @@ std::vector<const PartChain*> WordingCommands::PartsAtCaret(const CodeWordings& 
     const auto [sectionFirst, sectionEnd] = day ? std::pair<std::size_t, std::size_t>(0, parts.paragraphs.size())
                                                  : library.SectionParagraphs(*code, HeadingOf(*node));
     const QTextCursor cursor = window_.html->textCursor();
-    const ViewerParagraphs places(*window_.html->document(), parts.paragraphs, sectionFirst, sectionEnd,
-                                  day ? nullptr : window_.ParagraphsAsShown(*code));
+    const QTextDocument& shown = *window_.html->document();
+    const ViewerParagraphs places = day ? ViewerParagraphs::ByText(shown, parts.paragraphs, sectionFirst, sectionEnd)
+                                        : ViewerParagraphs(shown, parts.paragraphs, sectionFirst, sectionEnd,
+                                                           window_.ParagraphsAsShown(*code));
     // A caret right behind a paragraph's last word (its notes hidden) is still in it.
     const auto touched = places.ParagraphsIn(cursor.selectionStart(), cursor.selectionEnd());
     std::optional<std::size_t> first, last;

@@ -51,6 +51,13 @@ ViewerParagraphs::ViewerParagraphs(const QTextDocument& document, const std::vec
     }
 }
 
+ViewerParagraphs ViewerParagraphs::ByText(const QTextDocument& document, const std::vector<ShownParagraph>& paragraphs,
+                                          std::size_t first, std::size_t end) {
+    ViewerParagraphs aligned(first);
+    aligned.AlignByText(document, paragraphs, end, nullptr);
+    return aligned;
+}
+
 void ViewerParagraphs::AlignByText(const QTextDocument& document, const std::vector<ShownParagraph>& paragraphs,
                                    std::size_t end, const std::vector<std::string>* asShown) {
     const std::size_t first = first_;

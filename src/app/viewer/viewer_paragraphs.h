@@ -16,11 +16,11 @@ namespace cp {
 // or back: Ir para's selection, Copiar com referência, links, the occurrence
 // list, the history of wordings.
 //
-// Today's section comes with the place of each paragraph carried
-// (app/viewer/viewer_places.h): a paragraph stands from its place to the next
-// paragraph's, blanks at either end left out, and one that the reading options
-// leave nothing of (struck wording hidden) has no place. Linear in the size
-// of the document.
+// Today's section comes with the place of each of the code's parts'
+// paragraphs carried (app/viewer/viewer_places.h): a paragraph stands from
+// its place to the next paragraph's, blanks at either end left out, and one
+// that the reading options leave nothing of (struck wording hidden) has no
+// place. Linear in the size of the document.
 //
 // A section loaded without them (as it read on a past day, or the comparison
 // with today's) is aligned with the paragraphs by text, in order: letters
@@ -41,6 +41,11 @@ public:
     ViewerParagraphs(const QTextDocument& document, const std::vector<ShownParagraph>& paragraphs,
                      std::size_t first, std::size_t end, const std::vector<std::string>* asShown = nullptr);
 
+    // Paragraphs of another model than the code's parts (a past day's
+    // section), which the places do not name: aligned by text always.
+    static ViewerParagraphs ByText(const QTextDocument& document, const std::vector<ShownParagraph>& paragraphs,
+                                   std::size_t first, std::size_t end);
+
     // Where paragraph `paragraph` (an index into the model's paragraphs) is shown.
     std::optional<Place> PlaceOf(std::size_t paragraph) const;
     // From the first shown paragraph of [first, end) to the end of its last one.
@@ -50,6 +55,7 @@ public:
     std::optional<std::pair<std::size_t, std::size_t>> ParagraphsIn(int begin, int end) const;
 
 private:
+    explicit ViewerParagraphs(std::size_t first) : first_(first) {}
     void AlignByText(const QTextDocument& document, const std::vector<ShownParagraph>& paragraphs,
                      std::size_t end, const std::vector<std::string>* asShown);
 
