@@ -8,6 +8,7 @@
 #include "library/code_library.h"
 #include "library/shown_places.h"
 #include "output/section_formatting.h"
+#include "output_qt/pastable_text.h"
 #include "output/html_nesting.h"
 #include "output_fakes.h"
 #include "text/section_html.h"
@@ -103,15 +104,20 @@ TEST_F(ViewerRealCodesTest, NoSectionShowsAMarkWithoutASearch) {
 }
 
 // The places carried through the layout agree with the alignment by text
-// wherever that finds a paragraph, in every article of both codes and under
-// the reading options, tables and struck wording included; and they leave
-// the shown text as it is.
+// wherever that finds a paragraph, and the marks with the marking's red bold,
+// in every article of both codes and under the reading options, tables and
+// struck wording included; and they leave the shown text, and the text copied
+// from it, as they are.
 TEST_F(ViewerRealCodesTest, CarriedPlacesAgreeWithTheTextAndChangeNothingShown) {
     DocumentStore store;
     store.PenalHtml = codes_->penal->document;
     store.ProcedureHtml = codes_->procedure->document;
     CodeLibrary library(store);
-    const ReadingOptions forms[] = {{}, {.hideNotes = true, .hideStruck = true}};
+    struct Form {
+        ReadingOptions reading;
+        const char* find;
+    };
+    const Form forms[] = {{{}, ""}, {{.hideNotes = true, .hideStruck = true}, "pena"}};
     HtmlViewer carried, plain;
     std::size_t compared = 0, onlyCarried = 0;
     std::vector<std::string> faults;
@@ -119,16 +125,28 @@ TEST_F(ViewerRealCodesTest, CarriedPlacesAgreeWithTheTextAndChangeNothingShown) 
         library.Links(code);
         const std::vector<ShownParagraph>& paragraphs = library.Parts(code).paragraphs;
         const ImportedCode& imported = code == Code::Penal() ? *codes_->penal : *codes_->procedure;
-        for (const ReadingOptions& form : forms) {
+        for (const auto& [form, find] : forms) {
             const MatchOptions options{.hideStruck = form.hideStruck};
             const std::string_view shown = library.ShownHtml(code, form);
             for (const FoundHeading& heading : imported.headings) {
                 // Each article once: the sections above hold the same paragraphs.
                 if (!heading.text.starts_with("Art")) continue;
                 const std::string around = SectionFormatting(shown, heading.text);
-                carried.LoadHtml(ViewerSectionHtml(library.ViewerHtml(code, form), heading.text, {}, options), around);
-                plain.LoadHtml(SectionHtml(shown, heading.text, {}, options), around);
-                if (carried.toPlainText() != plain.toPlainText()) faults.push_back("text of " + heading.text);
+                carried.LoadHtml(ViewerSectionHtml(library.ViewerHtml(code, form), heading.text, find, options), around);
+                plain.LoadHtml(SectionHtml(shown, heading.text, find, options), around);
+                const auto pasted = [](const HtmlViewer& viewer) {
+                    return PastableText(*viewer.document(), 0, viewer.document()->characterCount() - 1);
+                };
+                if (carried.toPlainText() != plain.toPlainText() || pasted(carried) != pasted(plain))
+                    faults.push_back("text of " + heading.text);
+                // The marks that the occurrences give are the marking's red bold runs.
+                const auto spans = [](const std::vector<MarkSpan>& marks) {
+                    std::vector<std::pair<int, int>> spans;
+                    for (const MarkSpan& mark : marks) spans.emplace_back(mark.from, mark.to);
+                    return spans;
+                };
+                if (spans(MarksIn(*carried.document())) != spans(MarksIn(*plain.document())))
+                    faults.push_back("marks of " + heading.text);
                 const auto [first, end] = library.SectionParagraphs(code, heading.text);
                 const ViewerParagraphs byPlace(*carried.document(), paragraphs, first, end);
                 const ViewerParagraphs byText(*plain.document(), paragraphs, first, end,
