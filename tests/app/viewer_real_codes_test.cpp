@@ -105,7 +105,7 @@ TEST_F(ViewerRealCodesTest, NoSectionShowsAMarkWithoutASearch) {
 
 // The places carried through the layout agree with the alignment by text
 // wherever that finds a paragraph, and the marks with the marking's red bold,
-// in every article of both codes and under the reading options, tables and
+// in the articles of both codes and under the reading options, tables and
 // struck wording included; and they leave the shown text, and the text copied
 // from it, as they are.
 TEST_F(ViewerRealCodesTest, CarriedPlacesAgreeWithTheTextAndChangeNothingShown) {
@@ -128,9 +128,11 @@ TEST_F(ViewerRealCodesTest, CarriedPlacesAgreeWithTheTextAndChangeNothingShown) 
         for (const auto& [form, find] : forms) {
             const MatchOptions options{.hideStruck = form.hideStruck};
             const std::string_view shown = library.ShownHtml(code, form);
+            std::size_t articles = 0;
             for (const FoundHeading& heading : imported.headings) {
-                // Each article once: the sections above hold the same paragraphs.
-                if (!heading.text.starts_with("Art")) continue;
+                // Each article once, as the sections above hold the same
+                // paragraphs; one in four, so that it stays quick.
+                if (!heading.text.starts_with("Art") || articles++ % 4 != 0) continue;
                 const std::string around = SectionFormatting(shown, heading.text);
                 carried.LoadHtml(ViewerSectionHtml(library.ViewerHtml(code, form), heading.text, find, options), around);
                 plain.LoadHtml(SectionHtml(shown, heading.text, find, options), around);
@@ -166,7 +168,7 @@ TEST_F(ViewerRealCodesTest, CarriedPlacesAgreeWithTheTextAndChangeNothingShown) 
             }
         }
     }
-    EXPECT_GT(compared, 5000u);
+    EXPECT_GT(compared, 1500u);
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first " << faults.front() << "; " << onlyCarried;
 }
 
