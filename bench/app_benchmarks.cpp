@@ -8,6 +8,7 @@
 #include "window_benchmark.h"
 #include "synthetic/synthetic_code.h"
 #include "text/document_store.h"
+#include "window_controls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 
 namespace cp {
 namespace {
+
+using namespace test;
 
 // A program directory with both synthetic codes, made once for the run.
 const std::string& AppPath() {
@@ -39,7 +42,7 @@ void BM_StartUpToFirstSectionShown(benchmark::State& state) {
         TformCivil form(store, messages);
         form.show();
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(form.html->document()->characterCount());
+        benchmark::DoNotOptimize(HtmlOf(form)->document()->characterCount());
     }
     DocumentStore store(AppPath());
     store.LoadDocuments();
@@ -56,10 +59,11 @@ void BM_CodeChange(benchmark::State& state) {
     TformCivil form(store, messages);
     form.show();
     QCoreApplication::processEvents();
+    QComboBox& cCodigo = *CodeListOf(form);
     int item = 0;
     for (auto _ : state) {
         item = 1 - item;
-        form.cCodigo->setCurrentIndex(item);
+        cCodigo.setCurrentIndex(item);
         QCoreApplication::processEvents();
     }
     state.counters["headings"] = static_cast<double>(form.Indice().Size());

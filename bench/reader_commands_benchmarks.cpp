@@ -17,6 +17,7 @@
 #include "text/failure.h"
 #include "text/heading_level.h"
 #include "text/section_html.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,8 @@
 
 namespace cp {
 namespace {
+
+using namespace test;
 
 const std::string kCorpus = CORPUS_DIR;
 const std::vector<std::string> kPages = {kCorpus + "/codigo-penal/del2848compilado.htm",
@@ -96,17 +99,20 @@ void ProcessEventsUntil(const std::function<bool()>& done) {
 void BM_FrequentWordSearchWithTheListOpen(benchmark::State& state) {
     ShownWindow shown;
     TformCivil& form = shown.form;
-    form.occurrencePanel->toggle->setChecked(true);
+    QPushButton& bFind = *ButtonOf(form, "bFind");
+    FindDialog& findDialog = *FindDlgOf(form);
+    OccurrencePanel& panel = *OccurrencePanelOf(form);
+    panel.toggle->setChecked(true);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();
-        if (form.InSearchMode()) form.bFind->click();
-        form.bFind->click();
-        form.FindDlg->textField->setText(QStringLiteral("pena"));
+        if (form.InSearchMode()) bFind.click();
+        bFind.click();
+        findDialog.textField->setText(QStringLiteral("pena"));
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        form.FindDlg->findButton->click();
-        ProcessEventsUntil([&] { return form.occurrencePanel->Complete(); });
+        findDialog.findButton->click();
+        ProcessEventsUntil([&] { return panel.Complete(); });
     }
 }
 BENCHMARK(BM_FrequentWordSearchWithTheListOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -114,9 +120,10 @@ BENCHMARK(BM_FrequentWordSearchWithTheListOpen)->Unit(benchmark::kMillisecond)->
 // The first heading of the Código Penal whose section holds a link of the
 // text, and that link's address.
 QString FirstProgramLink(TformCivil& form, QTreeWidgetItem*& heading) {
-    for (QTreeWidgetItemIterator it(form.DisplayTree); *it; ++it) {
-        form.DisplayTree->setCurrentItem(*it);
-        for (QTextBlock block = form.html->document()->begin(); block.isValid(); block = block.next())
+    QTreeWidget& tree = *DisplayTreeOf(form);
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        tree.setCurrentItem(*it);
+        for (QTextBlock block = HtmlOf(form)->document()->begin(); block.isValid(); block = block.next())
             for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
                 const QString href = fragment.fragment().charFormat().anchorHref();
                 if (href.startsWith(QStringLiteral("remissao:"))) {
@@ -134,12 +141,13 @@ void BM_FollowLink(benchmark::State& state) {
     TformCivil& form = shown.form;
     QTreeWidgetItem* heading = nullptr;
     const QUrl link(FirstProgramLink(form, heading));
+    ReaderTools& tools = *ReaderToolsOf(form);
     for (auto _ : state) {
         state.PauseTiming();
-        form.DisplayTree->setCurrentItem(heading);
+        DisplayTreeOf(form)->setCurrentItem(heading);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        form.readerTools->FollowProgramLink(link);
+        tools.FollowProgramLink(link);
         QCoreApplication::processEvents();
     }
     state.SetLabel(link.toString().toStdString());
@@ -154,7 +162,7 @@ void BM_TextOnDateOfTheLongestTitle(benchmark::State& state) {
     TformCivil& form = shown.form;
     QTreeWidgetItem* longest = nullptr;
     std::size_t longestSize = 0;
-    for (QTreeWidgetItemIterator it(form.DisplayTree); *it; ++it) {
+    for (QTreeWidgetItemIterator it(DisplayTreeOf(form)); *it; ++it) {
         const std::string heading = HeadingOf(**it);
         if (HeadingLevel(heading) != 2) continue;
         const std::size_t size = SectionHtml(shown.store.PenalHtml, heading, {}).size();
@@ -163,19 +171,20 @@ void BM_TextOnDateOfTheLongestTitle(benchmark::State& state) {
             longestSize = size;
         }
     }
-    form.DisplayTree->setCurrentItem(longest);
+    DisplayTreeOf(form)->setCurrentItem(longest);
     QCoreApplication::processEvents();
+    WordingCommands& wordings = *WordingCommandsOf(form);
     int day = 0;
     for (auto _ : state) {
-        form.wordingCommands->ShowTextOn({2010, 1, 1 + day});
+        wordings.ShowTextOn({2010, 1, 1 + day});
         QCoreApplication::processEvents();
         state.PauseTiming();
         day = (day + 1) % 28;
-        form.wordingCommands->ShowCurrentText();
+        wordings.ShowCurrentText();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    state.SetLabel(FromCp1252(HeadingOf(*longest)).toStdString());
+    state.SetLabel(FromCp1252(Cp1252View(HeadingOf(*longest))).toStdString());
 }
 BENCHMARK(BM_TextOnDateOfTheLongestTitle)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -35,6 +35,7 @@
 #include "text/heading_level.h"
 #include "text/section_html.h"
 #include "text/source_record.h"
+#include "window_controls.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -57,6 +58,8 @@
 
 namespace cp {
 namespace {
+
+using namespace test;
 
 const std::string kPenalPage = std::string(CORPUS_DIR) + "/codigo-penal/del2848compilado.htm";
 const std::string kProcedurePage = std::string(CORPUS_DIR) + "/codigo-processo-penal/del3689compilado.htm";
@@ -162,7 +165,7 @@ void BM_StartUpToFirstSectionShown(benchmark::State& state) {
         TformCivil form(store, messages);
         form.show();
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(form.html->document()->characterCount());
+        benchmark::DoNotOptimize(HtmlOf(form)->document()->characterCount());
     }
     DocumentStore store(appPath);
     store.LoadDocuments();
@@ -186,12 +189,13 @@ void BM_CodeChange(benchmark::State& state) {
     const int item = static_cast<int>(state.range(0));
     ShownWindow shown;
     TformCivil& form = shown.form;
+    QComboBox& cCodigo = *CodeListOf(form);
     for (auto _ : state) {
         state.PauseTiming();
-        form.cCodigo->setCurrentIndex(1 - item);
+        cCodigo.setCurrentIndex(1 - item);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        form.cCodigo->setCurrentIndex(item);
+        cCodigo.setCurrentIndex(item);
         QCoreApplication::processEvents();
     }
     state.counters["headings"] = static_cast<double>(form.Indice().Size());
@@ -204,8 +208,9 @@ void BM_FirstCodeChange(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto shown = std::make_unique<ShownWindow>();
+        QComboBox& cCodigo = *CodeListOf(shown->form);
         state.ResumeTiming();
-        shown->form.cCodigo->setCurrentIndex(1);
+        cCodigo.setCurrentIndex(1);
         QCoreApplication::processEvents();
         state.PauseTiming();
         shown.reset();
@@ -299,7 +304,7 @@ void BM_SectionHtml(benchmark::State& state, MatchOptions options) {
         benchmark::DoNotOptimize(section.data());
     }
     state.counters["section_bytes"] = static_cast<double>(length);
-    state.SetLabel(FromCp1252(title).toStdString());
+    state.SetLabel(FromCp1252(Cp1252View(title)).toStdString());
 }
 
 // The text view showing the longest title's section, laid out at its
@@ -334,7 +339,7 @@ void BM_ZoomStep(benchmark::State& state) {
         shown.viewer.SetZoom(100);
         benchmark::DoNotOptimize(shown.viewer.document()->size());
     }
-    state.SetLabel(FromCp1252(shown.Title()).toStdString());
+    state.SetLabel(FromCp1252(Cp1252View(shown.Title())).toStdString());
 }
 
 // Struck wording hidden and shown again, the section reloaded in place each time.
@@ -347,7 +352,7 @@ void BM_ToggleHiding(benchmark::State& state) {
         shown.viewer.ReloadHtml(hidden);
         shown.viewer.ReloadHtml(whole);
     }
-    state.SetLabel(FromCp1252(shown.Title()).toStdString());
+    state.SetLabel(FromCp1252(Cp1252View(shown.Title())).toStdString());
 }
 
 // From the first heading of the Código Penal to the article typed; the way
@@ -355,13 +360,14 @@ void BM_ToggleHiding(benchmark::State& state) {
 void BM_GoToArticle(benchmark::State& state, const char* typed) {
     ShownWindow shown;
     TformCivil& form = shown.form;
+    ReaderTools& tools = *ReaderToolsOf(form);
     for (auto _ : state) {
         state.PauseTiming();
-        if (form.cCodigo->currentIndex() != kPenal) form.cCodigo->setCurrentIndex(kPenal);
+        if (CodeListOf(form)->currentIndex() != kPenal) CodeListOf(form)->setCurrentIndex(kPenal);
         form.SelectFirstTopic();
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        form.readerTools->GoToArticle(QString::fromUtf8(typed));
+        tools.GoToArticle(FromUtf8(typed));
         QCoreApplication::processEvents();
     }
     state.SetLabel(typed);
@@ -415,9 +421,9 @@ void BM_SectionPdf(benchmark::State& state) {
     codes.Select(item);
     const std::string& title = codes.longestTitle[item];
     const PdfSection section{.html = SectionHtml(codes.store.CurrentHtml, title, {}),
-                             .heading = FromCp1252(title),
-                             .codeName = FromCp1252(CodeName(item)),
-                             .sourceLine = FromCp1252(ReadPageSourceLine(codes.store.DataDirectoryPath(), item)),
+                             .heading = FromCp1252(Cp1252View(title)),
+                             .codeName = FromCp1252(Cp1252View(CodeName(item))),
+                             .sourceLine = FromCp1252(Cp1252View(ReadPageSourceLine(codes.store.DataDirectoryPath(), item))),
                              .creator = QStringLiteral("Código Penal")};
     qint64 bytes = 0;
     for (auto _ : state) {
@@ -428,7 +434,7 @@ void BM_SectionPdf(benchmark::State& state) {
     }
     state.counters["section_bytes"] = static_cast<double>(section.html.size());
     state.counters["pdf_bytes"] = static_cast<double>(bytes);
-    state.SetLabel(FromCp1252(title).toStdString());
+    state.SetLabel(FromCp1252(Cp1252View(title)).toStdString());
 }
 
 // The first "Ocultar notas de alteração" of a code: its whole document
@@ -446,7 +452,7 @@ void BM_WithoutAmendmentNotes(benchmark::State& state) {
 void BM_PastableText(benchmark::State& state) {
     ShownLongestTitle shown(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(PastableViewerText(shown.viewer));
-    state.SetLabel(FromCp1252(shown.Title()).toStdString());
+    state.SetLabel(FromCp1252(Cp1252View(shown.Title())).toStdString());
 }
 
 // The argument is the code: 0 the Código Penal, 1 the Código de Processo Penal.

@@ -11,6 +11,8 @@
 #include "window_benchmark.h"
 #include "synthetic/synthetic_code.h"
 #include "text/document_store.h"
+#include "window_controls.h"
+#include "output_qt/qt_text.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,6 +29,8 @@
 
 namespace cp {
 namespace {
+
+using namespace test;
 
 // Answers every message box at once, counting them.
 class CountingMessages : public MessageSink {
@@ -73,24 +77,28 @@ void BM_FindToOutcomeShown(benchmark::State& state, std::string_view word) {
     store.LoadDocuments();
     TformCivil form(store, messages);
     TformStatus status;
-    form.formStatus = &status;
+    form.SetStatusForm(status);
     ShownTime statusShown;
     status.installEventFilter(&statusShown);
     form.show();
     QCoreApplication::processEvents();
-    const QString find = QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+    const QString find = FromUtf8(word);
+
+    QPushButton& bFind = *ButtonOf(form, "bFind");
+    FindDialog& findDialog = *FindDlgOf(form);
+    const HtmlViewer& html = *HtmlOf(form);
 
     for (auto _ : state) {
         state.PauseTiming();
-        if (form.InSearchMode()) form.bFind->click();
-        form.bFind->click();
-        form.FindDlg->textField->setText(find);
+        if (form.InSearchMode()) bFind.click();
+        bFind.click();
+        findDialog.textField->setText(find);
         QCoreApplication::processEvents();
         state.ResumeTiming();
 
-        form.FindDlg->findButton->click();
+        findDialog.findButton->click();
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(form.html->document()->characterCount());
+        benchmark::DoNotOptimize(html.document()->characterCount());
     }
 
     const auto iterations = static_cast<double>(state.iterations());
@@ -98,7 +106,7 @@ void BM_FindToOutcomeShown(benchmark::State& state, std::string_view word) {
     state.counters["messages"] = messages.errors / iterations;
     state.counters["headings"] = static_cast<double>(form.Indice().Size());
     int results = 0;
-    for (QTreeWidgetItemIterator it(form.DisplayTree); *it; ++it) ++results;
+    for (QTreeWidgetItemIterator it(DisplayTreeOf(form)); *it; ++it) ++results;
     state.counters["shown_headings"] = results;
 }
 BENCHMARK_CAPTURE(BM_FindToOutcomeShown, frequent, synthetic::kFrequentWord)

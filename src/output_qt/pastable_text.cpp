@@ -67,7 +67,7 @@ QString PastableText(const QTextDocument& document, int from, int to) {
         if (!text.empty()) text += "\r\n";
         text += paragraph.text;
     }
-    return FromCp1252(text).normalized(QString::NormalizationForm_C);
+    return FromCp1252(Cp1252View(text)).normalized(QString::NormalizationForm_C);
 }
 
 QString PastableViewerText(const QTextEdit& viewer) {

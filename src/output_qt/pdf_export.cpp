@@ -1,5 +1,6 @@
 #include "output_qt/pdf_export.h"
 
+#include "output_qt/qt_text.h"
 #include "text/file_writing.h"
 
 #include <QBuffer>
@@ -29,7 +30,7 @@ bool SaveSectionAsPdf(const QString& fileName, const PdfSection& section, QStrin
     std::string why;
     const std::string_view bytes(pdf.data().constData(), static_cast<std::size_t>(pdf.data().size()));
     if (!ReplaceFileWhole(QFile::encodeName(fileName).toStdString(), bytes, why)) {
-        cause = QString::fromStdString(why);
+        cause = FromUtf8(why);
         return false;
     }
     return true;

@@ -215,7 +215,7 @@ bool PaintSectionPages(QPagedPaintDevice& device, const PdfSection& section) {
     document.setUseDesignMetrics(true);
     document.setDocumentMargin(0);
     document.setDefaultFont(PageFont(kTextPoints));
-    document.setHtml(FromCp1252(RepairNestingForViewer(section.html, kSizesRelativeToDefault)));
+    document.setHtml(FromCp1252(Cp1252View(RepairNestingForViewer(section.html, kSizesRelativeToDefault))));
     FormatForPaper(document);
     // A page size makes the layout move every line that would cross a
     // page's foot to the top of the next page.

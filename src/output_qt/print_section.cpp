@@ -38,8 +38,8 @@ QString PrintText(QTextDocument& printDocument, std::string_view currentHtml, st
                   bool hideStruck) {
     // Laid out from its own small default font, where the viewer's sizes
     // would break the lines elsewhere.
-    printDocument.setHtml(FromCp1252(
-        RepairNestingForViewer(SectionHtml(currentHtml, heading, {}, {.hideStruck = hideStruck}), kSizesRelativeToDefault)));
+    printDocument.setHtml(FromCp1252(Cp1252View(
+        RepairNestingForViewer(SectionHtml(currentHtml, heading, {}, {.hideStruck = hideStruck}), kSizesRelativeToDefault))));
     ComposeLetters(printDocument);
     return DocumentPlainText(printDocument);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/cp1252_view.h"
+
 #include <QString>
 
 #include <string>
@@ -7,9 +9,14 @@
 
 namespace cp {
 
-// The one crossing between the codes' Windows-1252 bytes and Qt's Unicode.
-QString FromCp1252(std::string_view bytes);
-// Characters that Windows-1252 cannot hold become '?'.
+// The two crossings of byte strings into Qt's Unicode, one per encoding.
+// The codes' Windows-1252 bytes: documents, index lines and what is made of them.
+QString FromCp1252(Cp1252View bytes);
+// UTF-8: the program's own words in the source, failure messages and paths.
+QString FromUtf8(std::string_view utf8);
+
+// Back to the codes' bytes, as the plain C++ takes them: characters that
+// Windows-1252 cannot hold become '?'.
 std::string ToCp1252(const QString& text);
 
 }  // namespace cp

@@ -7,6 +7,7 @@
 #include "app/commands/viewer_commands.h"
 #include "output/revoked_markers.h"
 #include "main_window_fixture.h"
+#include "window_controls.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -40,11 +41,12 @@ TEST_F(AccessibilityTest, EveryControlHasAPortugueseName) {
         const char16_t* name;
     };
     const Case cases[] = {
-        {form.DisplayTree, u"Estrutura do código"},
-        {form.html, u"Texto"},            {Named<QSplitter>(form, "rxSplitter"), u"Divisão entre a estrutura e o texto"},
-        {form.bFind, u"Localizar"},       {form.bCopy, u"Copiar"},
-        {form.bPrint, u"Imprimir"},       {form.bFullText, u"Texto Completo"},
-        {form.bExit, u"Sair"},            {form.occurrencePanel->view, u"Ocorrências"},
+        {DisplayTreeOf(form), u"Estrutura do código"},
+        {HtmlOf(form), u"Texto"},
+        {Named<QSplitter>(form, "rxSplitter"), u"Divisão entre a estrutura e o texto"},
+        {ButtonOf(form, "bFind"), u"Localizar"},       {ButtonOf(form, "bCopy"), u"Copiar"},
+        {ButtonOf(form, "bPrint"), u"Imprimir"},       {ButtonOf(form, "bFullText"), u"Texto Completo"},
+        {ButtonOf(form, "bExit"), u"Sair"},            {OccurrencePanelOf(form)->view, u"Ocorrências"},
     };
     for (const Case& c : cases) {
         QAccessibleInterface* accessible = Accessible(c.control);
@@ -52,27 +54,27 @@ TEST_F(AccessibilityTest, EveryControlHasAPortugueseName) {
         EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf16(c.name));
     }
     // On Linux Qt names a drop-down list by its item, and by its label.
-    QAccessibleInterface* codeList = Accessible(form.cCodigo);
+    QAccessibleInterface* codeList = Accessible(CodeListOf(form));
     EXPECT_EQ(codeList->text(QAccessible::Name), QStringLiteral("Código Penal"));
     const auto labels = codeList->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.first().first->text(QAccessible::Name), QStringLiteral("Código"));
-    for (QWidget* control : {static_cast<QWidget*>(form.DisplayTree), static_cast<QWidget*>(form.html),
-                             static_cast<QWidget*>(form.bCopy)})
+    for (QWidget* control : {static_cast<QWidget*>(DisplayTreeOf(form)), static_cast<QWidget*>(HtmlOf(form)),
+                             static_cast<QWidget*>(ButtonOf(form, "bCopy"))})
         EXPECT_FALSE(Accessible(control)->text(QAccessible::Description).isEmpty());
 }
 
 TEST_F(AccessibilityTest, TheTextViewReadsStruckWordingBetweenMarkersOnly) {
     TformCivil& form = Open();
-    form.html->LoadHtml("<p>Art. 1 <strike>texto</strike>\n<strike>velho</strike></p><p><s>CAP\xCDTULO</s></p>"
+    HtmlOf(form)->LoadHtml("<p>Art. 1 <strike>texto</strike>\n<strike>velho</strike></p><p><s>CAP\xCDTULO</s></p>"
                         "<p>Art. 2 em vigor</p>");
-    QAccessibleTextInterface* text = Accessible(form.html)->textInterface();
+    QAccessibleTextInterface* text = Accessible(HtmlOf(form))->textInterface();
     ASSERT_NE(text, nullptr);
     const QString read = text->text(0, text->characterCount());
     EXPECT_EQ(read, QStringLiteral("Art. 1 [revogado] texto velho\nCAPÍTULO [fim do revogado]\nArt. 2 em vigor"));
-    EXPECT_EQ(Accessible(form.html)->text(QAccessible::Value), read);
+    EXPECT_EQ(Accessible(HtmlOf(form))->text(QAccessible::Value), read);
     // What is drawn, copied and searched has no markers.
-    EXPECT_EQ(form.html->toPlainText(), QStringLiteral("Art. 1 texto velho\nCAPÍTULO\nArt. 2 em vigor"));
+    EXPECT_EQ(HtmlOf(form)->toPlainText(), QStringLiteral("Art. 1 texto velho\nCAPÍTULO\nArt. 2 em vigor"));
 }
 
 // The attribute of a run, as "name:value;" in the attributes text.
@@ -84,10 +86,10 @@ QString Attribute(const QString& attributes, const QString& name) {
 
 TEST_F(AccessibilityTest, EachRunTellsItsAttributesAndTheSearchsMarksAreBoldAndRed) {
     TformCivil& form = Open();
-    form.FindDlg->textField->setText(QStringLiteral("Art"));
+    FindDlgOf(form)->textField->setText(QStringLiteral("Art"));
     form.FindDlgFind();
     ASSERT_TRUE(form.InSearchMode());
-    QAccessibleTextInterface* text = Accessible(form.html)->textInterface();
+    QAccessibleTextInterface* text = Accessible(HtmlOf(form))->textInterface();
     const QString read = text->text(0, text->characterCount());
     const int mark = static_cast<int>(read.indexOf(QStringLiteral("Art")));
     ASSERT_GE(mark, 0) << read.toStdString();
@@ -105,9 +107,9 @@ TEST_F(AccessibilityTest, EachRunTellsItsAttributesAndTheSearchsMarksAreBoldAndR
         EXPECT_FALSE(Attribute(plain, QLatin1String(name)).isEmpty()) << name;
     // Sizes as the viewer draws them, in the points the bridge reads.
     for (const int offset : {mark, start}) {
-        QTextCursor cursor(form.html->document());
+        QTextCursor cursor(HtmlOf(form)->document());
         cursor.setPosition(offset + 1);
-        const double points = cursor.charFormat().font().resolve(form.html->document()->defaultFont()).pointSizeF();
+        const double points = cursor.charFormat().font().resolve(HtmlOf(form)->document()->defaultFont()).pointSizeF();
         const QString size = Attribute(text->attributes(offset, &start, &end), "font-size");
         ASSERT_TRUE(size.endsWith(QStringLiteral("pt"))) << size.toStdString();
         EXPECT_NEAR(size.chopped(2).toDouble(), points, 0.01);
@@ -121,19 +123,19 @@ void RecordEvent(QAccessibleEvent* event) { toldEvents.push_back(event->type());
 
 TEST_F(AccessibilityTest, TheDescriptionNamesTheLinkUnderTheCaretAndChangesWithIt) {
     TformCivil& form = Open();
-    form.html->LoadHtml("<p>ab <a href=\"https://www.planalto.gov.br/L1.htm#art1\">(Inclu\xED" "do pela Lei)</a> ef</p>");
-    QAccessibleInterface* view = Accessible(form.html);
+    HtmlOf(form)->LoadHtml("<p>ab <a href=\"https://www.planalto.gov.br/L1.htm#art1\">(Inclu\xED" "do pela Lei)</a> ef</p>");
+    QAccessibleInterface* view = Accessible(HtmlOf(form));
     const QString plainDescription = view->text(QAccessible::Description);
     toldEvents.clear();
     const bool active = QAccessible::isActive();
     QAccessible::setActive(true);  // as with a screen reader listening, where a bridge lets it
     QAccessible::installUpdateHandler(RecordEvent);
-    QTextCursor cursor = form.html->textCursor();
+    QTextCursor cursor = HtmlOf(form)->textCursor();
     cursor.setPosition(5);
-    form.html->setTextCursor(cursor);
+    HtmlOf(form)->setTextCursor(cursor);
     const QString onLink = view->text(QAccessible::Description);
     cursor.setPosition(1);
-    form.html->setTextCursor(cursor);
+    HtmlOf(form)->setTextCursor(cursor);
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::setActive(active);
     EXPECT_EQ(onLink, QStringLiteral("https://www.planalto.gov.br/L1.htm#art1"));
@@ -148,24 +150,24 @@ TEST_F(AccessibilityTest, TheDescriptionNamesTheLinkUnderTheCaretAndChangesWithI
 
 TEST_F(AccessibilityTest, CaretAndSelectionOffsetsStepOverTheMarkers) {
     TformCivil& form = Open();
-    form.html->LoadHtml("<p>ab <s>cd</s> ef</p>");
-    QAccessibleTextInterface* text = Accessible(form.html)->textInterface();
+    HtmlOf(form)->LoadHtml("<p>ab <s>cd</s> ef</p>");
+    QAccessibleTextInterface* text = Accessible(HtmlOf(form))->textInterface();
     const int before = static_cast<int>(RevokedMarkers::kBefore.size());
     const int after = static_cast<int>(RevokedMarkers::kAfter.size());
 
-    QTextCursor cursor = form.html->textCursor();
+    QTextCursor cursor = HtmlOf(form)->textCursor();
     cursor.setPosition(3);  // on 'c'
-    form.html->setTextCursor(cursor);
+    HtmlOf(form)->setTextCursor(cursor);
     EXPECT_EQ(text->cursorPosition(), 3 + before);
     EXPECT_EQ(text->text(text->cursorPosition(), text->cursorPosition() + 1), QStringLiteral("c"));
 
     text->setCursorPosition(5 + before + after + 1);  // on 'e'
-    EXPECT_EQ(form.html->textCursor().position(), 6);
+    EXPECT_EQ(HtmlOf(form)->textCursor().position(), 6);
     text->setCursorPosition(1 + 3);  // inside "[revogado] "
-    EXPECT_EQ(form.html->textCursor().position(), 3);
+    EXPECT_EQ(HtmlOf(form)->textCursor().position(), 3);
 
     text->setSelection(0, 3 + before, 5 + before);
-    EXPECT_EQ(form.html->textCursor().selectedText(), QStringLiteral("cd"));
+    EXPECT_EQ(HtmlOf(form)->textCursor().selectedText(), QStringLiteral("cd"));
     int start = 0, end = 0;
     text->selection(0, &start, &end);
     EXPECT_EQ(start, 3 + before);
@@ -174,14 +176,14 @@ TEST_F(AccessibilityTest, CaretAndSelectionOffsetsStepOverTheMarkers) {
 
 TEST_F(AccessibilityTest, F7GivesTheTextViewACaretThatTheArrowsMoveAndShiftSelects) {
     TformCivil& form = Open();
-    form.html->LoadHtml("<p>primeira linha</p><p>segunda linha</p>");
-    HtmlViewer& html = *form.html;
+    HtmlOf(form)->LoadHtml("<p>primeira linha</p><p>segunda linha</p>");
+    HtmlViewer& html = *HtmlOf(form);
     html.setFocus();
     QTest::keyClick(&html, Qt::Key_Right);
     EXPECT_EQ(html.textCursor().position(), 0);  // no caret: the keys scroll
 
     QTest::keyClick(&form, Qt::Key_F7);
-    ASSERT_TRUE(form.viewerCommands->caretBrowsing->isChecked());
+    ASSERT_TRUE(ViewerCommandsOf(form)->caretBrowsing->isChecked());
     EXPECT_TRUE(html.textInteractionFlags() & Qt::TextSelectableByKeyboard);
     html.setFocus();
     QTest::keyClick(&html, Qt::Key_Down);
@@ -212,10 +214,10 @@ TEST_F(AccessibilityTest, TheFocusedControlAloneIsFramedInTheHighlightColour) {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     // Shown, the list makes the text view short enough for its scroll bar.
-    form.occurrencePanel->toggle->setChecked(true);
-    QWidget* const controls[] = {form.html,   form.DisplayTree, form.cCodigo,   form.bFind,
-                                 form.bCopy,  form.bPrint,      form.bFullText, form.bExit,
-                                 form.occurrencePanel->view};
+    OccurrencePanelOf(form)->toggle->setChecked(true);
+    QWidget* const controls[] = {HtmlOf(form), DisplayTreeOf(form), CodeListOf(form),
+                                 ButtonOf(form, "bFind"), ButtonOf(form, "bCopy"), ButtonOf(form, "bPrint"),
+                                 ButtonOf(form, "bFullText"), ButtonOf(form, "bExit"), OccurrencePanelOf(form)->view};
     for (QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
         control->setFocus(Qt::TabFocusReason);

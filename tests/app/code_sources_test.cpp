@@ -1,4 +1,5 @@
 #include "main_window_fixture.h"
+#include "window_controls.h"
 
 #include <QComboBox>
 
@@ -22,14 +23,14 @@ using CodeSourcesTest = MainWindowTest;
 
 TEST_F(CodeSourcesTest, TheCodeListTellsWhichCompilationEachCodeIs) {
     directory.Write("origem.txt", kImported);
-    EXPECT_EQ(Open().cCodigo->toolTip(),
+    EXPECT_EQ(CodeListOf(Open())->toolTip(),
               "Código Penal: texto compilado: página de 27/10/2025; última alteração: Lei nº 15.229, de 2025\n"
               "Código de Processo Penal: texto compilado: página de 27/10/2025; última alteração: Lei nº 14.994, de 2024");
 }
 
 TEST_F(CodeSourcesTest, TheSampleSaysItIsTheSample) {
     directory.Write("origem.txt", "amostra=sim\n");
-    EXPECT_EQ(Open().cCodigo->toolTip(),
+    EXPECT_EQ(CodeListOf(Open())->toolTip(),
               "Código Penal: amostra: texto de demonstração, não é o texto oficial da lei\n"
               "Código de Processo Penal: amostra: texto de demonstração, não é o texto oficial da lei");
 }
@@ -40,7 +41,7 @@ TEST_F(CodeSourcesTest, AMissingOrMalformedRecordOnlyLeavesTheTooltipEmpty) {
         directory.Remove("origem.txt");
         if (record) directory.Write("origem.txt", record);
         TformCivil& form = Open();
-        EXPECT_TRUE(form.cCodigo->toolTip().isEmpty());
+        EXPECT_TRUE(CodeListOf(form)->toolTip().isEmpty());
         EXPECT_TRUE(Shown().contains(WordsOf("PARTE GERAL")));
         EXPECT_TRUE(messages.errors.isEmpty());
     }
@@ -49,11 +50,11 @@ TEST_F(CodeSourcesTest, AMissingOrMalformedRecordOnlyLeavesTheTooltipEmpty) {
 TEST_F(CodeSourcesTest, TheRecordIsReadOnceAtStartUp) {
     directory.Write("origem.txt", kImported);
     TformCivil& form = Open();
-    const QString shown = form.cCodigo->toolTip();
+    const QString shown = CodeListOf(form)->toolTip();
     directory.Remove("origem.txt");
-    form.cCodigo->setCurrentIndex(1);
-    form.cCodigo->setCurrentIndex(0);
-    EXPECT_EQ(form.cCodigo->toolTip(), shown);
+    CodeListOf(form)->setCurrentIndex(1);
+    CodeListOf(form)->setCurrentIndex(0);
+    EXPECT_EQ(CodeListOf(form)->toolTip(), shown);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "app/dialogs/key_list_dialog.h"
 #include "app/window/key_table.h"
 #include "main_window_fixture.h"
+#include "window_controls.h"
+#include "output_qt/qt_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +38,8 @@ QStringList Rows(const QTreeWidget& list) {
 
 TEST_F(KeyListDialogTest, F1ShowsEveryKeyOfTheTableInItsGroupsAndEscClosesIt) {
     Open();
-    for (QWidget* focus : std::initializer_list<QWidget*>{window->DisplayTree, window->html, window->bPrint}) {
+    for (QWidget* focus :
+         std::initializer_list<QWidget*>{DisplayTreeOf(*window), HtmlOf(*window), ButtonOf(*window, "bPrint")}) {
         SCOPED_TRACE(focus->objectName().toStdString());
         KeyListDialog* dialog = PressF1(focus);
         ASSERT_NE(dialog, nullptr);
@@ -47,7 +50,7 @@ TEST_F(KeyListDialogTest, F1ShowsEveryKeyOfTheTableInItsGroupsAndEscClosesIt) {
         const QStringList rows = Rows(*dialog->list);
         for (const KeyEntry& entry : KeyTable()) {
             const QString what = KeyDescription(entry);
-            const QString group = TableText(entry.group) + ": ";
+            const QString group = FromUtf8(entry.group) + ": ";
             EXPECT_EQ(rows.filter(QRegularExpression("^" + QRegularExpression::escape(group) + "(.*, )?" +
                                                      QRegularExpression::escape(ShownKeys(entry)) + "(, .*)? = " +
                                                      QRegularExpression::escape(what) + "$"))
@@ -77,7 +80,7 @@ TEST_F(KeyListDialogTest, F1ShowsEveryKeyOfTheTableInItsGroupsAndEscClosesIt) {
 
 TEST_F(KeyListDialogTest, TheDialogGroupsTheKeysAsTheMenuGroupsItsEntries) {
     Open();
-    const KeyListDialog* dialog = PressF1(window->html);
+    const KeyListDialog* dialog = PressF1(HtmlOf(*window));
     ASSERT_NE(dialog, nullptr);
     // The dialog's group of each key, known with what it does.
     QHash<QString, int> groupOf;

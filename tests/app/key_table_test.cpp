@@ -1,5 +1,7 @@
 #include "app/window/key_table.h"
 #include "main_window_fixture.h"
+#include "window_controls.h"
+#include "output_qt/qt_text.h"
 
 #include <QAction>
 #include <QFile>
@@ -15,8 +17,8 @@ namespace {
 
 // The keys that an entry's action or shortcut in the window answers to.
 QList<QKeySequence> WiredKeys(const QWidget& window, std::string_view id) {
-    if (const auto* action = window.findChild<QAction*>(TableText(id))) return action->shortcuts();
-    if (const auto* shortcut = window.findChild<QShortcut*>(TableText(id))) return shortcut->keys();
+    if (const auto* action = window.findChild<QAction*>(FromUtf8(id))) return action->shortcuts();
+    if (const auto* shortcut = window.findChild<QShortcut*>(FromUtf8(id))) return shortcut->keys();
     ADD_FAILURE() << "nothing in the window is named " << id;
     return {};
 }
@@ -40,14 +42,14 @@ TEST_F(KeyTableTest, TheButtonsCaptionsCarryTheAltLettersOfTheTable) {
         if (entry.use != KeyUse::Caption) continue;
         SCOPED_TRACE(std::string(entry.id));
         const QString caption = ButtonCaption(entry.id);
-        EXPECT_EQ(QKeySequence::mnemonic(caption), QKeySequence::fromString(TableText(entry.keys)));
-        EXPECT_EQ(QString(caption).remove(QLatin1Char('&')), TableText(entry.what));
-        if (const auto* button = form.findChild<QPushButton*>(TableText(entry.id))) {
+        EXPECT_EQ(QKeySequence::mnemonic(caption), QKeySequence::fromString(FromUtf8(entry.keys)));
+        EXPECT_EQ(QString(caption).remove(QLatin1Char('&')), FromUtf8(entry.what));
+        if (const auto* button = form.findChild<QPushButton*>(FromUtf8(entry.id))) {
             EXPECT_EQ(button->text(), caption);
         }
     }
-    EXPECT_EQ(form.bExit->text(), "Sai&r");
-    EXPECT_EQ(form.bFullText->text(), "&Texto Completo");
+    EXPECT_EQ(ButtonOf(form, "bExit")->text(), "Sai&r");
+    EXPECT_EQ(ButtonOf(form, "bFullText")->text(), "&Texto Completo");
 }
 
 TEST(KeyTable, NoTwoKeysOfTheWindowAreTheSameForQtWouldRunNeither) {
@@ -77,7 +79,7 @@ TEST(KeyTable, ThePlatformsKeysNameTheirUsualKeyFirst) {
         if (entry.standard == QKeySequence::UnknownKey) continue;
         SCOPED_TRACE(std::string(entry.id));
         ASSERT_FALSE(KeysOf(entry.id).isEmpty());
-        EXPECT_EQ(KeysOf(entry.id).first(), QKeySequence::fromString(TableText(entry.keys)));
+        EXPECT_EQ(KeysOf(entry.id).first(), QKeySequence::fromString(FromUtf8(entry.keys)));
     }
 }
 
@@ -117,7 +119,7 @@ TEST(KeyTable, TheReadmeListsEveryKeyInTheTablesOrderWithWhatItDoes) {
     for (const KeyEntry& entry : KeyTable()) {
         SCOPED_TRACE(std::string(entry.id));
         ASSERT_LT(row, rows.size()) << "README has no row for " << entry.keys;
-        EXPECT_EQ(rows[row][0], TableText(entry.keys));
+        EXPECT_EQ(rows[row][0], FromUtf8(entry.keys));
         // The README may say more after a colon.
         const QString what = KeyDescription(entry);
         EXPECT_TRUE(rows[row][1] == what || rows[row][1].startsWith(what + QStringLiteral(": ")))

@@ -1,6 +1,7 @@
 #include "output_fakes.h"
 
 #include "app/dialogs/occurrence_panel.h"
+#include "window_controls.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,7 +21,7 @@ protected:
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         // What bFind opens belongs to the search; here only its press counts.
-        QObject::disconnect(form.bFind, &QPushButton::clicked, &form, &TformCivil::bFindClick);
+        QObject::disconnect(ButtonOf(form, "bFind"), &QPushButton::clicked, &form, &TformCivil::bFindClick);
         return form;
     }
 
@@ -32,8 +33,9 @@ protected:
 
 TEST_F(KeyboardTest, CtrlKeysPressTheButtonsWhereverTheFocusIs) {
     TformCivil& form = OpenActive();
-    QSignalSpy findPresses(form.bFind, &QPushButton::clicked);
-    for (QWidget* focus : std::initializer_list<QWidget*>{form.DisplayTree, form.html, form.cCodigo, form.bPrint}) {
+    QSignalSpy findPresses(ButtonOf(form, "bFind"), &QPushButton::clicked);
+    for (QWidget* focus :
+         std::initializer_list<QWidget*>{DisplayTreeOf(form), HtmlOf(form), CodeListOf(form), ButtonOf(form, "bPrint")}) {
         SCOPED_TRACE(focus->objectName().toStdString());
         findPresses.clear();
         clipboard.texts.clear();
@@ -48,13 +50,13 @@ TEST_F(KeyboardTest, CtrlKeysPressTheButtonsWhereverTheFocusIs) {
         EXPECT_EQ(clipboard.texts.size(), 1);
         EXPECT_EQ(printer.steps, QStringList{"dialog"});
     }
-    Press(form.DisplayTree, Qt::Key_Q, Qt::ControlModifier);
+    Press(DisplayTreeOf(form), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(KeyboardTest, CtrlShiftPPrintsLaidOutWhereverTheFocusIsAndCtrlPStillPrintsPlain) {
     TformCivil& form = OpenActive();
-    for (QWidget* focus : std::initializer_list<QWidget*>{form.DisplayTree, form.html, form.cCodigo}) {
+    for (QWidget* focus : std::initializer_list<QWidget*>{DisplayTreeOf(form), HtmlOf(form), CodeListOf(form)}) {
         SCOPED_TRACE(focus->objectName().toStdString());
         printer.steps.clear();
         Press(focus, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
@@ -68,12 +70,12 @@ TEST_F(KeyboardTest, CtrlShiftPPrintsLaidOutWhereverTheFocusIsAndCtrlPStillPrint
 TEST_F(KeyboardTest, CtrlCInsideTheViewerIsTheProgramsPlainTextCopy) {
     TformCivil& form = OpenActive();
     QGuiApplication::clipboard()->clear();
-    const QTextCursor found = form.html->document()->find("texto de PARTE GERAL");
+    const QTextCursor found = HtmlOf(form)->document()->find("texto de PARTE GERAL");
     ASSERT_FALSE(found.isNull());
-    form.html->setTextCursor(found);
+    HtmlOf(form)->setTextCursor(found);
 
-    Press(form.html, Qt::Key_C, Qt::ControlModifier);
-    form.bCopy->click();
+    Press(HtmlOf(form), Qt::Key_C, Qt::ControlModifier);
+    ButtonOf(form, "bCopy")->click();
 
     ASSERT_EQ(clipboard.texts.size(), 2);
     EXPECT_TRUE(clipboard.texts[0].startsWith("texto de PARTE GERAL"));
@@ -81,7 +83,7 @@ TEST_F(KeyboardTest, CtrlCInsideTheViewerIsTheProgramsPlainTextCopy) {
     // The viewer's own copy would have put rich text on the system clipboard.
     const QMimeData* system = QGuiApplication::clipboard()->mimeData();
     EXPECT_TRUE(!system || !system->hasHtml());
-    EXPECT_TRUE(form.html->textCursor().hasSelection());
+    EXPECT_TRUE(HtmlOf(form)->textCursor().hasSelection());
 }
 
 TEST(TextViewKeys, TheViewerNeverCopiesByItself) {
@@ -100,47 +102,48 @@ TEST(TextViewKeys, TheViewerNeverCopiesByItself) {
 TEST_F(KeyboardTest, TheTreeIsUsableFromTheKeyboard) {
     TformCivil& form = OpenActive();
     QTreeWidgetItem* first = TopLevel(0);
-    ASSERT_EQ(form.DisplayTree->currentItem(), first);
+    ASSERT_EQ(DisplayTreeOf(form)->currentItem(), first);
     ASSERT_TRUE(first->isExpanded());
 
-    Press(form.DisplayTree, Qt::Key_Down);
+    Press(DisplayTreeOf(form), Qt::Key_Down);
     QTreeWidgetItem* child = first->child(0);
-    EXPECT_EQ(form.DisplayTree->currentItem(), child);
+    EXPECT_EQ(DisplayTreeOf(form)->currentItem(), child);
     EXPECT_TRUE(Shown().contains(WordsOf("T\xCDTULO I")));
 
-    Press(form.DisplayTree, Qt::Key_Right);
+    Press(DisplayTreeOf(form), Qt::Key_Right);
     EXPECT_TRUE(child->isExpanded());
-    Press(form.DisplayTree, Qt::Key_Left);
+    Press(DisplayTreeOf(form), Qt::Key_Left);
     EXPECT_FALSE(child->isExpanded());
-    Press(form.DisplayTree, Qt::Key_Left);
-    EXPECT_EQ(form.DisplayTree->currentItem(), first);
-    Press(form.DisplayTree, Qt::Key_Left);
+    Press(DisplayTreeOf(form), Qt::Key_Left);
+    EXPECT_EQ(DisplayTreeOf(form)->currentItem(), first);
+    Press(DisplayTreeOf(form), Qt::Key_Left);
     EXPECT_FALSE(first->isExpanded());
-    Press(form.DisplayTree, Qt::Key_Down);
-    EXPECT_EQ(form.DisplayTree->currentItem(), TopLevel(1));
+    Press(DisplayTreeOf(form), Qt::Key_Down);
+    EXPECT_EQ(DisplayTreeOf(form)->currentItem(), TopLevel(1));
     EXPECT_TRUE(Shown().contains(WordsOf("PARTE ESPECIAL")));
 }
 
 TEST_F(KeyboardTest, TabFollowsTheLayoutsOrder) {
     TformCivil& form = OpenActive();
-    const QWidget* order[] = {form.html,  form.DisplayTree, form.cCodigo,   form.bFind,
-                              form.bCopy, form.bPrint,      form.bFullText, form.bExit};
-    form.html->setFocus();
+    const QWidget* order[] = {HtmlOf(form), DisplayTreeOf(form), CodeListOf(form),
+                              ButtonOf(form, "bFind"), ButtonOf(form, "bCopy"), ButtonOf(form, "bPrint"),
+                              ButtonOf(form, "bFullText"), ButtonOf(form, "bExit")};
+    HtmlOf(form)->setFocus();
     for (const QWidget* expected : order) {
         EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(QApplication::focusWidget(), form.html);
+    EXPECT_EQ(QApplication::focusWidget(), HtmlOf(form));
 }
 
 TEST_F(KeyboardTest, TheListOfOccurrencesFollowsTheTextInTheTabOrder) {
     TformCivil& form = OpenActive();
-    form.occurrencePanel->toggle->setChecked(true);
-    form.html->setFocus();
-    QTest::keyClick(form.html, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form.occurrencePanel->view);
+    OccurrencePanelOf(form)->toggle->setChecked(true);
+    HtmlOf(form)->setFocus();
+    QTest::keyClick(HtmlOf(form), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), OccurrencePanelOf(form)->view);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form.DisplayTree);
+    EXPECT_EQ(QApplication::focusWidget(), DisplayTreeOf(form));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app_test_support.h"
 #include "output_qt/qt_text.h"
 #include "text/document_store.h"
+#include "window_controls.h"
 
 #include <QTest>
 #include <QTreeWidget>
@@ -29,9 +30,9 @@ protected:
         return *window;
     }
 
-    QString Shown() const { return window->html->toPlainText(); }
-    static QString WordsOf(std::string_view heading) { return FromCp1252(SmallCode::WordsOf(heading)); }
-    QTreeWidgetItem* TopLevel(int index) const { return window->DisplayTree->topLevelItem(index); }
+    QString Shown() const { return HtmlOf(*window)->toPlainText(); }
+    static QString WordsOf(std::string_view heading) { return FromCp1252(Cp1252View(SmallCode::WordsOf(heading))); }
+    QTreeWidgetItem* TopLevel(int index) const { return DisplayTreeOf(*window)->topLevelItem(index); }
 
     ProgramDirectoryFixture directory;
     RecordingMessages messages;

@@ -1,6 +1,7 @@
 #include "app/window/tree_copy.h"
 #include "app/window/tree_tool_tips.h"
 #include "main_window_fixture.h"
+#include "window_controls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,7 +16,7 @@ namespace {
 
 TEST_F(MainWindowTest, OpensWithTheFirstHeadingsSectionAndTheFirstTwoTopLevelHeadingsOpen) {
     TformCivil& form = Open();
-    EXPECT_EQ(Outline(*form.DisplayTree),
+    EXPECT_EQ(Outline(*DisplayTreeOf(form)),
               "+PARTE GERAL\n"
               "  TÍTULO I\n"
               "    Art. 1º\n"
@@ -25,69 +26,69 @@ TEST_F(MainWindowTest, OpensWithTheFirstHeadingsSectionAndTheFirstTwoTopLevelHea
               "+PARTE ESPECIAL\n"
               "  TÍTULO III\n"
               "    Art. 3º\n");
-    EXPECT_EQ(form.DisplayTree->currentItem(), TopLevel(0));
+    EXPECT_EQ(DisplayTreeOf(form)->currentItem(), TopLevel(0));
     EXPECT_TRUE(TopLevel(0)->isSelected());
     // A part's section runs over its first title and stops at the second.
     EXPECT_TRUE(Shown().contains(WordsOf("PARTE GERAL")));
     EXPECT_TRUE(Shown().contains(WordsOf("Art. 1\xBA")));
     EXPECT_FALSE(Shown().contains(WordsOf("T\xCDTULO II")));
-    EXPECT_EQ(form.html->VerticalPosition(), 0);
-    EXPECT_EQ(form.cCodigo->currentIndex(), 0);
-    EXPECT_TRUE(form.Finding->isHidden());
-    EXPECT_EQ(form.bFind->text(), "&Localizar");
+    EXPECT_EQ(HtmlOf(form)->VerticalPosition(), 0);
+    EXPECT_EQ(CodeListOf(form)->currentIndex(), 0);
+    EXPECT_TRUE(FindingOf(form)->isHidden());
+    EXPECT_EQ(ButtonOf(form, "bFind")->text(), "&Localizar");
     EXPECT_EQ(form.windowTitle(), "Código Penal");
     EXPECT_TRUE(messages.errors.isEmpty());
 }
 
 TEST_F(MainWindowTest, SwitchingCodesShowsTheOtherCodeAndBack) {
     TformCivil& form = Open();
-    form.cCodigo->setCurrentIndex(1);
-    EXPECT_EQ(Outline(*form.DisplayTree),
+    CodeListOf(form)->setCurrentIndex(1);
+    EXPECT_EQ(Outline(*DisplayTreeOf(form)),
               "+LIVRO I\n"
               "  TÍTULO Único\n"
               "    Art. 10\n"
               "+LIVRO II\n"
               "  Art. 20\n");
-    EXPECT_EQ(form.DisplayTree->currentItem(), TopLevel(0));
+    EXPECT_EQ(DisplayTreeOf(form)->currentItem(), TopLevel(0));
     EXPECT_TRUE(Shown().contains(WordsOf("LIVRO I")));
     EXPECT_EQ(store.CurrentHtml.data(), store.ProcedureHtml.data());
 
-    form.cCodigo->setCurrentIndex(0);
+    CodeListOf(form)->setCurrentIndex(0);
     EXPECT_EQ(TopLevel(0)->text(0), "PARTE GERAL");
     EXPECT_TRUE(TopLevel(1)->isExpanded());
     EXPECT_TRUE(Shown().contains(WordsOf("PARTE GERAL")));
     EXPECT_EQ(store.CurrentHtml.data(), store.PenalHtml.data());
-    EXPECT_TRUE(form.DisplayTree->isVisible());
-    EXPECT_TRUE(form.html->isVisible());
+    EXPECT_TRUE(DisplayTreeOf(form)->isVisible());
+    EXPECT_TRUE(HtmlOf(form)->isVisible());
 }
 
 TEST_F(MainWindowTest, ChangingTheCodeEndsSearchMode) {
     TformCivil& form = Open();
     form.Session().SetSearch(SearchQuery{"furto", "furto"});
-    ASSERT_FALSE(form.Finding->isHidden());
-    ASSERT_EQ(form.bFind->text(), "&Finalizar Busca");
-    form.DisplayTree->clear();
-    form.cCodigo->setCurrentIndex(1);
-    EXPECT_TRUE(form.Finding->isHidden());
-    EXPECT_EQ(form.bFind->text(), "&Localizar");
-    EXPECT_EQ(form.DisplayTree->topLevelItemCount(), 2);
+    ASSERT_FALSE(FindingOf(form)->isHidden());
+    ASSERT_EQ(ButtonOf(form, "bFind")->text(), "&Finalizar Busca");
+    DisplayTreeOf(form)->clear();
+    CodeListOf(form)->setCurrentIndex(1);
+    EXPECT_TRUE(FindingOf(form)->isHidden());
+    EXPECT_EQ(ButtonOf(form, "bFind")->text(), "&Localizar");
+    EXPECT_EQ(DisplayTreeOf(form)->topLevelItemCount(), 2);
 }
 
 TEST_F(MainWindowTest, AChangeOfCodeDuringTheYieldOfAnotherEndsWithTheCodeTheListShows) {
     TformCivil& form = Open();
     bool hiddenDuringYield = false;
     QTimer::singleShot(0, &form, [&] {
-        hiddenDuringYield = form.DisplayTree->isHidden() && form.html->isHidden();
-        form.cCodigo->setCurrentIndex(0);
+        hiddenDuringYield = DisplayTreeOf(form)->isHidden() && HtmlOf(form)->isHidden();
+        CodeListOf(form)->setCurrentIndex(0);
     });
-    form.cCodigo->setCurrentIndex(1);
+    CodeListOf(form)->setCurrentIndex(1);
     EXPECT_TRUE(hiddenDuringYield);
-    EXPECT_EQ(form.cCodigo->currentIndex(), 0);
+    EXPECT_EQ(CodeListOf(form)->currentIndex(), 0);
     EXPECT_EQ(TopLevel(0)->text(0), "PARTE GERAL");
     EXPECT_TRUE(Shown().contains(WordsOf("PARTE GERAL")));
     EXPECT_EQ(store.CurrentHtml.data(), store.PenalHtml.data());
-    EXPECT_TRUE(form.DisplayTree->isVisible());
-    EXPECT_TRUE(form.html->isVisible());
+    EXPECT_TRUE(DisplayTreeOf(form)->isVisible());
+    EXPECT_TRUE(HtmlOf(form)->isVisible());
 }
 
 TEST_F(MainWindowTest, EachSelectionReloadsTheViewerFromTheTop) {
@@ -104,39 +105,39 @@ TEST_F(MainWindowTest, EachSelectionReloadsTheViewerFromTheTop) {
 
     QTreeWidgetItem* preamble = TopLevel(0);
     QTreeWidgetItem* part = TopLevel(1);
-    ASSERT_EQ(form.DisplayTree->currentItem(), preamble);
-    form.html->SetVerticalPosition(300);
-    ASSERT_EQ(form.html->VerticalPosition(), 300);
+    ASSERT_EQ(DisplayTreeOf(form)->currentItem(), preamble);
+    HtmlOf(form)->SetVerticalPosition(300);
+    ASSERT_EQ(HtmlOf(form)->VerticalPosition(), 300);
 
-    form.DisplayTree->setCurrentItem(part);
+    DisplayTreeOf(form)->setCurrentItem(part);
     EXPECT_TRUE(Shown().contains(WordsOf("PARTE GERAL")));
-    EXPECT_EQ(form.html->VerticalPosition(), 0);
+    EXPECT_EQ(HtmlOf(form)->VerticalPosition(), 0);
 
-    form.DisplayTree->setCurrentItem(preamble);
+    DisplayTreeOf(form)->setCurrentItem(preamble);
     EXPECT_TRUE(Shown().contains(WordsOf("Pre\xE2mbulo")));
-    EXPECT_EQ(form.html->VerticalPosition(), 0);
+    EXPECT_EQ(HtmlOf(form)->VerticalPosition(), 0);
 }
 
 TEST_F(MainWindowTest, OnlyTheOneTopLevelHeadingIsOpenedAndSelected) {
     directory.Write("cpenal.idx", "PARTE GERAL\r\nT\xCDTULO I\r\nArt. 1\xBA\r\n");
     TformCivil& form = Open();
-    EXPECT_EQ(Outline(*form.DisplayTree), "+PARTE GERAL\n  TÍTULO I\n    Art. 1º\n");
-    EXPECT_EQ(form.DisplayTree->currentItem(), TopLevel(0));
+    EXPECT_EQ(Outline(*DisplayTreeOf(form)), "+PARTE GERAL\n  TÍTULO I\n    Art. 1º\n");
+    EXPECT_EQ(DisplayTreeOf(form)->currentItem(), TopLevel(0));
 }
 
 TEST_F(MainWindowTest, AFirstHeadingWithoutChildrenIsSelectedAndTheSecondOpened) {
     directory.Write("cpenal.idx", "Art. 1\xBA\r\nPARTE GERAL\r\nT\xCDTULO I\r\n");
     TformCivil& form = Open();
-    EXPECT_EQ(Outline(*form.DisplayTree), "Art. 1º\n+PARTE GERAL\n  TÍTULO I\n");
-    EXPECT_EQ(form.DisplayTree->currentItem(), TopLevel(0));
+    EXPECT_EQ(Outline(*DisplayTreeOf(form)), "Art. 1º\n+PARTE GERAL\n  TÍTULO I\n");
+    EXPECT_EQ(DisplayTreeOf(form)->currentItem(), TopLevel(0));
     EXPECT_TRUE(Shown().contains(WordsOf("Art. 1\xBA")));
 }
 
 TEST_F(MainWindowTest, AnIndexWithoutLinesGivesAnEmptyTreeAndAnEmptyViewer) {
     TformCivil& form = Open();
     directory.Write("cpropenal.idx", "");
-    form.cCodigo->setCurrentIndex(1);
-    EXPECT_EQ(form.DisplayTree->topLevelItemCount(), 0);
+    CodeListOf(form)->setCurrentIndex(1);
+    EXPECT_EQ(DisplayTreeOf(form)->topLevelItemCount(), 0);
     EXPECT_TRUE(Shown().isEmpty());
     EXPECT_TRUE(messages.errors.isEmpty());
 }
@@ -150,30 +151,30 @@ TEST_F(MainWindowTest, AChangeEventWithoutANodeLeavesTheViewerAsItIs) {
 
 TEST_F(MainWindowTest, AMissingIndexOnAChangeOfCodeIsReportedAndLeavesTheWindowAsItWas) {
     TformCivil& form = Open();
-    form.DisplayTree->setCurrentItem(TopLevel(1));
-    const QString tree = Outline(*form.DisplayTree);
+    DisplayTreeOf(form)->setCurrentItem(TopLevel(1));
+    const QString tree = Outline(*DisplayTreeOf(form));
     const QString shown = Shown();
     directory.Remove("cpropenal.idx");
 
-    form.cCodigo->setCurrentIndex(1);
+    CodeListOf(form)->setCurrentIndex(1);
 
     ASSERT_EQ(messages.errors.size(), 1);
     EXPECT_EQ(messages.errors[0], QString::fromStdString("Cannot open file " + directory.DataPath("cpropenal.idx").string()));
     EXPECT_TRUE(form.Indice().Empty());
     EXPECT_EQ(store.CurrentHtml.data(), store.ProcedureHtml.data());
-    EXPECT_EQ(form.cCodigo->currentIndex(), 1);
-    EXPECT_EQ(Outline(*form.DisplayTree), tree);
-    EXPECT_EQ(form.DisplayTree->currentItem(), TopLevel(1));
+    EXPECT_EQ(CodeListOf(form)->currentIndex(), 1);
+    EXPECT_EQ(Outline(*DisplayTreeOf(form)), tree);
+    EXPECT_EQ(DisplayTreeOf(form)->currentItem(), TopLevel(1));
     EXPECT_EQ(Shown(), shown);
-    EXPECT_TRUE(form.DisplayTree->isVisible());
-    EXPECT_TRUE(form.html->isVisible());
+    EXPECT_TRUE(DisplayTreeOf(form)->isVisible());
+    EXPECT_TRUE(HtmlOf(form)->isVisible());
 }
 
 TEST_F(MainWindowTest, AfterAChangeOfCodeAClippedHeadingShowsNoToolTip) {
     TformCivil& form = Open();
-    EXPECT_FALSE(TreeToolTipsOn(*form.DisplayTree));
-    form.cCodigo->setCurrentIndex(1);
-    EXPECT_FALSE(TreeToolTipsOn(*form.DisplayTree));
+    EXPECT_FALSE(TreeToolTipsOn(*DisplayTreeOf(form)));
+    CodeListOf(form)->setCurrentIndex(1);
+    EXPECT_FALSE(TreeToolTipsOn(*DisplayTreeOf(form)));
 }
 
 TEST(TreeCopy, CopiesTextsOrderAndNestingWithEveryNodeCollapsedAndNoneSelected) {

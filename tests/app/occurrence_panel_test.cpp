@@ -9,6 +9,7 @@
 #include "reading/citation.h"
 #include "command_line.h"
 #include "texto_commands.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,7 +69,7 @@ protected:
         return form;
     }
 
-    OccurrencePanel& Panel() const { return *window->occurrencePanel; }
+    OccurrencePanel& Panel() const { return *OccurrencePanelOf(*window); }
     OccurrenceView& List() const { return *Panel().view; }
     int Rows() const { return Panel().model->rowCount(); }
     int CurrentRow() const { return List().currentIndex().row(); }
@@ -80,10 +81,10 @@ protected:
     }
 
     void Search(const QString& text) {
-        if (window->InSearchMode()) window->bFind->click();
-        window->bFind->click();
-        window->FindDlg->textField->setText(text);
-        window->FindDlg->findButton->click();
+        if (window->InSearchMode()) ButtonOf(*window, "bFind")->click();
+        ButtonOf(*window, "bFind")->click();
+        FindDlgOf(*window)->textField->setText(text);
+        FindDlgOf(*window)->findButton->click();
         // The dialog had the activation; a person's window manager gives it back.
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
@@ -103,9 +104,9 @@ protected:
         QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
     }
 
-    QString Current() const { return window->DisplayTree->currentItem()->text(0); }
-    QString Selected() const { return window->html->textCursor().selectedText(); }
-    QString SelectedLine() const { return window->html->textCursor().block().text(); }
+    QString Current() const { return DisplayTreeOf(*window)->currentItem()->text(0); }
+    QString Selected() const { return HtmlOf(*window)->textCursor().selectedText(); }
+    QString SelectedLine() const { return HtmlOf(*window)->textCursor().block().text(); }
     QString RowText(int row) const { return Panel().model->RowText(row); }
 };
 
@@ -116,7 +117,7 @@ TEST_F(OccurrencePanelTest, HiddenAtStartAndShownByCtrlShiftFWithTheFocusOnItsFi
     EXPECT_TRUE(Panel().isHidden());
     ToggleList();
     ASSERT_TRUE(Panel().isVisible());
-    EXPECT_TRUE(form.occurrencePanel->toggle->isChecked());
+    EXPECT_TRUE(OccurrencePanelOf(form)->toggle->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), &List());
     EXPECT_EQ(Rows(), 4);
     EXPECT_EQ(CurrentRow(), 0);
@@ -124,14 +125,14 @@ TEST_F(OccurrencePanelTest, HiddenAtStartAndShownByCtrlShiftFWithTheFocusOnItsFi
 
     ToggleList();
     EXPECT_TRUE(Panel().isHidden());
-    EXPECT_FALSE(form.occurrencePanel->toggle->isChecked());
+    EXPECT_FALSE(OccurrencePanelOf(form)->toggle->isChecked());
 }
 
 TEST_F(OccurrencePanelTest, TheTextViewsMenuOffersTheList) {
     TformCivil& form = OpenActive();
     const QList<QAction*> entries = MenuActions(form);
-    EXPECT_TRUE(entries.contains(form.occurrencePanel->toggle));
-    EXPECT_EQ(form.occurrencePanel->toggle->text(), "Ocorrências");
+    EXPECT_TRUE(entries.contains(OccurrencePanelOf(form)->toggle));
+    EXPECT_EQ(OccurrencePanelOf(form)->toggle->text(), "Ocorrências");
 }
 
 TEST_F(OccurrencePanelTest, RowsCiteTheirPartInTheOrderOfTheCodeAndTellStruckWording) {
@@ -235,7 +236,7 @@ TEST_F(OccurrencePanelTest, CtrlCInTheListCopiesItsRowsAndWinsOverCopiar) {
     EXPECT_EQ(clipboard.texts.last().split('\n').size(), 4);
 
     // Elsewhere Ctrl+C is Copiar again.
-    window->html->setFocus();
+    HtmlOf(*window)->setFocus();
     Press(Qt::Key_C, Qt::ControlModifier);
     EXPECT_FALSE(clipboard.texts.last().contains('\t'));
 }
@@ -247,8 +248,8 @@ TEST_F(OccurrencePanelTest, TheCountsLineCountsArticlesAndTitlesAndLinksToTheOth
     EXPECT_EQ(CountsRead(), "4 ocorrências: 3 em 2 artigos e 1 em títulos; também 1 no Código de Processo Penal");
 
     emit Panel().counts->linkActivated(QStringLiteral("#"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.cCodigo->currentIndex() == 1 && Rows() == 1 && Panel().Complete(); }));
-    EXPECT_EQ(form.FindDlg->textField->text(), "furto");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CodeListOf(form)->currentIndex() == 1 && Rows() == 1 && Panel().Complete(); }));
+    EXPECT_EQ(FindDlgOf(form)->textField->text(), "furto");
     EXPECT_EQ(CountsRead(), "1 ocorrência em 1 artigo; também 4 no Código Penal");
     EXPECT_TRUE(Panel().isVisible());
 }
@@ -259,7 +260,7 @@ TEST_F(OccurrencePanelTest, OutsideSearchModeTheListIsEmptyAndSaysSo) {
     EXPECT_EQ(Counts(), "Nenhuma busca em andamento");
     EXPECT_EQ(Rows(), 0);
 
-    form.cCodigo->setCurrentIndex(1);
+    CodeListOf(form)->setCurrentIndex(1);
     EXPECT_TRUE(Panel().isVisible());
     EXPECT_EQ(Counts(), "Nenhuma busca em andamento");
 }
@@ -272,7 +273,7 @@ TEST_F(OccurrencePanelTest, TheListGoesWithItsSearchAndComesBackWithTheNext) {
     ToggleList();
     ASSERT_TRUE(QTest::qWaitFor([this] { return Panel().Complete(); }));
     EXPECT_EQ(Rows(), 4);
-    form.bFind->click();  // Finalizar Busca
+    ButtonOf(form, "bFind")->click();  // Finalizar Busca
     EXPECT_FALSE(form.InSearchMode());
     EXPECT_FALSE(Panel().isVisible());
     EXPECT_EQ(Rows(), 0);
@@ -283,7 +284,7 @@ TEST_F(OccurrencePanelTest, TheListGoesWithItsSearchAndComesBackWithTheNext) {
     EXPECT_TRUE(Panel().toggle->isChecked());
 
     ToggleList();  // closed by the reader
-    form.bFind->click();
+    ButtonOf(form, "bFind")->click();
     Search("furto");
     QCoreApplication::processEvents();
     EXPECT_FALSE(Panel().isVisible());
@@ -295,9 +296,9 @@ TEST_F(OccurrencePanelTest, CtrlFDuringASearchEndsItAndOpensTheFindDialog) {
     TformCivil& form = OpenActive();
     Search("furto");
     ASSERT_TRUE(form.InSearchMode());
-    QTest::keyClick(form.html, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(HtmlOf(form), Qt::Key_F, Qt::ControlModifier);
     EXPECT_FALSE(form.InSearchMode());
-    EXPECT_TRUE(form.FindDlg->isVisible());
+    EXPECT_TRUE(FindDlgOf(form)->isVisible());
 }
 
 TEST_F(OccurrencePanelTest, HidingStruckWordingTakesItsRowsOutAndTheListFollows) {
@@ -305,7 +306,7 @@ TEST_F(OccurrencePanelTest, HidingStruckWordingTakesItsRowsOutAndTheListFollows)
     Search("furto");
     ToggleList();
     ASSERT_EQ(Rows(), 4);
-    form.viewerCommands->hideRevoked->trigger();
+    ViewerCommandsOf(form)->hideRevoked->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return Panel().Complete(); }));
     EXPECT_EQ(Rows(), 3);
     EXPECT_TRUE(CountsRead().startsWith("3 ocorrências: 2 em 1 artigo e 1 em títulos"));
@@ -313,14 +314,14 @@ TEST_F(OccurrencePanelTest, HidingStruckWordingTakesItsRowsOutAndTheListFollows)
     for (int row = 0; row < Rows(); ++row) EXPECT_FALSE(RowText(row).isEmpty());
     List().repaint();
 
-    form.viewerCommands->hideRevoked->trigger();
+    ViewerCommandsOf(form)->hideRevoked->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return Panel().Complete(); }));
     EXPECT_EQ(Rows(), 4);
 }
 
 TEST_F(OccurrencePanelTest, AMissNamesWhatTheOtherCodeHolds) {
     TformCivil& form = OpenActive();
-    form.cCodigo->setCurrentIndex(1);
+    CodeListOf(form)->setCurrentIndex(1);
     Search("noturno");
     EXPECT_EQ(messages.errors, QStringList{"Palavra chave não encontrada\nO Código Penal tem 1 ocorrência."});
 
@@ -348,13 +349,13 @@ TEST_F(RealCodesOccurrencePanelTest, ViolenciaCountsItsOccurrencesInBothCodesAnd
     EXPECT_EQ(CountsRead(), "95 ocorrências em 53 artigos; também 17 no Código de Processo Penal");
 
     emit Panel().counts->linkActivated(QStringLiteral("#"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.cCodigo->currentIndex() == 1 && Rows() == 17 && Panel().Complete(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CodeListOf(form)->currentIndex() == 1 && Rows() == 17 && Panel().Complete(); }));
     EXPECT_TRUE(CountsRead().endsWith("; também 95 no Código Penal")) << CountsRead().toStdString();
 }
 
 TEST_F(RealCodesOccurrencePanelTest, PrisaoPreventivaCountsItsHeadingApart) {
     TformCivil& form = OpenActive();
-    form.cCodigo->setCurrentIndex(1);
+    CodeListOf(form)->setCurrentIndex(1);
     Search(QStringLiteral("prisão preventiva"));
     ToggleList();
     EXPECT_EQ(Rows(), 28);
@@ -397,8 +398,8 @@ TEST_F(RealCodesOccurrencePanelTest, F3VisitsTheCompanionsRowsOneForOneAndTheCou
         ASSERT_EQ(texto::RunTexto(args, out, err), texto::kExitSuccess) << err.str();
         const QStringList lines = QString::fromStdString(out.str()).split('\n', Qt::SkipEmptyParts);
 
-        form.cCodigo->setCurrentIndex(search.code);
-        form.FindDlg->wholeWordsBox->setChecked(search.wholeWords);
+        CodeListOf(form)->setCurrentIndex(search.code);
+        FindDlgOf(form)->wholeWordsBox->setChecked(search.wholeWords);
         Search(QString::fromUtf8(search.find));
         ASSERT_EQ(Rows(), lines.size());
         QStringList visited;
@@ -418,7 +419,7 @@ TEST_F(RealCodesOccurrencePanelTest, F3VisitsTheCompanionsRowsOneForOneAndTheCou
             const QString earlier = QStringLiteral(" (redação anterior)");
             const QString cited = citation.endsWith(earlier) ? citation.chopped(earlier.size()) : citation;
             EXPECT_TRUE(RowText(row).startsWith(cited + (cited.contains(',') ? ", do " : " do ") +
-                                                FromCp1252(std::string(CodeName(search.code))) +
+                                                FromCp1252(Cp1252View(std::string(CodeName(search.code)))) +
                                                 (cited == citation ? QString() : earlier) + '\t'))
                 << RowText(row).toStdString();
             // The viewer keeps the page's no-break spaces and raised ordinals.
@@ -435,8 +436,8 @@ TEST_F(RealCodesOccurrencePanelTest, F3VisitsTheCompanionsRowsOneForOneAndTheCou
                                                          "Penal \\(redação anterior\\)\t")).isEmpty())
                 << lines.join('\n').toStdString();
         }
-        const QString counts = FromCp1252(CountsText({static_cast<std::size_t>(inArticles), articles.size(),
-                                                      static_cast<std::size_t>(Rows() - inArticles)}));
+        const QString counts = FromCp1252(Cp1252View(CountsText({static_cast<std::size_t>(inArticles), articles.size(),
+                                                      static_cast<std::size_t>(Rows() - inArticles)})));
         EXPECT_TRUE(CountsRead().startsWith(counts)) << CountsRead().toStdString() << " / " << counts.toStdString();
     }
 }
@@ -463,12 +464,12 @@ TEST_F(RealCodesOccurrencePanelTest, AClickOnARowSelectsItsOccurrenceWithTheRead
     TformCivil& form = OpenActive();
     ToggleList();
     for (const auto& option : options) {
-        form.viewerCommands->hideNotes->setChecked(option.hideNotes);
-        form.viewerCommands->hideRevoked->setChecked(option.hideStruck);
+        ViewerCommandsOf(form)->hideNotes->setChecked(option.hideNotes);
+        ViewerCommandsOf(form)->hideRevoked->setChecked(option.hideStruck);
         for (const auto& [code, find] : searches) {
             SCOPED_TRACE(std::string(find) + (option.hideNotes ? " notes hidden" : "") +
                          (option.hideStruck ? " struck hidden" : ""));
-            form.cCodigo->setCurrentIndex(code);
+            CodeListOf(form)->setCurrentIndex(code);
             Search(QString::fromUtf8(find));
             ASSERT_GT(Rows(), 0);
             for (int row = 0; row < Rows(); ++row) {
@@ -481,8 +482,8 @@ TEST_F(RealCodesOccurrencePanelTest, AClickOnARowSelectsItsOccurrenceWithTheRead
                 const QString context = index.data(OccurrenceModel::ContextRole).toString();
                 const int begin = index.data(OccurrenceModel::ContextBeginRole).toInt();
                 const int end = index.data(OccurrenceModel::ContextEndRole).toInt();
-                const QString shown = window->html->toPlainText();
-                const QTextCursor selection = window->html->textCursor();
+                const QString shown = HtmlOf(*window)->toPlainText();
+                const QTextCursor selection = HtmlOf(*window)->textCursor();
                 const QString before = LettersAndDigits(shown.left(selection.selectionStart()));
                 const QString after = LettersAndDigits(shown.mid(selection.selectionEnd()));
                 EXPECT_TRUE(before.endsWith(LettersAndDigits(context.left(begin)))) << row << " " << context.toStdString();
@@ -495,7 +496,7 @@ TEST_F(RealCodesOccurrencePanelTest, AClickOnARowSelectsItsOccurrenceWithTheRead
 
 TEST_F(RealCodesOccurrencePanelTest, AMissInTheProcedureCodeNamesThePenalCodesCount) {
     TformCivil& form = OpenActive();
-    form.cCodigo->setCurrentIndex(1);
+    CodeListOf(form)->setCurrentIndex(1);
     Search(QStringLiteral("feminicídio"));
     EXPECT_EQ(messages.errors, QStringList{"Palavra chave não encontrada\nO Código Penal tem 3 ocorrências."});
 }

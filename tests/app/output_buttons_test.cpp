@@ -1,6 +1,7 @@
 #include "output_fakes.h"
 
 #include "app/dialogs/find_dialog.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -39,12 +40,12 @@ protected:
     }
 
     QString CopyWithTheButton() {
-        window->bCopy->click();
+        ButtonOf(*window, "bCopy")->click();
         return clipboard.texts.isEmpty() ? QString() : clipboard.texts.back();
     }
 
     QStringList PrintWithTheButton() {
-        window->bPrint->click();
+        ButtonOf(*window, "bPrint")->click();
         return printer.canvas.drawn;
     }
 
@@ -57,14 +58,14 @@ protected:
 
 TEST_F(OutputButtonsTest, CopyWithoutSelectionTakesTheWholeSectionAndLeavesTheViewAsItWas) {
     TformCivil& form = OpenWithFakes();
-    QTextCursor caret = form.html->textCursor();
+    QTextCursor caret = HtmlOf(form)->textCursor();
     caret.setPosition(40);
-    form.html->setTextCursor(caret);
-    form.html->setFocus();
-    form.html->SetVerticalPosition(300);
+    HtmlOf(form)->setTextCursor(caret);
+    HtmlOf(form)->setFocus();
+    HtmlOf(form)->SetVerticalPosition(300);
     const QList<int> widths = Named<QSplitter>(form, "rxSplitter")->sizes();
     bool hiddenWhileCopying = false;
-    clipboard.onSet = [&] { hiddenWhileCopying = form.html->isHidden(); };
+    clipboard.onSet = [&] { hiddenWhileCopying = HtmlOf(form)->isHidden(); };
 
     const QString text = CopyWithTheButton();
 
@@ -75,10 +76,10 @@ TEST_F(OutputButtonsTest, CopyWithoutSelectionTakesTheWholeSectionAndLeavesTheVi
     EXPECT_TRUE(text.endsWith("\r\n"));
     EXPECT_EQ(text.count('\n'), text.count("\r\n"));
     EXPECT_TRUE(hiddenWhileCopying);
-    EXPECT_TRUE(form.html->isVisible());
-    EXPECT_FALSE(form.html->textCursor().hasSelection());
-    EXPECT_EQ(form.html->textCursor().position(), 40);
-    EXPECT_EQ(form.html->VerticalPosition(), 300);
+    EXPECT_TRUE(HtmlOf(form)->isVisible());
+    EXPECT_FALSE(HtmlOf(form)->textCursor().hasSelection());
+    EXPECT_EQ(HtmlOf(form)->textCursor().position(), 40);
+    EXPECT_EQ(HtmlOf(form)->VerticalPosition(), 300);
     EXPECT_EQ(Named<QSplitter>(form, "rxSplitter")->sizes(), widths);
     EXPECT_EQ(CopyWithTheButton(), text);
     EXPECT_EQ(clipboard.texts.size(), 2);
@@ -86,28 +87,28 @@ TEST_F(OutputButtonsTest, CopyWithoutSelectionTakesTheWholeSectionAndLeavesTheVi
 
 TEST_F(OutputButtonsTest, CopyTakesASelectionOfEitherDirectionAndKeepsIt) {
     TformCivil& form = OpenWithFakes();
-    const QTextCursor found = form.html->document()->find("texto de PARTE GERAL");
+    const QTextCursor found = HtmlOf(form)->document()->find("texto de PARTE GERAL");
     ASSERT_FALSE(found.isNull());
     for (const bool backwards : {false, true}) {
         SCOPED_TRACE(backwards);
-        QTextCursor selection(form.html->document());
+        QTextCursor selection(HtmlOf(form)->document());
         selection.setPosition(backwards ? found.selectionEnd() : found.selectionStart());
         selection.setPosition(backwards ? found.selectionStart() : found.selectionEnd(), QTextCursor::KeepAnchor);
-        form.html->setTextCursor(selection);
-        form.html->setFocus();
+        HtmlOf(form)->setTextCursor(selection);
+        HtmlOf(form)->setFocus();
 
         // A real click, which takes the focus away from the viewer.
-        QTest::mouseClick(form.bCopy, Qt::LeftButton);
+        QTest::mouseClick(ButtonOf(form, "bCopy"), Qt::LeftButton);
         ASSERT_EQ(clipboard.texts.size(), backwards ? 2 : 1);
         EXPECT_EQ(clipboard.texts.back(), "texto de PARTE GERAL\r\n");
-        EXPECT_EQ(form.html->textCursor().anchor(), selection.anchor());
-        EXPECT_EQ(form.html->textCursor().position(), selection.position());
+        EXPECT_EQ(HtmlOf(form)->textCursor().anchor(), selection.anchor());
+        EXPECT_EQ(HtmlOf(form)->textCursor().position(), selection.position());
     }
 }
 
 TEST_F(OutputButtonsTest, CopyOfAnEmptyViewerPutsAnEmptyText) {
     TformCivil& form = OpenWithFakes();
-    form.html->clear();
+    HtmlOf(form)->clear();
     EXPECT_EQ(CopyWithTheButton(), "");
     EXPECT_EQ(clipboard.texts.size(), 1);
 }
@@ -132,24 +133,24 @@ TEST_F(OutputButtonsTest, FullTextOpensTheSelectedCodesDocumentOrSaysABrowserIsN
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.item << " " << c.opens);
         {
-            const QSignalBlocker quiet(form.cCodigo);
-            form.cCodigo->setCurrentIndex(c.item);
+            const QSignalBlocker quiet(CodeListOf(form));
+            CodeListOf(form)->setCurrentIndex(c.item);
         }
         form.Session().SetSearch(c.item == 1 ? std::optional(SearchQuery{"furto", "furto"}) : std::nullopt);
         const QString shown = Shown();
-        QTreeWidgetItem* selected = form.DisplayTree->currentItem();
+        QTreeWidgetItem* selected = DisplayTreeOf(form)->currentItem();
         opener.succeeds = c.opens;
         opener.opened.clear();
         messages.errors.clear();
 
-        form.bFullText->click();
+        ButtonOf(form, "bFullText")->click();
 
         const QStringList expected =
             c.document ? QStringList{dados + "/" + c.document + " in " + dados} : QStringList{};
         EXPECT_EQ(opener.opened, expected);
         EXPECT_EQ(messages.errors, c.message ? QStringList{kNoBrowser} : QStringList{});
         EXPECT_EQ(Shown(), shown);
-        EXPECT_EQ(form.DisplayTree->currentItem(), selected);
+        EXPECT_EQ(DisplayTreeOf(form)->currentItem(), selected);
         EXPECT_EQ(form.InSearchMode(), c.item == 1);
     }
 }
@@ -178,7 +179,7 @@ TEST_F(OutputButtonsTest, ACancelledDialogPrintsNothingAndSaysNothing) {
 
 TEST_F(OutputButtonsTest, WithoutASelectedHeadingTheFailureComesAfterTheDialog) {
     TformCivil& form = OpenWithFakes();
-    form.DisplayTree->clear();
+    DisplayTreeOf(form)->clear();
     EXPECT_TRUE(PrintWithTheButton().isEmpty());
     EXPECT_EQ(printer.steps, QStringList{"dialog"});
     EXPECT_EQ(messages.errors, QStringList{kPrintFailure});
@@ -206,9 +207,9 @@ TEST_F(OutputButtonsTest, ThePrintoutIsTheSameFromANarrowAndAWideWindowAndInSear
 
     // In search mode the text view marks the find text; the printout never does.
     form.Session().SetSearch(SearchQuery{"palavra1", "palavra1"});
-    form.DisplayTree->setCurrentItem(TopLevel(1));
-    form.DisplayTree->setCurrentItem(TopLevel(0));
-    ASSERT_TRUE(form.html->toHtml().contains("color:#ff0000"));
+    DisplayTreeOf(form)->setCurrentItem(TopLevel(1));
+    DisplayTreeOf(form)->setCurrentItem(TopLevel(0));
+    ASSERT_TRUE(HtmlOf(form)->toHtml().contains("color:#ff0000"));
     Named<HtmlViewer>(form, "htmlPrint")->resize(200, 49);
     EXPECT_EQ(PrintWithTheButton(), narrow);
     EXPECT_TRUE(messages.errors.isEmpty());
@@ -244,7 +245,7 @@ TEST_P(ImprimirDiagramadoFailureTest, StopsWhereImprimirWould) {
     printer.hasPrinter = GetParam().hasPrinter;
     printer.confirms = GetParam().confirms;
     printer.paperAvailable = GetParam().paperAvailable;
-    if (!GetParam().headingSelected) form.DisplayTree->clear();
+    if (!GetParam().headingSelected) DisplayTreeOf(form)->clear();
     PrintLaidOut();
     EXPECT_EQ(printer.steps, GetParam().steps);
     EXPECT_EQ(messages.errors, GetParam().errors);

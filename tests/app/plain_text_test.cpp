@@ -7,6 +7,7 @@
 #include "app/commands/wording_commands.h"
 #include "main_window_fixture.h"
 #include "wordings_file_variants.h"
+#include "window_controls.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -69,11 +70,11 @@ class PlainTextWindowTest : public MainWindowTest {};
 
 TEST_F(PlainTextWindowTest, IrParaEchoesACitationOfAnyLengthWithinTheBox) {
     Open();
-    window->readerTools->GoToArticle(QString(3000, QLatin1Char('x')));
+    ReaderToolsOf(*window)->GoToArticle(QString(3000, QLatin1Char('x')));
     ASSERT_EQ(messages.errors.size(), 1);
     EXPECT_EQ(messages.errors[0], QStringLiteral("Artigo não encontrado: ") + QString(kLongestEcho - 1, QLatin1Char('x')) +
                                       QChar(0x2026));
-    window->readerTools->GoToArticle(QStringLiteral("<b>x</b>"));
+    ReaderToolsOf(*window)->GoToArticle(QStringLiteral("<b>x</b>"));
     ASSERT_EQ(messages.errors.size(), 2);
     EXPECT_EQ(messages.errors[1], QStringLiteral("Artigo não encontrado: <b>x</b>"));
 }
@@ -86,7 +87,7 @@ TEST_F(PlainTextWindowTest, RefusesEachBadWordingsFileWithVerificarsMessage) {
         directory.Write("cpenal.red", variant.text);
         messages.errors.clear();
         window.reset();
-        Open().wordingCommands->ShowWordings();
+        WordingCommandsOf(Open())->ShowWordings();
         ASSERT_EQ(messages.errors.size(), 1) << variant.name;
         const std::string path = (std::filesystem::path(store.DataDirectoryPath()) / "cpenal.red").string();
         EXPECT_EQ(messages.errors[0], QStringLiteral("As redações anteriores não puderam ser lidas: ") +

@@ -6,6 +6,7 @@
 #include "app/commands/viewer_commands.h"
 #include "app/commands/wording_commands.h"
 #include "main_window_fixture.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,29 +32,29 @@ TEST_F(ReaderSessionTest, HoldsWhatEachCommandLeavesOnScreen) {
         ReaderState state;
     } steps[] = {
         {"start-up", [] {}, {Code::Penal(), Path{"PARTE GERAL"}, {}, {}, {}}},
-        {"a change of code", [&] { form.cCodigo->setCurrentIndex(1); },
+        {"a change of code", [&] { CodeListOf(form)->setCurrentIndex(1); },
          {Code::Procedure(), Path{"LIVRO I"}, {}, {}, {}}},
-        {"a heading picked", [&] { form.DisplayTree->setCurrentItem(TopLevel(1)); },
+        {"a heading picked", [&] { DisplayTreeOf(form)->setCurrentItem(TopLevel(1)); },
          {Code::Procedure(), Path{"LIVRO II"}, {}, {}, {}}},
-        {"back to the other code", [&] { form.cCodigo->setCurrentIndex(0); },
+        {"back to the other code", [&] { CodeListOf(form)->setCurrentIndex(0); },
          {Code::Penal(), Path{"PARTE GERAL"}, {}, {}, {}}},
         {"a search",
          [&] {
-             form.FindDlg->textField->setText("Art. 3");
+             FindDlgOf(form)->textField->setText("Art. 3");
              form.FindDlgFind();
          },
          {Code::Penal(), Path{"PARTE ESPECIAL"}, art3, {}, {}}},
-        {"struck wording hidden", [&] { form.viewerCommands->hideRevoked->trigger(); },
+        {"struck wording hidden", [&] { ViewerCommandsOf(form)->hideRevoked->trigger(); },
          {Code::Penal(), Path{"PARTE ESPECIAL"}, art3, {.hideStruck = true}, {}}},
-        {"the search ended", [&] { form.bFind->click(); },
+        {"the search ended", [&] { ButtonOf(form, "bFind")->click(); },
          {Code::Penal(), Path{"PARTE GERAL"}, {}, {.hideStruck = true}, {}}},
-        {"notes hidden", [&] { form.viewerCommands->hideNotes->trigger(); },
+        {"notes hidden", [&] { ViewerCommandsOf(form)->hideNotes->trigger(); },
          {Code::Penal(), Path{"PARTE GERAL"}, {}, {true, true}, {}}},
-        {"Ir para", [&] { form.readerTools->GoToArticle("CPP 20"); },
+        {"Ir para", [&] { ReaderToolsOf(form)->GoToArticle("CPP 20"); },
          {Code::Procedure(), Path{"LIVRO II", "Art. 20"}, {}, {true, true}, {}}},
-        {"Voltar", [&] { form.readerTools->Back(); },
+        {"Voltar", [&] { ReaderToolsOf(form)->Back(); },
          {Code::Penal(), Path{"PARTE GERAL"}, {}, {true, true}, {}}},
-        {"Texto em without wordings", [&] { form.wordingCommands->ShowTextOn({2000, 1, 1}); },
+        {"Texto em without wordings", [&] { WordingCommandsOf(form)->ShowTextOn({2000, 1, 1}); },
          {Code::Penal(), Path{"PARTE GERAL"}, {}, {true, true}, {}}},
     };
     for (const Step& step : steps) {
@@ -66,8 +67,8 @@ TEST_F(ReaderSessionTest, HoldsWhatEachCommandLeavesOnScreen) {
         EXPECT_EQ(state.reading, step.state.reading);
         EXPECT_EQ(state.day, step.state.day);
         // The controls that show the state agree with it.
-        EXPECT_EQ(form.Finding->isHidden(), !state.search.has_value());
-        EXPECT_EQ(form.cCodigo->currentIndex(), state.code->Item());
+        EXPECT_EQ(FindingOf(form)->isHidden(), !state.search.has_value());
+        EXPECT_EQ(CodeListOf(form)->currentIndex(), state.code->Item());
     }
 }
 
@@ -81,8 +82,8 @@ TEST_F(ReaderSessionTest, SaysWhatChangedOnceAndNothingWhenNothingDid) {
     session.SetReading({});
     session.SetSearch(std::nullopt);
     EXPECT_EQ(searches + readings, 0);
-    form.viewerCommands->hideRevoked->trigger();
-    form.cCodigo->setCurrentIndex(1);
+    ViewerCommandsOf(form)->hideRevoked->trigger();
+    CodeListOf(form)->setCurrentIndex(1);
     EXPECT_EQ(readings, 1);
     EXPECT_EQ(codes, 1);
 }

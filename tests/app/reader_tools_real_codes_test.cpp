@@ -7,6 +7,7 @@
 #include "code_import.h"
 #include "corpus_pages.h"
 #include "output_fakes.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,7 +41,7 @@ protected:
         directory.Write("cpropenal.idx", (*codes_)[1].index);
         OpenWithFakes();
     }
-    QString Current() const { return FromCp1252(HeadingOf(*window->DisplayTree->currentItem())); }
+    QString Current() const { return FromCp1252(Cp1252View(HeadingOf(*DisplayTreeOf(*window)->currentItem()))); }
 
     static std::unique_ptr<std::array<ImportedCode, 2>> codes_;
 };
@@ -48,12 +49,12 @@ protected:
 std::unique_ptr<std::array<ImportedCode, 2>> RealCodesToolsTest::codes_;
 
 TEST_F(RealCodesToolsTest, OneStepReachesArt121AndArt41OfTheProcedureCode) {
-    window->readerTools->GoToArticle("121");
+    ReaderToolsOf(*window)->GoToArticle("121");
     EXPECT_EQ(Current(), "Art. 121 - Homicídio simples");
     EXPECT_TRUE(Shown().contains("Matar alguem"));
 
-    window->readerTools->GoToArticle("CPP 41");
-    EXPECT_EQ(window->cCodigo->currentIndex(), 1);
+    ReaderToolsOf(*window)->GoToArticle("CPP 41");
+    EXPECT_EQ(CodeListOf(*window)->currentIndex(), 1);
     EXPECT_EQ(Current(), "Art. 41");
     EXPECT_TRUE(Shown().contains("A denúncia ou queixa"));
     EXPECT_TRUE(messages.errors.isEmpty());
@@ -66,21 +67,21 @@ TEST_F(RealCodesToolsTest, ArticlesTheProcedureCodeLacksAreReported) {
     };
     for (const auto& [typed, message] : cases) {
         messages.errors.clear();
-        window->readerTools->GoToArticle(typed);
+        ReaderToolsOf(*window)->GoToArticle(typed);
         EXPECT_EQ(messages.errors, QStringList{message});
     }
-    EXPECT_EQ(window->cCodigo->currentIndex(), 0);
+    EXPECT_EQ(CodeListOf(*window)->currentIndex(), 0);
 }
 
 TEST_F(RealCodesToolsTest, AParagraphIsScrolledIntoTheUpperThird) {
     window->resize(640, 420);
-    window->readerTools->GoToArticle("155 § 4º");
+    ReaderToolsOf(*window)->GoToArticle("155 § 4º");
     EXPECT_EQ(Current(), "Art. 155 - Furto");
-    ASSERT_GT(window->html->VerticalPosition(), 0);
-    const QTextCursor paragraph = window->html->document()->find("§ 4º");
+    ASSERT_GT(HtmlOf(*window)->VerticalPosition(), 0);
+    const QTextCursor paragraph = HtmlOf(*window)->document()->find("§ 4º");
     ASSERT_FALSE(paragraph.isNull());
-    EXPECT_TRUE(PlacedByTheScrollingRule(*window->html, paragraph.selectionStart()));
-    EXPECT_GT(window->html->cursorRect(paragraph).top(), 0) << "with some of the text before it";
+    EXPECT_TRUE(PlacedByTheScrollingRule(*HtmlOf(*window), paragraph.selectionStart()));
+    EXPECT_GT(HtmlOf(*window)->cursorRect(paragraph).top(), 0) << "with some of the text before it";
 }
 
 struct PartCase {
@@ -107,11 +108,11 @@ TEST_F(RealCodesToolsTest, EachFormReachesItsPartSelectedWithItsSubparts) {
     };
     for (const PartCase& c : cases) {
         messages.errors.clear();
-        window->readerTools->GoToArticle(QString::fromUtf8(c.typed));
+        ReaderToolsOf(*window)->GoToArticle(QString::fromUtf8(c.typed));
         EXPECT_TRUE(messages.errors.isEmpty()) << c.typed << messages.errors.join("|").toStdString();
-        EXPECT_EQ(window->cCodigo->currentIndex(), c.code) << c.typed;
+        EXPECT_EQ(CodeListOf(*window)->currentIndex(), c.code) << c.typed;
         EXPECT_EQ(Current(), QString::fromUtf8(c.heading)) << c.typed;
-        const QString selected = window->html->textCursor().selectedText().replace(QChar(0xA0), ' ');
+        const QString selected = HtmlOf(*window)->textCursor().selectedText().replace(QChar(0xA0), ' ');
         if (!*c.selectionStart) {
             EXPECT_TRUE(selected.isEmpty()) << c.typed;
             continue;
@@ -123,19 +124,19 @@ TEST_F(RealCodesToolsTest, EachFormReachesItsPartSelectedWithItsSubparts) {
 
 TEST_F(RealCodesToolsTest, ThePartSelectedStartsBelowItsRubricaAndEndsWithItsLastSubpart) {
     window->resize(640, 420);
-    window->readerTools->GoToArticle("155 § 4º");
-    const QString selected = window->html->textCursor().selectedText().replace(QChar(0xA0), ' ');
+    ReaderToolsOf(*window)->GoToArticle("155 § 4º");
+    const QString selected = HtmlOf(*window)->textCursor().selectedText().replace(QChar(0xA0), ' ');
     EXPECT_TRUE(selected.startsWith("§ 4º - A pena")) << selected.left(30).toStdString();
     EXPECT_FALSE(selected.contains("Furto qualificado"));
     EXPECT_TRUE(selected.contains("(Incluído pela Lei nº 15.181, de 2025)"));
     EXPECT_FALSE(selected.contains("§ 4º-A"));
-    window->bCopy->click();
+    ButtonOf(*window, "bCopy")->click();
     ASSERT_EQ(clipboard.texts.size(), 1);
     EXPECT_TRUE(clipboard.texts[0].startsWith("§ 4º - A pena")) << clipboard.texts[0].left(30).toStdString();
 }
 
 TEST_F(RealCodesToolsTest, AMissNamesWhatIsMissingAndChangesNothing) {
-    window->readerTools->GoToArticle("121");
+    ReaderToolsOf(*window)->GoToArticle("121");
     const std::pair<const char*, const char*> cases[] = {
         {"cp 155 § 9º", "Dispositivo não encontrado: art. 155, § 9º, do Código Penal"},
         {"cpp 155 § 4º", "Dispositivo não encontrado: art. 155, § 4º, do Código de Processo Penal\n"
@@ -145,16 +146,16 @@ TEST_F(RealCodesToolsTest, AMissNamesWhatIsMissingAndChangesNothing) {
     };
     for (const auto& [typed, message] : cases) {
         messages.errors.clear();
-        window->readerTools->GoToArticle(QString::fromUtf8(typed));
+        ReaderToolsOf(*window)->GoToArticle(QString::fromUtf8(typed));
         EXPECT_EQ(messages.errors, QStringList{QString::fromUtf8(message)}) << typed;
-        EXPECT_EQ(window->cCodigo->currentIndex(), 0);
+        EXPECT_EQ(CodeListOf(*window)->currentIndex(), 0);
         EXPECT_EQ(Current(), "Art. 121 - Homicídio simples");
     }
 }
 
 TEST_F(RealCodesToolsTest, TheReferenceAddressCarriesThePagesAnchor) {
-    window->readerTools->GoToArticle("CPP 41");
-    window->readerTools->CopyWithReference();
+    ReaderToolsOf(*window)->GoToArticle("CPP 41");
+    ReaderToolsOf(*window)->CopyWithReference();
     ASSERT_EQ(clipboard.texts.size(), 1);
     EXPECT_TRUE(clipboard.texts[0].contains("A denúncia ou queixa"));
     EXPECT_TRUE(clipboard.texts[0].endsWith(
@@ -204,8 +205,8 @@ const QString kArt121A =
 
 TEST_F(RealCodesToolsTest, TheCitationCopyOfArt121AIsOneComposedLinePerParagraph) {
     window->resize(500, 400);  // a narrow view wraps every paragraph
-    window->readerTools->GoToArticle("121-A");
-    window->readerTools->CopyWithReference();
+    ReaderToolsOf(*window)->GoToArticle("121-A");
+    ReaderToolsOf(*window)->CopyWithReference();
     ASSERT_EQ(clipboard.texts.size(), 1);
     EXPECT_EQ(CopiedText(clipboard.texts[0]), kArt121A);
     ExpectPastable(CopiedText(clipboard.texts[0]));
@@ -213,46 +214,46 @@ TEST_F(RealCodesToolsTest, TheCitationCopyOfArt121AIsOneComposedLinePerParagraph
 }
 
 TEST_F(RealCodesToolsTest, TheCitationCopyOfASelectedParagraphGivesItsWordsAndOrdinals) {
-    window->readerTools->GoToArticle("155 § 4º");
-    QTextCursor paragraph = window->html->document()->find("A pena é de reclusão de dois a oito anos");
+    ReaderToolsOf(*window)->GoToArticle("155 § 4º");
+    QTextCursor paragraph = HtmlOf(*window)->document()->find("A pena é de reclusão de dois a oito anos");
     ASSERT_FALSE(paragraph.isNull());
     paragraph.movePosition(QTextCursor::StartOfBlock);
     paragraph.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    window->html->setTextCursor(paragraph);
-    window->readerTools->CopyWithReference();
+    HtmlOf(*window)->setTextCursor(paragraph);
+    ReaderToolsOf(*window)->CopyWithReference();
     ASSERT_EQ(clipboard.texts.size(), 1);
     EXPECT_EQ(CopiedText(clipboard.texts[0]), "§ 4º - A pena é de reclusão de dois a oito anos, e multa, se o crime é cometido:");
     ExpectPastable(CopiedText(clipboard.texts[0]));
 
     // Begun inside a paragraph and ended inside the next: just those words.
-    QTextCursor words = window->html->document()->find("oito anos, e multa");
-    const QTextCursor through = window->html->document()->find("com destrui");
+    QTextCursor words = HtmlOf(*window)->document()->find("oito anos, e multa");
+    const QTextCursor through = HtmlOf(*window)->document()->find("com destrui");
     words.setPosition(through.selectionEnd(), QTextCursor::KeepAnchor);
-    window->html->setTextCursor(words);
-    window->readerTools->CopyWithReference();
+    HtmlOf(*window)->setTextCursor(words);
+    ReaderToolsOf(*window)->CopyWithReference();
     EXPECT_EQ(CopiedText(clipboard.texts.back()), "oito anos, e multa, se o crime é cometido:\r\nI - com destrui");
 }
 
 TEST_F(RealCodesToolsTest, TheLeiSecaHidesEveryAmendmentNoteAndKeepsTheRevocations) {
-    window->viewerCommands->hideNotes->setChecked(true);
-    window->readerTools->GoToArticle("121-A");
-    EXPECT_FALSE(window->html->toPlainText().contains("(Inclu"));
-    window->readerTools->CopyWithReference();
+    ViewerCommandsOf(*window)->hideNotes->setChecked(true);
+    ReaderToolsOf(*window)->GoToArticle("121-A");
+    EXPECT_FALSE(HtmlOf(*window)->toPlainText().contains("(Inclu"));
+    ReaderToolsOf(*window)->CopyWithReference();
     const QString copied = CopiedText(clipboard.texts.back());
     EXPECT_FALSE(copied.contains("(Inclu"));
     EXPECT_TRUE(copied.startsWith("Feminicídio\r\nArt. 121-A. Matar mulher por razões da condição do sexo feminino:\r\n"));
     EXPECT_TRUE(copied.contains("(Lei Maria da Penha);")) << "the law's own parentheses stay";
     ExpectPastable(copied);
 
-    window->readerTools->GoToArticle("CPP 43");
-    window->readerTools->CopyWithReference();
+    ReaderToolsOf(*window)->GoToArticle("CPP 43");
+    ReaderToolsOf(*window)->CopyWithReference();
     EXPECT_EQ(CopiedText(clipboard.texts.back()), "Art. 43. (Revogado).");
 
     // In the search too: no heading is found by a note's words alone.
-    window->FindDlg->textField->setText("Lei nº 14.994");
+    FindDlgOf(*window)->textField->setText("Lei nº 14.994");
     window->FindDlgFind();
     EXPECT_FALSE(window->InSearchMode());
-    window->viewerCommands->hideNotes->setChecked(false);
+    ViewerCommandsOf(*window)->hideNotes->setChecked(false);
     window->FindDlgFind();
     EXPECT_TRUE(window->InSearchMode());
 }
@@ -286,16 +287,16 @@ TEST_F(RealCodesToolsTest, ThePartsCopyBeginsWithTheHeadsAboveItFromTheArticleDo
          "XV - que denegar a apelação ou a julgar deserta;"},
     };
     for (const HeadCase& c : cases) {
-        window->readerTools->GoToArticle(QString::fromUtf8(c.typed));
+        ReaderToolsOf(*window)->GoToArticle(QString::fromUtf8(c.typed));
         if (c.from) {
-            QTextCursor selection = window->html->document()->find(QString::fromUtf8(c.from));
-            const QTextCursor last = window->html->document()->find(QString::fromUtf8(c.to), selection);
+            QTextCursor selection = HtmlOf(*window)->document()->find(QString::fromUtf8(c.from));
+            const QTextCursor last = HtmlOf(*window)->document()->find(QString::fromUtf8(c.to), selection);
             ASSERT_FALSE(selection.isNull() || last.isNull()) << c.typed;
             selection.setPosition(last.selectionEnd(), QTextCursor::KeepAnchor);
-            window->html->setTextCursor(selection);
+            HtmlOf(*window)->setTextCursor(selection);
         }
         clipboard.texts.clear();
-        window->readerTools->CopyWithReference();
+        ReaderToolsOf(*window)->CopyWithReference();
         ASSERT_EQ(clipboard.texts.size(), 1);
         EXPECT_EQ(CopiedText(clipboard.texts[0]), QString::fromUtf8(c.copied)) << c.typed;
         ExpectPastable(CopiedText(clipboard.texts[0]));
@@ -332,18 +333,18 @@ TEST_F(RealCodesToolsTest, TheReferenceCitesTheDeepestPartHoldingTheSelection) {
         {"cp 157 § 3º I", nullptr, nullptr, "art. 157, § 3º, I, do Código Penal", ", incluído pela Lei nº 13.654, de 2018"},
     };
     for (const ReferenceCase& c : cases) {
-        window->readerTools->GoToArticle(QString::fromUtf8(c.typed));
+        ReaderToolsOf(*window)->GoToArticle(QString::fromUtf8(c.typed));
         if (c.from) {
-            QTextCursor selection = window->html->document()->find(QString::fromUtf8(c.from));
-            const QTextCursor last = window->html->document()->find(QString::fromUtf8(c.to), selection);
+            QTextCursor selection = HtmlOf(*window)->document()->find(QString::fromUtf8(c.from));
+            const QTextCursor last = HtmlOf(*window)->document()->find(QString::fromUtf8(c.to), selection);
             ASSERT_FALSE(selection.isNull() || last.isNull()) << c.typed;
             selection.setPosition(last.selectionEnd(), QTextCursor::KeepAnchor);
-            window->html->setTextCursor(selection);
+            HtmlOf(*window)->setTextCursor(selection);
         }
         clipboard.texts.clear();
-        window->readerTools->CopyWithReference();
+        ReaderToolsOf(*window)->CopyWithReference();
         ASSERT_EQ(clipboard.texts.size(), 1);
-        const bool penal = window->cCodigo->currentIndex() == 0;
+        const bool penal = CodeListOf(*window)->currentIndex() == 0;
         const QStringList lines = clipboard.texts[0].split("\r\n");
         ASSERT_GE(lines.size(), 3);
         EXPECT_EQ(lines[lines.size() - 3],
@@ -363,9 +364,9 @@ TEST_F(RealCodesToolsTest, TheAddressTakesThePartsOwnAnchorPercentEncoded) {
         {"cpp 41", "#art41"},
     };
     for (const auto& [typed, fragment] : cases) {
-        window->readerTools->GoToArticle(QString::fromUtf8(typed));
+        ReaderToolsOf(*window)->GoToArticle(QString::fromUtf8(typed));
         clipboard.texts.clear();
-        window->readerTools->CopyWithReference();
+        ReaderToolsOf(*window)->CopyWithReference();
         ASSERT_EQ(clipboard.texts.size(), 1);
         EXPECT_TRUE(clipboard.texts[0].endsWith(AvailableToday(kProcedureAddress + QString::fromUtf8(fragment)) + "\r\n"))
             << typed << " " << clipboard.texts[0].right(60).toStdString();

@@ -8,6 +8,7 @@
 #include "output_qt/full_text.h"
 #include "output_qt/pdf_export.h"
 #include "output_fakes.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,23 +53,23 @@ class ReaderToolsTest : public OutputWindowTest {
 protected:
     TformCivil& OpenTools() {
         TformCivil& form = OpenWithFakes();
-        form.readerTools->SetDialogs(dialogs);
+        ReaderToolsOf(form)->SetDialogs(dialogs);
         return form;
     }
     QString Current() const {
-        const QTreeWidgetItem* node = window->DisplayTree->currentItem();
-        return node ? FromCp1252(HeadingOf(*node)) : QString();
+        const QTreeWidgetItem* node = DisplayTreeOf(*window)->currentItem();
+        return node ? FromCp1252(Cp1252View(HeadingOf(*node))) : QString();
     }
     void Search(const QString& text) {
-        window->FindDlg->textField->setText(text);
+        FindDlgOf(*window)->textField->setText(text);
         window->FindDlgFind();
     }
     void Select(const std::vector<std::string>& path) {
-        QTreeWidgetItem* found = FindByHeadingPath(*window->DisplayTree, path);
+        QTreeWidgetItem* found = FindByHeadingPath(*DisplayTreeOf(*window), path);
         ASSERT_TRUE(found);
-        window->DisplayTree->setCurrentItem(found);
+        DisplayTreeOf(*window)->setCurrentItem(found);
     }
-    ReaderTools& Tools() { return *window->readerTools; }
+    ReaderTools& Tools() { return *ReaderToolsOf(*window); }
 
     FakeReaderDialogs dialogs;
 };
@@ -78,7 +79,7 @@ TEST_F(ReaderToolsTest, GoesToTheArticleWithItsAncestorsOpenAndItsSectionShown) 
     Tools().GoToArticle("art. 2");
     EXPECT_EQ(Current(), "Art. 2º");
     EXPECT_TRUE(Shown().contains(WordsOf("Art. 2\xBA")));
-    QTreeWidgetItem* node = form.DisplayTree->currentItem();
+    QTreeWidgetItem* node = DisplayTreeOf(form)->currentItem();
     for (QTreeWidgetItem* ancestor = node->parent(); ancestor; ancestor = ancestor->parent())
         EXPECT_TRUE(ancestor->isExpanded()) << ancestor->text(0).toStdString();
     EXPECT_TRUE(messages.errors.isEmpty());
@@ -87,13 +88,13 @@ TEST_F(ReaderToolsTest, GoesToTheArticleWithItsAncestorsOpenAndItsSectionShown) 
 TEST_F(ReaderToolsTest, ALeadingCodePicksTheCodeAndTheCurrentOneIsKeptOtherwise) {
     TformCivil& form = OpenTools();
     Tools().GoToArticle("CPP 20");
-    EXPECT_EQ(form.cCodigo->currentIndex(), 1);
+    EXPECT_EQ(CodeListOf(form)->currentIndex(), 1);
     EXPECT_EQ(Current(), "Art. 20");
     Tools().GoToArticle("10");
-    EXPECT_EQ(form.cCodigo->currentIndex(), 1);
+    EXPECT_EQ(CodeListOf(form)->currentIndex(), 1);
     EXPECT_EQ(Current(), "Art. 10");
     Tools().GoToArticle("cp 3");
-    EXPECT_EQ(form.cCodigo->currentIndex(), 0);
+    EXPECT_EQ(CodeListOf(form)->currentIndex(), 0);
     EXPECT_EQ(Current(), "Art. 3º");
 }
 
@@ -103,7 +104,7 @@ TEST_F(ReaderToolsTest, InSearchModeTheSearchEndsFirst) {
     ASSERT_TRUE(form.InSearchMode());
     Tools().GoToArticle("1");
     EXPECT_FALSE(form.InSearchMode());
-    EXPECT_EQ(form.bFind->text(), "&Localizar");
+    EXPECT_EQ(ButtonOf(form, "bFind")->text(), "&Localizar");
     EXPECT_EQ(Current(), "Art. 1º");
     EXPECT_FALSE(Shown().contains("<font"));
 }
@@ -122,7 +123,7 @@ TEST_F(ReaderToolsTest, AnArticleTheCodeLacksIsReportedAndChangesNothing) {
         messages.errors.clear();
         Tools().GoToArticle(typed);
         EXPECT_EQ(messages.errors, QStringList{message});
-        EXPECT_EQ(form.cCodigo->currentIndex(), 0);
+        EXPECT_EQ(CodeListOf(form)->currentIndex(), 0);
         EXPECT_EQ(Current(), "Art. 1º");
     }
 }
@@ -130,7 +131,7 @@ TEST_F(ReaderToolsTest, AnArticleTheCodeLacksIsReportedAndChangesNothing) {
 TEST_F(ReaderToolsTest, CopyWithReferenceAddsTheCitationAfterAnEmptyLine) {
     TformCivil& form = OpenTools();
     Tools().GoToArticle("2");
-    form.bCopy->click();
+    ButtonOf(form, "bCopy")->click();
     Tools().CopyWithReference();
     ASSERT_EQ(clipboard.texts.size(), 2);
     // Copiar's lines as the viewer lays them out, an empty line between
@@ -149,10 +150,10 @@ TEST_F(ReaderToolsTest, CopyWithReferenceAddsTheCitationAfterAnEmptyLine) {
 TEST_F(ReaderToolsTest, CopyWithReferenceOfASelectionCitesItToo) {
     TformCivil& form = OpenTools();
     Tools().GoToArticle("2");
-    form.html->setTextCursor(form.html->document()->find("texto de"));
+    HtmlOf(form)->setTextCursor(HtmlOf(form)->document()->find("texto de"));
     Tools().CopyWithReference();
     EXPECT_EQ(clipboard.texts.back(), "texto de\r\n\r\nart. 2º, caput, do " + kPenalCitation + "\r\n" + AvailableToday(kPenalPage) + "\r\n");
-    EXPECT_TRUE(form.html->textCursor().hasSelection());
+    EXPECT_TRUE(HtmlOf(form)->textCursor().hasSelection());
 }
 
 TEST_F(ReaderToolsTest, BackAndForwardFollowTheHeadingsShownAcrossASearchAndACodeChange) {
@@ -163,7 +164,7 @@ TEST_F(ReaderToolsTest, BackAndForwardFollowTheHeadingsShownAcrossASearchAndACod
     form.bFindClick();
     ASSERT_FALSE(form.InSearchMode());
     ASSERT_EQ(Current(), "PARTE GERAL");
-    form.cCodigo->setCurrentIndex(1);
+    CodeListOf(form)->setCurrentIndex(1);
     ASSERT_EQ(Current(), "LIVRO I");
 
     struct Step {
@@ -183,11 +184,11 @@ TEST_F(ReaderToolsTest, BackAndForwardFollowTheHeadingsShownAcrossASearchAndACod
     for (const Step& step : steps) {
         SCOPED_TRACE(index++);
         (Tools().*step.move)();
-        EXPECT_EQ(form.cCodigo->currentIndex(), step.code);
+        EXPECT_EQ(CodeListOf(form)->currentIndex(), step.code);
         EXPECT_EQ(Current(), step.heading);
         // The search is over: every place comes back in the full index.
         EXPECT_FALSE(form.InSearchMode());
-        EXPECT_TRUE(Shown().contains(FromCp1252(SmallCode::WordsOf(ToCp1252(step.heading)))));
+        EXPECT_TRUE(Shown().contains(FromCp1252(Cp1252View(SmallCode::WordsOf(ToCp1252(step.heading))))));
     }
     EXPECT_FALSE(Tools().Actions().forward->isEnabled());
     EXPECT_TRUE(Tools().Actions().back->isEnabled());
@@ -210,7 +211,7 @@ TEST_F(ReaderToolsTest, KeysAndMouseButtonsRunTheCommandsWhereverTheFocusIs) {
     TformCivil& form = OpenTools();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    for (QWidget* focus : std::initializer_list<QWidget*>{form.DisplayTree, form.html}) {
+    for (QWidget* focus : std::initializer_list<QWidget*>{DisplayTreeOf(form), HtmlOf(form)}) {
         SCOPED_TRACE(focus->objectName().toStdString());
         dialogs.article = "3";
         focus->setFocus();
@@ -222,7 +223,7 @@ TEST_F(ReaderToolsTest, KeysAndMouseButtonsRunTheCommandsWhereverTheFocusIs) {
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_Right, Qt::AltModifier);
         EXPECT_EQ(Current(), "Art. 3º");
-        QWidget* under = focus == form.html ? form.html->viewport() : form.DisplayTree->viewport();
+        QWidget* under = focus == HtmlOf(form) ? HtmlOf(form)->viewport() : DisplayTreeOf(form)->viewport();
         QTest::mouseClick(under, Qt::BackButton);
         EXPECT_NE(Current(), "Art. 3º");
         QTest::mouseClick(under, Qt::ForwardButton);
@@ -246,7 +247,7 @@ TEST_F(ReaderToolsTest, KeysAndMouseButtonsRunTheCommandsWhereverTheFocusIs) {
     // An empty field, or Cancelar, goes nowhere and says nothing.
     for (const std::optional<QString>& answer : {std::optional<QString>("  "), std::optional<QString>()}) {
         dialogs.article = answer;
-        QTest::keyClick(form.DisplayTree, Qt::Key_G, Qt::ControlModifier);
+        QTest::keyClick(DisplayTreeOf(form), Qt::Key_G, Qt::ControlModifier);
         EXPECT_EQ(Current(), "Art. 3º");
         EXPECT_TRUE(messages.errors.isEmpty());
     }
@@ -257,7 +258,7 @@ TEST_F(ReaderToolsTest, TheDialogsTitleNamesTheCodeShown) {
     TformCivil& form = OpenTools();
     Tools().GoToArticleClick();
     EXPECT_EQ(dialogs.articleTitle, "Ir para — Código Penal");
-    form.cCodigo->setCurrentIndex(1);
+    CodeListOf(form)->setCurrentIndex(1);
     Tools().GoToArticleClick();
     EXPECT_EQ(dialogs.articleTitle, "Ir para — Código de Processo Penal");
 }
@@ -318,7 +319,7 @@ TEST_F(ReaderToolsTest, ImprimirDiagramadoPrintsWhatSalvarEmPdfSavesWithTheReadi
     };
 
     EXPECT_TRUE(printed().contains("palavra revogada"));
-    form.viewerCommands->hideRevoked->setChecked(true);
+    ViewerCommandsOf(form)->hideRevoked->setChecked(true);
     const QString withoutStruck = printed();
     EXPECT_TRUE(withoutStruck.contains("vigente fim")) << withoutStruck.toStdString();
     EXPECT_FALSE(withoutStruck.contains("revogada"));
@@ -364,10 +365,10 @@ protected:
 TEST_F(FailingOpenerTest, TextoCompletoShowsItsMessageOnceTheOpenerFailsAndTheWindowStaysUsable) {
     DesktopOpener failing({scripts.filePath("xdg-open"), {}});
     TformCivil& form = OpenWithOpener(failing);
-    form.bFullText->click();
+    ButtonOf(form, "bFullText")->click();
     // Not waited for: the window goes on at once.
     EXPECT_TRUE(messages.errors.isEmpty());
-    form.readerTools->GoToArticle("2");
+    ReaderToolsOf(form)->GoToArticle("2");
     EXPECT_EQ(Current(), "Art. 2º");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.errors.isEmpty(); }, 10000));
     EXPECT_EQ(messages.errors, QStringList{NoBrowserMessage()});
@@ -376,7 +377,7 @@ TEST_F(FailingOpenerTest, TextoCompletoShowsItsMessageOnceTheOpenerFailsAndTheWi
 TEST_F(FailingOpenerTest, AWebLinkOfTheSectionGoesToTheSameOpenerAndAFailureNamesItsAddress) {
     DesktopOpener failing({scripts.filePath("xdg-open"), {}});
     TformCivil& form = OpenWithOpener(failing);
-    form.html->FollowLink(QUrl("https://www.planalto.gov.br/ccivil_03/leis/l7209.htm"));
+    HtmlOf(form)->FollowLink(QUrl("https://www.planalto.gov.br/ccivil_03/leis/l7209.htm"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.errors.isEmpty(); }, 10000));
     EXPECT_EQ(messages.errors,
               QStringList{QStringLiteral("Não foi possível abrir o endereço: https://www.planalto.gov.br/ccivil_03/leis/l7209.htm")});
@@ -385,7 +386,7 @@ TEST_F(FailingOpenerTest, AWebLinkOfTheSectionGoesToTheSameOpenerAndAFailureName
 TEST_F(FailingOpenerTest, AWorkingOpenerShowsNothing) {
     DesktopOpener working({"true", {}});
     TformCivil& form = OpenWithOpener(working);
-    form.bFullText->click();
+    ButtonOf(form, "bFullText")->click();
     QTest::qWait(300);
     EXPECT_TRUE(messages.errors.isEmpty());
 }

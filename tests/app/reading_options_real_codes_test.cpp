@@ -9,6 +9,7 @@
 #include "real_codes_window.h"
 #include "wording_pages.h"
 #include "wordings/wordings_file.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -58,27 +59,27 @@ protected:
         directory.Write("cpenal.red", (*wordings_)[0]);
         directory.Write("cpropenal.red", (*wordings_)[1]);
         OpenWithFakes().resize(640, 420);
-        window->viewerCommands->hideNotes->setChecked(GetParam().hideNotes);
-        window->viewerCommands->hideRevoked->setChecked(GetParam().hideStruck);
+        ViewerCommandsOf(*window)->hideNotes->setChecked(GetParam().hideNotes);
+        ViewerCommandsOf(*window)->hideRevoked->setChecked(GetParam().hideStruck);
     }
 
-    QString Selected() const { return window->html->textCursor().selectedText().replace(QChar(0xA0), ' '); }
+    QString Selected() const { return HtmlOf(*window)->textCursor().selectedText().replace(QChar(0xA0), ' '); }
 
     // The selection from the first occurrence of `from` through the first
     // of `to` after it.
     void Select(const QString& from, const QString& to) {
-        QTextCursor selection = window->html->document()->find(from);
+        QTextCursor selection = HtmlOf(*window)->document()->find(from);
         ASSERT_FALSE(selection.isNull()) << from.toStdString();
-        const QTextCursor last = window->html->document()->find(to, selection.selectionStart());
+        const QTextCursor last = HtmlOf(*window)->document()->find(to, selection.selectionStart());
         ASSERT_FALSE(last.isNull()) << to.toStdString();
         selection.setPosition(last.selectionEnd(), QTextCursor::KeepAnchor);
-        window->html->setTextCursor(selection);
+        HtmlOf(*window)->setTextCursor(selection);
     }
 
     // The citation line of Copiar com referência, the law's name left out.
     QString CitedSelection() {
         clipboard.texts.clear();
-        window->readerTools->CopyWithReference();
+        ReaderToolsOf(*window)->CopyWithReference();
         if (clipboard.texts.size() != 1) return {};
         const QStringList lines = clipboard.texts[0].split("\r\n");
         if (lines.size() < 3) return {};
@@ -108,9 +109,9 @@ TEST_P(ReadingOptionsTest, IrParaSelectsExactlyThePartAndScrollsToIt) {
     };
     for (const GoToCase& c : cases) {
         SCOPED_TRACE(c.typed);
-        window->readerTools->GoToArticle(QString::fromUtf8(c.typed));
+        ReaderToolsOf(*window)->GoToArticle(QString::fromUtf8(c.typed));
         EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.join('|').toStdString();
-        EXPECT_EQ(window->cCodigo->currentIndex(), c.code);
+        EXPECT_EQ(CodeListOf(*window)->currentIndex(), c.code);
         const QString selected = Selected();
         EXPECT_TRUE(selected.startsWith(QString::fromUtf8(c.selectionStart))) << selected.left(60).toStdString();
         // The part's own words end it: the notes the option hides are not shown.
@@ -123,7 +124,7 @@ TEST_P(ReadingOptionsTest, IrParaSelectsExactlyThePartAndScrollsToIt) {
             EXPECT_FALSE(selected.contains("art. 110 do Código Penal"));
         }
         // Its first line whole in the upper third of the view, or as near as the section lets it.
-        EXPECT_TRUE(PlacedByTheScrollingRule(*window->html, window->html->textCursor().selectionStart()));
+        EXPECT_TRUE(PlacedByTheScrollingRule(*HtmlOf(*window), HtmlOf(*window)->textCursor().selectionStart()));
     }
 }
 
@@ -141,7 +142,7 @@ TEST_P(ReadingOptionsTest, CopiarComReferenciaCitesThePartThatHoldsTheSelection)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);
-        window->readerTools->GoToArticle(QString::fromUtf8(c.typed));
+        ReaderToolsOf(*window)->GoToArticle(QString::fromUtf8(c.typed));
         Select(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
         EXPECT_EQ(CitedSelection(), QString::fromUtf8(c.citation));
     }
@@ -149,9 +150,9 @@ TEST_P(ReadingOptionsTest, CopiarComReferenciaCitesThePartThatHoldsTheSelection)
 
 // The heads above an alínea read as the text view shows them.
 TEST_P(ReadingOptionsTest, CopiarComReferenciaPutsTheHeadsAsTheReadingOptionsLeaveThem) {
-    window->readerTools->GoToArticle("cp 7º, II, b");
+    ReaderToolsOf(*window)->GoToArticle("cp 7º, II, b");
     clipboard.texts.clear();
-    window->readerTools->CopyWithReference();
+    ReaderToolsOf(*window)->CopyWithReference();
     ASSERT_EQ(clipboard.texts.size(), 1);
     const QString copied = clipboard.texts[0].left(clipboard.texts[0].indexOf("\r\n\r\n"));
     EXPECT_TRUE(copied.startsWith("Art. 7º - Ficam sujeitos à lei brasileira, embora cometidos no estrangeiro:\r\n"
@@ -173,16 +174,16 @@ TEST_P(ReadingOptionsTest, RedacoesOpensForThePartUnderTheCaret) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caretAt);
-        window->readerTools->GoToArticle(QString::fromUtf8(c.typed));
-        QTextCursor caret = window->html->document()->find(QString::fromUtf8(c.caretAt));
+        ReaderToolsOf(*window)->GoToArticle(QString::fromUtf8(c.typed));
+        QTextCursor caret = HtmlOf(*window)->document()->find(QString::fromUtf8(c.caretAt));
         ASSERT_FALSE(caret.isNull());
         caret.clearSelection();
-        window->html->setTextCursor(caret);
-        window->wordingCommands->wordings->trigger();
+        HtmlOf(*window)->setTextCursor(caret);
+        WordingCommandsOf(*window)->wordings->trigger();
         EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.join('|').toStdString();
-        ASSERT_TRUE(window->wordingCommands->panel);
-        ASSERT_TRUE(window->wordingCommands->panel->isVisible());
-        const QString heading = window->wordingCommands->panel->heading->text().remove(QRegularExpression("<[^>]*>"));
+        ASSERT_TRUE(WordingCommandsOf(*window)->panel);
+        ASSERT_TRUE(WordingCommandsOf(*window)->panel->isVisible());
+        const QString heading = WordingCommandsOf(*window)->panel->heading->text().remove(QRegularExpression("<[^>]*>"));
         EXPECT_EQ(heading, QStringLiteral("Redações do ") + QString::fromUtf8(c.heading));
     }
 }

@@ -5,6 +5,7 @@
 #include "app_test_support.h"
 #include "output_qt/qt_text.h"
 #include "text/document_store.h"
+#include "window_controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -125,9 +126,9 @@ struct Report {
 class ReportingMessages : public MessageSink {
 public:
     void ShowError(QWidget* owner, const QString& text) override {
-        reports.push_back({text, owner == form, form->isEnabled(), status->isVisible(), form->Finding->isVisible(),
-                           form->DisplayTree->isVisible() && form->html->isVisible(),
-                           form->DisplayTree->topLevelItemCount(), form->html->toPlainText()});
+        reports.push_back({text, owner == form, form->isEnabled(), status->isVisible(), FindingOf(*form)->isVisible(),
+                           DisplayTreeOf(*form)->isVisible() && HtmlOf(*form)->isVisible(),
+                           DisplayTreeOf(*form)->topLevelItemCount(), HtmlOf(*form)->toPlainText()});
     }
     void ShowStartupError(const QString&) override {}
 
@@ -147,7 +148,7 @@ protected:
         store.AppPath = directory.AppPath();
         store.LoadDocuments();
         form = std::make_unique<TformCivil>(store, messages);
-        form->formStatus = &status;
+        form->SetStatusForm(status);
         messages.form = form.get();
         messages.status = &status;
         form->show();
@@ -156,31 +157,31 @@ protected:
 
     // Types the text into the find dialog and presses its find button.
     void Search(const QString& text) {
-        if (form->InSearchMode()) form->bFind->click();
-        form->bFind->click();
-        ASSERT_TRUE(form->FindDlg->isVisible());
-        form->FindDlg->textField->setText(text);
-        form->FindDlg->findButton->click();
+        if (form->InSearchMode()) ButtonOf(*form, "bFind")->click();
+        ButtonOf(*form, "bFind")->click();
+        ASSERT_TRUE(FindDlgOf(*form)->isVisible());
+        FindDlgOf(*form)->textField->setText(text);
+        FindDlgOf(*form)->findButton->click();
     }
 
     void ExpectUnlocked() {
         EXPECT_TRUE(form->isEnabled());
         EXPECT_TRUE(status.isHidden());
-        EXPECT_TRUE(form->DisplayTree->isVisible());
-        EXPECT_TRUE(form->html->isVisible());
-        EXPECT_TRUE(form->FindDlg->isHidden());
+        EXPECT_TRUE(DisplayTreeOf(*form)->isVisible());
+        EXPECT_TRUE(HtmlOf(*form)->isVisible());
+        EXPECT_TRUE(FindDlgOf(*form)->isHidden());
     }
 
     void ExpectFullIndexWithoutMarks() {
-        EXPECT_TRUE(form->Finding->isHidden());
-        EXPECT_EQ(form->bFind->text(), "&Localizar");
-        EXPECT_EQ(Outline(*form->DisplayTree), kFullIndex);
-        EXPECT_EQ(form->DisplayTree->currentItem(), form->DisplayTree->topLevelItem(0));
-        EXPECT_TRUE(form->html->toPlainText().contains("Parte geral"));
-        EXPECT_TRUE(MarkedRuns(*form->html).isEmpty());
+        EXPECT_TRUE(FindingOf(*form)->isHidden());
+        EXPECT_EQ(ButtonOf(*form, "bFind")->text(), "&Localizar");
+        EXPECT_EQ(Outline(*DisplayTreeOf(*form)), kFullIndex);
+        EXPECT_EQ(DisplayTreeOf(*form)->currentItem(), DisplayTreeOf(*form)->topLevelItem(0));
+        EXPECT_TRUE(HtmlOf(*form)->toPlainText().contains("Parte geral"));
+        EXPECT_TRUE(MarkedRuns(*HtmlOf(*form)).isEmpty());
     }
 
-    QString Shown() const { return form->html->toPlainText(); }
+    QString Shown() const { return HtmlOf(*form)->toPlainText(); }
 
     ProgramDirectoryFixture directory;
     ReportingMessages messages;
@@ -191,37 +192,37 @@ protected:
 
 TEST_F(SearchModeTest, AWordWithMatchesShowsTheBannerAndTheResultTreeWithTheFirstSectionMarked) {
     Search("furto");
-    EXPECT_EQ(form->Finding->text(), kBanner + "\"furto\"");
-    EXPECT_TRUE(form->Finding->isVisible());
-    EXPECT_EQ(form->bFind->text(), "&Finalizar Busca");
-    EXPECT_EQ(Outline(*form->DisplayTree),
+    EXPECT_EQ(FindingOf(*form)->text(), kBanner + "\"furto\"");
+    EXPECT_TRUE(FindingOf(*form)->isVisible());
+    EXPECT_EQ(ButtonOf(*form, "bFind")->text(), "&Finalizar Busca");
+    EXPECT_EQ(Outline(*DisplayTreeOf(*form)),
               "+PARTE GERAL\n"
               "  TÍTULO I\n"
               "    Art. 1º\n"
               "  TÍTULO II\n"
               "    CAPÍTULO I\n"
               "      Art. 2º\n");
-    EXPECT_EQ(form->DisplayTree->currentItem(), form->DisplayTree->topLevelItem(0));
+    EXPECT_EQ(DisplayTreeOf(*form)->currentItem(), DisplayTreeOf(*form)->topLevelItem(0));
     // The part's section runs over its first title and marks in the case found.
     EXPECT_TRUE(Shown().contains("Parte geral"));
-    EXPECT_EQ(MarkedRuns(*form->html), QStringList{"Furto"});
-    form->DisplayTree->setCurrentItem(Find(*form->DisplayTree, "Art. 2º"));
-    EXPECT_EQ(MarkedRuns(*form->html), QStringList{"furto"});
+    EXPECT_EQ(MarkedRuns(*HtmlOf(*form)), QStringList{"Furto"});
+    DisplayTreeOf(*form)->setCurrentItem(Find(*DisplayTreeOf(*form), "Art. 2º"));
+    EXPECT_EQ(MarkedRuns(*HtmlOf(*form)), QStringList{"furto"});
     ExpectUnlocked();
     EXPECT_TRUE(messages.reports.empty());
 }
 
 TEST_F(SearchModeTest, BlanksAroundTheFindTextAreSearchedForAndShownInTheBanner) {
     Search(" furto ");
-    EXPECT_EQ(form->Finding->text(), kBanner + "\" furto \"");
+    EXPECT_EQ(FindingOf(*form)->text(), kBanner + "\" furto \"");
     // "Furto:" right behind a tag has no blank on either side.
-    EXPECT_EQ(Outline(*form->DisplayTree),
+    EXPECT_EQ(Outline(*DisplayTreeOf(*form)),
               "+PARTE GERAL\n"
               "  TÍTULO II\n"
               "    CAPÍTULO I\n"
               "      Art. 2º\n");
-    form->DisplayTree->setCurrentItem(Find(*form->DisplayTree, "Art. 2º"));
-    EXPECT_EQ(MarkedRuns(*form->html), QStringList{" furto "});
+    DisplayTreeOf(*form)->setCurrentItem(Find(*DisplayTreeOf(*form), "Art. 2º"));
+    EXPECT_EQ(MarkedRuns(*HtmlOf(*form)), QStringList{" furto "});
     EXPECT_TRUE(messages.reports.empty());
 }
 
@@ -245,11 +246,11 @@ TEST_F(SearchModeTest, NothingFoundIsReportedOnceTheWindowIsUnlockedThenTheFullI
 
 TEST_F(SearchModeTest, ABlankSearchEndsWithoutAMessageAndChangesNothing) {
     // A code change keeps the splitter's widths; a later move must survive.
-    form->cCodigo->setCurrentIndex(1);
-    form->cCodigo->setCurrentIndex(0);
+    CodeListOf(*form)->setCurrentIndex(1);
+    CodeListOf(*form)->setCurrentIndex(0);
     Named<QSplitter>(*form, "rxSplitter")->setSizes({150, 479});
-    form->DisplayTree->setCurrentItem(form->DisplayTree->topLevelItem(1));
-    const QString tree = Outline(*form->DisplayTree);
+    DisplayTreeOf(*form)->setCurrentItem(DisplayTreeOf(*form)->topLevelItem(1));
+    const QString tree = Outline(*DisplayTreeOf(*form));
     const QString shown = Shown();
 
     for (const QString& blank : {QString(), QStringLiteral("   "), QStringLiteral("\t \t")}) {
@@ -261,12 +262,12 @@ TEST_F(SearchModeTest, ABlankSearchEndsWithoutAMessageAndChangesNothing) {
         });
         Search(blank);
         EXPECT_TRUE(lockedWhileWaiting);
-        EXPECT_EQ(Outline(*form->DisplayTree), tree);
-        EXPECT_EQ(form->DisplayTree->currentItem(), form->DisplayTree->topLevelItem(1));
+        EXPECT_EQ(Outline(*DisplayTreeOf(*form)), tree);
+        EXPECT_EQ(DisplayTreeOf(*form)->currentItem(), DisplayTreeOf(*form)->topLevelItem(1));
         EXPECT_EQ(Shown(), shown);
-        EXPECT_TRUE(form->Finding->isHidden());
-        EXPECT_EQ(form->bFind->text(), "&Localizar");
-        EXPECT_EQ(form->DisplayTree->width(), 150);
+        EXPECT_TRUE(FindingOf(*form)->isHidden());
+        EXPECT_EQ(ButtonOf(*form, "bFind")->text(), "&Localizar");
+        EXPECT_EQ(DisplayTreeOf(*form)->width(), 150);
         ExpectUnlocked();
         EXPECT_TRUE(messages.reports.empty());
     }
@@ -275,20 +276,20 @@ TEST_F(SearchModeTest, ABlankSearchEndsWithoutAMessageAndChangesNothing) {
 TEST_F(SearchModeTest, FinishingTheSearchShowsTheFullIndexWithoutReadingItAgain) {
     Search("furto");
     directory.Remove("cpenal.idx");
-    form->bFind->click();
+    ButtonOf(*form, "bFind")->click();
     ExpectFullIndexWithoutMarks();
-    EXPECT_TRUE(form->FindDlg->isHidden());
+    EXPECT_TRUE(FindDlgOf(*form)->isHidden());
     EXPECT_TRUE(messages.reports.empty());
 }
 
 TEST_F(SearchModeTest, AChangeOfCodeEndsTheSearch) {
     Search("furto");
-    form->cCodigo->setCurrentIndex(1);
-    EXPECT_TRUE(form->Finding->isHidden());
-    EXPECT_EQ(form->bFind->text(), "&Localizar");
-    EXPECT_EQ(form->DisplayTree->topLevelItem(0)->text(0), "LIVRO I");
-    EXPECT_EQ(form->DisplayTree->topLevelItemCount(), 2);
-    EXPECT_TRUE(MarkedRuns(*form->html).isEmpty());
+    CodeListOf(*form)->setCurrentIndex(1);
+    EXPECT_TRUE(FindingOf(*form)->isHidden());
+    EXPECT_EQ(ButtonOf(*form, "bFind")->text(), "&Localizar");
+    EXPECT_EQ(DisplayTreeOf(*form)->topLevelItem(0)->text(0), "LIVRO I");
+    EXPECT_EQ(DisplayTreeOf(*form)->topLevelItemCount(), 2);
+    EXPECT_TRUE(MarkedRuns(*HtmlOf(*form)).isEmpty());
 }
 
 TEST_F(SearchModeTest, TheFindDialogIsOneAndShowsTheLastTextWhenReopened) {
@@ -298,24 +299,24 @@ TEST_F(SearchModeTest, TheFindDialogIsOneAndShowsTheLastTextWhenReopened) {
         return count;
     };
     const int before = dialogs();
-    form->bFind->click();
-    form->FindDlg->textField->setText("furto");
-    form->bFind->click();
-    EXPECT_TRUE(form->FindDlg->isVisible());
+    ButtonOf(*form, "bFind")->click();
+    FindDlgOf(*form)->textField->setText("furto");
+    ButtonOf(*form, "bFind")->click();
+    EXPECT_TRUE(FindDlgOf(*form)->isVisible());
     EXPECT_EQ(dialogs(), before);
-    EXPECT_EQ(form->FindDlg->Text(), "furto");
+    EXPECT_EQ(FindDlgOf(*form)->Text(), "furto");
 
-    form->FindDlg->findButton->click();
-    EXPECT_TRUE(form->FindDlg->isHidden());
-    form->bFind->click();  // ends the search
-    EXPECT_TRUE(form->FindDlg->isHidden());
-    form->bFind->click();
-    EXPECT_TRUE(form->FindDlg->isVisible());
-    EXPECT_EQ(form->FindDlg->textField->text(), "furto");
+    FindDlgOf(*form)->findButton->click();
+    EXPECT_TRUE(FindDlgOf(*form)->isHidden());
+    ButtonOf(*form, "bFind")->click();  // ends the search
+    EXPECT_TRUE(FindDlgOf(*form)->isHidden());
+    ButtonOf(*form, "bFind")->click();
+    EXPECT_TRUE(FindDlgOf(*form)->isVisible());
+    EXPECT_EQ(FindDlgOf(*form)->textField->text(), "furto");
 }
 
 TEST_F(SearchModeTest, TheFindDialogOffersOnlyATextTheAccentAndWholeWordChoicesAFindAndACancelButton) {
-    FindDialog& dialog = *form->FindDlg;
+    FindDialog& dialog = *FindDlgOf(*form);
     EXPECT_EQ(dialog.findChildren<QLineEdit*>().size(), 1);
     EXPECT_EQ(dialog.findChildren<QPushButton*>().size(), 2);
     ASSERT_EQ(dialog.findChildren<QCheckBox*>().size(), 2);
@@ -331,49 +332,49 @@ TEST_F(SearchModeTest, TheFindDialogOffersOnlyATextTheAccentAndWholeWordChoicesA
 TEST_F(SearchModeTest, IgnoringAccentsFindsAndMarksTheAccentedWordAndIsKeptBetweenSearches) {
     Search("especies");
     ASSERT_EQ(messages.reports.size(), 1u);  // nothing found while accents count
-    form->bFind->click();
-    form->FindDlg->ignoreAccentsBox->setChecked(true);
-    form->FindDlg->findButton->click();
+    ButtonOf(*form, "bFind")->click();
+    FindDlgOf(*form)->ignoreAccentsBox->setChecked(true);
+    FindDlgOf(*form)->findButton->click();
     EXPECT_EQ(messages.reports.size(), 1u);
-    EXPECT_EQ(form->Finding->text(), kBanner + "\"especies\"");
-    EXPECT_EQ(form->DisplayTree->currentItem()->text(0), "PARTE GERAL");
-    form->DisplayTree->setCurrentItem(Find(*form->DisplayTree, "CAPÍTULO I"));
-    EXPECT_EQ(MarkedRuns(*form->html), QStringList{"espécies"});
+    EXPECT_EQ(FindingOf(*form)->text(), kBanner + "\"especies\"");
+    EXPECT_EQ(DisplayTreeOf(*form)->currentItem()->text(0), "PARTE GERAL");
+    DisplayTreeOf(*form)->setCurrentItem(Find(*DisplayTreeOf(*form), "CAPÍTULO I"));
+    EXPECT_EQ(MarkedRuns(*HtmlOf(*form)), QStringList{"espécies"});
 
-    form->bFind->click();  // ends the search
-    form->bFind->click();
-    EXPECT_TRUE(form->FindDlg->IgnoreAccents());
+    ButtonOf(*form, "bFind")->click();  // ends the search
+    ButtonOf(*form, "bFind")->click();
+    EXPECT_TRUE(FindDlgOf(*form)->IgnoreAccents());
 }
 
 TEST_F(SearchModeTest, ALetterTypedWithACombiningAccentIsSearchedForAsTheComposedLetter) {
-    form->FindDlg->textField->setText(QString::fromUtf8("feminici\u0301dio"));
+    FindDlgOf(*form)->textField->setText(QString::fromUtf8("feminici\u0301dio"));
     EXPECT_EQ(form->FindText(), "feminic\xED" "dio");
 }
 
 TEST_F(SearchModeTest, TheFindDialogLeavesTheWindowUsableEnterFindsAndEscapeCancels) {
-    form->bFind->click();
-    FindDialog& dialog = *form->FindDlg;
+    ButtonOf(*form, "bFind")->click();
+    FindDialog& dialog = *FindDlgOf(*form);
     EXPECT_FALSE(dialog.isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    QTreeWidgetItem* second = form->DisplayTree->topLevelItem(1);
-    QTest::mouseClick(form->DisplayTree->viewport(), Qt::LeftButton, {},
-                      form->DisplayTree->visualItemRect(second).center());
-    EXPECT_EQ(form->DisplayTree->currentItem(), second);
+    QTreeWidgetItem* second = DisplayTreeOf(*form)->topLevelItem(1);
+    QTest::mouseClick(DisplayTreeOf(*form)->viewport(), Qt::LeftButton, {},
+                      DisplayTreeOf(*form)->visualItemRect(second).center());
+    EXPECT_EQ(DisplayTreeOf(*form)->currentItem(), second);
     EXPECT_TRUE(dialog.isVisible());
 
     dialog.textField->setText("furto");
     QTest::keyClick(dialog.textField, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isHidden());
-    EXPECT_TRUE(form->Finding->isHidden());
+    EXPECT_TRUE(FindingOf(*form)->isHidden());
 
-    form->bFind->click();
+    ButtonOf(*form, "bFind")->click();
     QTest::keyClick(dialog.textField, Qt::Key_Return);
     EXPECT_TRUE(dialog.isHidden());
-    EXPECT_EQ(form->Finding->text(), kBanner + "\"furto\"");
+    EXPECT_EQ(FindingOf(*form)->text(), kBanner + "\"furto\"");
 }
 
 TEST_F(SearchModeTest, AMissingIndexDuringASearchIsReportedAfterTheCleanUpAndLeavesTheBannerAndViewer) {
-    form->DisplayTree->setCurrentItem(form->DisplayTree->topLevelItem(1));
+    DisplayTreeOf(*form)->setCurrentItem(DisplayTreeOf(*form)->topLevelItem(1));
     const QString shown = Shown();
     directory.Remove("cpenal.idx");
 
@@ -387,10 +388,10 @@ TEST_F(SearchModeTest, AMissingIndexDuringASearchIsReportedAfterTheCleanUpAndLea
     EXPECT_TRUE(report.treeAndViewerShown);
     EXPECT_FALSE(report.bannerShown);
     // The search had emptied the tree before it tried to read the index.
-    EXPECT_EQ(form->DisplayTree->topLevelItemCount(), 0);
+    EXPECT_EQ(DisplayTreeOf(*form)->topLevelItemCount(), 0);
     EXPECT_EQ(Shown(), shown);
-    EXPECT_TRUE(form->Finding->isHidden());
-    EXPECT_EQ(form->bFind->text(), "&Localizar");
+    EXPECT_TRUE(FindingOf(*form)->isHidden());
+    EXPECT_EQ(ButtonOf(*form, "bFind")->text(), "&Localizar");
     ExpectUnlocked();
 }
 
@@ -399,29 +400,29 @@ TEST_F(SearchModeTest, AMissingIndexDuringASearchIsReportedAfterTheCleanUpAndLea
 void TryToInterfere(TformCivil& form) {
     // QTest warns of every event that a disabled control drops: here that is the point.
     const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    TurnWheel(*form.html->viewport(), -120);
+    TurnWheel(*HtmlOf(form)->viewport(), -120);
     TurnWheel(form, -120);
-    TurnWheel(*form.cCodigo, -120);
-    QTest::keyClick(form.cCodigo, Qt::Key_Down);
-    QTest::keyClick(form.DisplayTree, Qt::Key_Down);
+    TurnWheel(*CodeListOf(form), -120);
+    QTest::keyClick(CodeListOf(form), Qt::Key_Down);
+    QTest::keyClick(DisplayTreeOf(form), Qt::Key_Down);
     // Key presses go to the active window; make it the main one.
     form.activateWindow();
     QTest::keyClick(&form, Qt::Key_L, Qt::AltModifier);
     QTest::keyClick(&form, Qt::Key_F, Qt::ControlModifier);
     QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
-    QTest::mouseClick(form.bFind, Qt::LeftButton);
-    QTest::keyClick(form.bFind, Qt::Key_Space);
-    QTest::mouseClick(form.cCodigo, Qt::LeftButton);
-    QTest::keyClick(form.FindDlg->textField, Qt::Key_Return);
-    QTest::mouseClick(form.FindDlg->findButton, Qt::LeftButton);
+    QTest::mouseClick(ButtonOf(form, "bFind"), Qt::LeftButton);
+    QTest::keyClick(ButtonOf(form, "bFind"), Qt::Key_Space);
+    QTest::mouseClick(CodeListOf(form), Qt::LeftButton);
+    QTest::keyClick(FindDlgOf(form)->textField, Qt::Key_Return);
+    QTest::mouseClick(FindDlgOf(form)->findButton, Qt::LeftButton);
     qInstallMessageHandler(previous);
 }
 
 // The same, queued before the search starts.
 void QueueInterference(TformCivil& form) {
-    QCoreApplication::postEvent(form.cCodigo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
-    QCoreApplication::postEvent(form.DisplayTree, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
-    for (QWidget* target : {static_cast<QWidget*>(&form), form.html->viewport(), static_cast<QWidget*>(form.cCodigo)}) {
+    QCoreApplication::postEvent(CodeListOf(form), new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+    QCoreApplication::postEvent(DisplayTreeOf(form), new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+    for (QWidget* target : {static_cast<QWidget*>(&form), HtmlOf(form)->viewport(), static_cast<QWidget*>(CodeListOf(form))}) {
         const QPointF inside(target->width() / 2.0, target->height() / 2.0);
         QCoreApplication::postEvent(target, new QWheelEvent(inside, target->mapToGlobal(inside), QPoint(),
                                                             QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
@@ -436,12 +437,12 @@ TEST_F(SearchModeTest, InputDuringARunningSearchChangesNothing) {
     };
     for (const Case& c : {Case{"furto", 2 + static_cast<int>(kPenal.size())}, Case{"  ", 1}}) {
         SCOPED_TRACE(c.find.toStdString());
-        if (form->InSearchMode()) form->bFind->click();
+        if (form->InSearchMode()) ButtonOf(*form, "bFind")->click();
         // A tall section at the top, so that a wheel turn would show.
         std::string tall = "<p>alto</p>";
         for (int i = 0; i < 200; ++i) tall += "<p>linha</p>";
-        form->html->LoadHtml(tall);
-        const QString treeBefore = Outline(*form->DisplayTree);
+        HtmlOf(*form)->LoadHtml(tall);
+        const QString treeBefore = Outline(*DisplayTreeOf(*form));
 
         int interferences = 0;
         QTimer interfere;
@@ -451,34 +452,34 @@ TEST_F(SearchModeTest, InputDuringARunningSearchChangesNothing) {
             ++interferences;
             TryToInterfere(*form);
         });
-        form->bFind->click();
-        form->FindDlg->textField->setText(c.find);
+        ButtonOf(*form, "bFind")->click();
+        FindDlgOf(*form)->textField->setText(c.find);
         QueueInterference(*form);
         interfere.start();
-        form->FindDlg->findButton->click();
+        FindDlgOf(*form)->findButton->click();
         interfere.stop();
 
         EXPECT_GE(interferences, c.yields);
         EXPECT_TRUE(form->isVisible());
-        EXPECT_EQ(form->cCodigo->currentIndex(), 0);
-        EXPECT_TRUE(form->FindDlg->isHidden());
+        EXPECT_EQ(CodeListOf(*form)->currentIndex(), 0);
+        EXPECT_TRUE(FindDlgOf(*form)->isHidden());
         if (c.find == "furto") {
             EXPECT_TRUE(form->InSearchMode());
-            EXPECT_EQ(Outline(*form->DisplayTree), "+PARTE GERAL\n  TÍTULO I\n    Art. 1º\n  TÍTULO II\n"
+            EXPECT_EQ(Outline(*DisplayTreeOf(*form)), "+PARTE GERAL\n  TÍTULO I\n    Art. 1º\n  TÍTULO II\n"
                                                    "    CAPÍTULO I\n      Art. 2º\n");
-            EXPECT_EQ(form->DisplayTree->currentItem(), form->DisplayTree->topLevelItem(0));
+            EXPECT_EQ(DisplayTreeOf(*form)->currentItem(), DisplayTreeOf(*form)->topLevelItem(0));
         } else {
             EXPECT_FALSE(form->InSearchMode());
-            EXPECT_EQ(Outline(*form->DisplayTree), treeBefore);
+            EXPECT_EQ(Outline(*DisplayTreeOf(*form)), treeBefore);
             EXPECT_TRUE(Shown().startsWith("alto"));
         }
-        EXPECT_EQ(form->html->VerticalPosition(), 0);
+        EXPECT_EQ(HtmlOf(*form)->VerticalPosition(), 0);
         ExpectUnlocked();
         EXPECT_TRUE(messages.reports.empty());
     }
     // The same input once the search is over does reach the window.
-    QTest::keyClick(form->cCodigo, Qt::Key_Down);
-    EXPECT_EQ(form->cCodigo->currentIndex(), 1);
+    QTest::keyClick(CodeListOf(*form), Qt::Key_Down);
+    EXPECT_EQ(CodeListOf(*form)->currentIndex(), 1);
 }
 
 TEST_F(SearchModeTest, TheStatusWindowHasATitleBarWithoutButtonsAndIsCentredWhileShown) {

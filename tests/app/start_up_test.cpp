@@ -3,6 +3,7 @@
 #include "app/viewer/html_viewer.h"
 #include "app/window/start_up.h"
 #include "app_test_support.h"
+#include "window_controls.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -52,11 +53,11 @@ TEST_F(StartUpTest, ShowsTheMainWindowWithTheFirstSectionAndCreatesTheStatusWind
         TformCivil* form = Shown<TformCivil>("formCivil");
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->windowTitle(), "Código Penal");
-        EXPECT_TRUE(form->html->toPlainText().contains("texto de PARTE GERAL"));
-        ASSERT_NE(form->formStatus, nullptr);
-        EXPECT_TRUE(form->formStatus->isHidden());
-        EXPECT_EQ(form->formStatus->windowTitle(), "Código Penal");
-        EXPECT_EQ(form->formStatus->size(), QSize(288, 56));
+        EXPECT_TRUE(HtmlOf(*form)->toPlainText().contains("texto de PARTE GERAL"));
+        ASSERT_NE(FormStatusOf(*form), nullptr);
+        EXPECT_TRUE(FormStatusOf(*form)->isHidden());
+        EXPECT_EQ(FormStatusOf(*form)->windowTitle(), "Código Penal");
+        EXPECT_EQ(FormStatusOf(*form)->size(), QSize(288, 56));
     });
     EXPECT_TRUE(ran);
     EXPECT_EQ(code, 0);
@@ -69,9 +70,9 @@ TEST_F(StartUpTest, AMissingIndexIsReportedAndTheWindowIsShownEmpty) {
     Start([&] {
         TformCivil* form = Shown<TformCivil>("formCivil");
         ASSERT_NE(form, nullptr);
-        EXPECT_EQ(form->DisplayTree->topLevelItemCount(), 0);
-        EXPECT_TRUE(form->html->toPlainText().isEmpty());
-        EXPECT_TRUE(form->Finding->isHidden());
+        EXPECT_EQ(DisplayTreeOf(*form)->topLevelItemCount(), 0);
+        EXPECT_TRUE(HtmlOf(*form)->toPlainText().isEmpty());
+        EXPECT_TRUE(FindingOf(*form)->isHidden());
     });
     ASSERT_EQ(messages.errors.size(), 1);
     EXPECT_EQ(messages.errors[0], QString::fromStdString("Cannot open file " + directory.DataPath("cpenal.idx").string()));

@@ -3,6 +3,7 @@
 #include "app/commands/viewer_commands.h"
 #include "app/viewer/viewer_context_menu.h"
 #include "output_fakes.h"
+#include "window_controls.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -77,15 +78,15 @@ protected:
     }
 
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QWidget* focus = nullptr) {
-        QWidget* target = focus ? focus : window->DisplayTree;
+        QWidget* target = focus ? focus : DisplayTreeOf(*window);
         target->setFocus();
         QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
     }
 
     void Search(const QString& text) {
-        window->bFind->click();
-        window->FindDlg->textField->setText(text);
-        window->FindDlg->findButton->click();
+        ButtonOf(*window, "bFind")->click();
+        FindDlgOf(*window)->textField->setText(text);
+        FindDlgOf(*window)->findButton->click();
         ASSERT_TRUE(window->InSearchMode());
         // The dialog had the activation; a person's window manager gives it back.
         window->activateWindow();
@@ -93,21 +94,21 @@ protected:
     }
 
     void Select(const QString& label) {
-        const QList<QTreeWidgetItem*> found = window->DisplayTree->findItems(label, Qt::MatchExactly);
+        const QList<QTreeWidgetItem*> found = DisplayTreeOf(*window)->findItems(label, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << label.toStdString();
-        window->DisplayTree->setCurrentItem(found.first());
+        DisplayTreeOf(*window)->setCurrentItem(found.first());
     }
 
-    QString Current() const { return window->DisplayTree->currentItem()->text(0); }
-    QString Selected() const { return window->html->textCursor().selectedText(); }
-    QString SelectedLine() const { return window->html->textCursor().block().text(); }
+    QString Current() const { return DisplayTreeOf(*window)->currentItem()->text(0); }
+    QString Selected() const { return HtmlOf(*window)->textCursor().selectedText(); }
+    QString SelectedLine() const { return HtmlOf(*window)->textCursor().block().text(); }
     QString Printed() {
         printer.canvas.drawn.clear();
-        window->bPrint->click();
+        ButtonOf(*window, "bPrint")->click();
         return printer.canvas.drawn.join('\n');
     }
     QString Copied() {
-        window->bCopy->click();
+        ButtonOf(*window, "bCopy")->click();
         return clipboard.texts.isEmpty() ? QString() : clipboard.texts.last();
     }
 };
@@ -115,7 +116,7 @@ protected:
 TEST_F(ViewerCommandsTest, HidingRevokedTextStartsOffAndLeavesStruckWordingOutOfViewerCopyAndPrintout) {
     TformCivil& form = OpenActive();
     EXPECT_FALSE(form.HideRevoked());
-    EXPECT_TRUE(form.viewerCommands->hideRevoked->isCheckable());
+    EXPECT_TRUE(ViewerCommandsOf(form)->hideRevoked->isCheckable());
     Select("Art. 2");
     EXPECT_TRUE(Shown().contains("furto antigo"));
     EXPECT_TRUE(Copied().contains("furto antigo"));
@@ -133,8 +134,8 @@ TEST_F(ViewerCommandsTest, HidingRevokedTextStartsOffAndLeavesStruckWordingOutOf
 
     // Kept when another heading and another code are shown.
     Select("Art. 1");
-    form.cCodigo->setCurrentIndex(1);
-    form.cCodigo->setCurrentIndex(0);
+    CodeListOf(form)->setCurrentIndex(1);
+    CodeListOf(form)->setCurrentIndex(0);
     Select("Art. 2");
     EXPECT_FALSE(Shown().contains("furto antigo"));
 
@@ -152,24 +153,24 @@ TEST_F(ViewerCommandsTest, HidingNotesLeavesThemOutOfViewerCopyPrintoutAndSearch
     directory.Write("cpenal.idx", "Art. 1\r\nArt. 2\r\n");
     TformCivil& form = OpenActive();
     EXPECT_FALSE(form.HideNotes());
-    EXPECT_TRUE(form.viewerCommands->hideNotes->isCheckable());
+    EXPECT_TRUE(ViewerCommandsOf(form)->hideNotes->isCheckable());
     Select("Art. 1");
-    EXPECT_TRUE(form.html->toPlainText().contains("(Reda\u00E7\u00E3o dada"));
+    EXPECT_TRUE(HtmlOf(form)->toPlainText().contains("(Reda\u00E7\u00E3o dada"));
 
     Press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
 
     ASSERT_TRUE(form.HideNotes());
-    EXPECT_EQ(form.html->toPlainText(), "Art. 1\u00BA - Matar algu\u00E9m: \nPar\u00E1grafo \u00FAnico. (Revogado)");
+    EXPECT_EQ(HtmlOf(form)->toPlainText(), "Art. 1\u00BA - Matar algu\u00E9m: \nPar\u00E1grafo \u00FAnico. (Revogado)");
     EXPECT_FALSE(Copied().contains("(Reda"));
     EXPECT_FALSE(Printed().contains("(Reda"));
     EXPECT_TRUE(Printed().contains("(Revogado)"));
     Select("Art. 2");
-    EXPECT_EQ(form.html->toPlainText().trimmed(), "Art. 2\u00BA - Furtar (dois)");
+    EXPECT_EQ(HtmlOf(form)->toPlainText().trimmed(), "Art. 2\u00BA - Furtar (dois)");
     // Kept for the run, and the search reads the same text.
-    form.cCodigo->setCurrentIndex(1);
-    form.cCodigo->setCurrentIndex(0);
+    CodeListOf(form)->setCurrentIndex(1);
+    CodeListOf(form)->setCurrentIndex(0);
     EXPECT_TRUE(form.HideNotes());
-    form.FindDlg->textField->setText("Vide");
+    FindDlgOf(form)->textField->setText("Vide");
     form.FindDlgFind();
     EXPECT_FALSE(form.InSearchMode());
 
@@ -182,24 +183,24 @@ TEST_F(ViewerCommandsTest, HidingNotesLeavesThemOutOfViewerCopyPrintoutAndSearch
 TEST_F(ViewerCommandsTest, TogglingTheHidingKeepsTheLineAtTheTopOfTheView) {
     TformCivil& form = OpenActive();
     Select("Art. 5");
-    const QTextDocument& document = *form.html->document();
+    const QTextDocument& document = *HtmlOf(form)->document();
     const QTextBlock line = document.find("linha 30").block();
-    form.html->SetVerticalPosition(static_cast<int>(document.documentLayout()->blockBoundingRect(line).top()));
-    const auto topLine = [&form] { return form.html->cursorForPosition(QPoint(0, 0)).block().text(); };
+    HtmlOf(form)->SetVerticalPosition(static_cast<int>(document.documentLayout()->blockBoundingRect(line).top()));
+    const auto topLine = [&form] { return HtmlOf(form)->cursorForPosition(QPoint(0, 0)).block().text(); };
     ASSERT_EQ(topLine(), "linha 30");
 
-    form.viewerCommands->hideRevoked->trigger();
+    ViewerCommandsOf(form)->hideRevoked->trigger();
     ASSERT_FALSE(Shown().contains("antigo"));
     EXPECT_EQ(topLine(), "linha 30");
 
-    form.viewerCommands->hideRevoked->trigger();
+    ViewerCommandsOf(form)->hideRevoked->trigger();
     ASSERT_TRUE(Shown().contains("antigo"));
     EXPECT_EQ(topLine(), "linha 30");
 }
 
 TEST_F(ViewerCommandsTest, ZoomKeysStepThroughTheZoomAndStopAtItsLimits) {
     TformCivil& form = OpenActive();
-    EXPECT_EQ(form.html->Zoom(), 100);
+    EXPECT_EQ(HtmlOf(form)->Zoom(), 100);
     struct Step {
         int key;
         Qt::KeyboardModifiers modifiers;
@@ -211,60 +212,60 @@ TEST_F(ViewerCommandsTest, ZoomKeysStepThroughTheZoomAndStopAtItsLimits) {
                              Step{Qt::Key_Minus, ctrl, 110}, Step{Qt::Key_0, ctrl, 100}, Step{Qt::Key_Minus, ctrl, 90},
                              Step{Qt::Key_Plus, keypad, 100}, Step{Qt::Key_Plus, keypad, 110},
                              Step{Qt::Key_0, keypad, 100}, Step{Qt::Key_Minus, keypad, 90}}) {
-        Press(step.key, step.modifiers, form.html);
-        EXPECT_EQ(form.html->Zoom(), step.expected) << step.key << " " << step.modifiers;
+        Press(step.key, step.modifiers, HtmlOf(form));
+        EXPECT_EQ(HtmlOf(form)->Zoom(), step.expected) << step.key << " " << step.modifiers;
     }
     for (int i = 0; i < 20; ++i) Press(Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(form.html->Zoom(), 300);
+    EXPECT_EQ(HtmlOf(form)->Zoom(), 300);
     for (int i = 0; i < 20; ++i) Press(Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_EQ(form.html->Zoom(), 50);
+    EXPECT_EQ(HtmlOf(form)->Zoom(), 50);
 }
 
 TEST_F(ViewerCommandsTest, TheZoomIsKeptThroughHeadingsCodesAndSearchModeButNotPrinted) {
     TformCivil& form = OpenActive();
     Select("Art. 4");
     const QString normalPrint = Printed();
-    const qreal normalSize = form.html->document()->defaultFont().pointSizeF();
+    const qreal normalSize = HtmlOf(form)->document()->defaultFont().pointSizeF();
 
-    form.viewerCommands->zoomIn->trigger();
-    form.viewerCommands->zoomIn->trigger();
-    form.viewerCommands->zoomIn->trigger();
-    ASSERT_EQ(form.html->Zoom(), 150);
+    ViewerCommandsOf(form)->zoomIn->trigger();
+    ViewerCommandsOf(form)->zoomIn->trigger();
+    ViewerCommandsOf(form)->zoomIn->trigger();
+    ASSERT_EQ(HtmlOf(form)->Zoom(), 150);
 
     Select("Art. 3");
-    form.cCodigo->setCurrentIndex(1);
-    form.cCodigo->setCurrentIndex(0);
+    CodeListOf(form)->setCurrentIndex(1);
+    CodeListOf(form)->setCurrentIndex(0);
     Search("furto");
-    form.bFind->click();
+    ButtonOf(form, "bFind")->click();
     ASSERT_FALSE(form.InSearchMode());
     Select("Art. 4");
 
-    EXPECT_EQ(form.html->Zoom(), 150);
-    EXPECT_DOUBLE_EQ(form.html->document()->defaultFont().pointSizeF(), normalSize * 1.5);
+    EXPECT_EQ(HtmlOf(form)->Zoom(), 150);
+    EXPECT_DOUBLE_EQ(HtmlOf(form)->document()->defaultFont().pointSizeF(), normalSize * 1.5);
     EXPECT_EQ(Printed(), normalPrint);
 }
 
 TEST_F(ViewerCommandsTest, CtrlWheelOverTheViewerZoomsWhereThePlainWheelScrolls) {
     TformCivil& form = OpenActive();
-    QWidget& page = *form.html->viewport();
+    QWidget& page = *HtmlOf(form)->viewport();
 
     TurnWheel(page, -120, Qt::NoModifier);
-    EXPECT_EQ(form.html->VerticalPosition(), 120);
-    EXPECT_EQ(form.html->Zoom(), 100);
+    EXPECT_EQ(HtmlOf(form)->VerticalPosition(), 120);
+    EXPECT_EQ(HtmlOf(form)->Zoom(), 100);
 
-    form.html->SetVerticalPosition(0);
+    HtmlOf(form)->SetVerticalPosition(0);
     TurnWheel(page, 120, Qt::ControlModifier);
-    EXPECT_EQ(form.html->Zoom(), 110);
-    TurnWheel(*form.html->verticalScrollBar(), 240, Qt::ControlModifier);
-    EXPECT_EQ(form.html->Zoom(), 150);
+    EXPECT_EQ(HtmlOf(form)->Zoom(), 110);
+    TurnWheel(*HtmlOf(form)->verticalScrollBar(), 240, Qt::ControlModifier);
+    EXPECT_EQ(HtmlOf(form)->Zoom(), 150);
     TurnWheel(page, -120, Qt::ControlModifier);
-    EXPECT_EQ(form.html->Zoom(), 125);
-    EXPECT_EQ(form.html->VerticalPosition(), 0);
+    EXPECT_EQ(HtmlOf(form)->Zoom(), 125);
+    EXPECT_EQ(HtmlOf(form)->VerticalPosition(), 0);
     // Half notches, as high-resolution wheels send them, add up.
     TurnWheel(page, 60, Qt::ControlModifier);
-    EXPECT_EQ(form.html->Zoom(), 125);
+    EXPECT_EQ(HtmlOf(form)->Zoom(), 125);
     TurnWheel(page, 60, Qt::ControlModifier);
-    EXPECT_EQ(form.html->Zoom(), 150);
+    EXPECT_EQ(HtmlOf(form)->Zoom(), 150);
 }
 
 TEST_F(ViewerCommandsTest, F3OutsideSearchModeDoesNothing) {
@@ -272,13 +273,13 @@ TEST_F(ViewerCommandsTest, F3OutsideSearchModeDoesNothing) {
     Press(Qt::Key_F3);
     Press(Qt::Key_F3, Qt::ShiftModifier);
     EXPECT_EQ(Current(), "Art. 1");
-    EXPECT_FALSE(form.html->textCursor().hasSelection());
+    EXPECT_FALSE(HtmlOf(form)->textCursor().hasSelection());
 }
 
 TEST_F(ViewerCommandsTest, F3GoesThroughTheMarksOfEverySectionAndStopsAtBothEnds) {
     TformCivil& form = OpenActive();
     Search("furto");
-    ASSERT_EQ(Outline(*form.DisplayTree), "Art. 1\nArt. 2\nArt. 4\n");
+    ASSERT_EQ(Outline(*DisplayTreeOf(form)), "Art. 1\nArt. 2\nArt. 4\n");
     ASSERT_EQ(Current(), "Art. 1");
 
     struct Stop {
@@ -313,15 +314,15 @@ TEST_F(ViewerCommandsTest, TheMarkF3FindsIsInViewAndIsWhatCopiarCopies) {
     Press(Qt::Key_F3);
     ASSERT_EQ(SelectedLine(), "furto dois");
 
-    const QRect mark = form.html->cursorRect();
-    EXPECT_GT(form.html->VerticalPosition(), 0);
-    EXPECT_TRUE(form.html->viewport()->rect().contains(mark.center()));
+    const QRect mark = HtmlOf(form)->cursorRect();
+    EXPECT_GT(HtmlOf(form)->VerticalPosition(), 0);
+    EXPECT_TRUE(HtmlOf(form)->viewport()->rect().contains(mark.center()));
     EXPECT_EQ(Copied(), "furto");
 }
 
 TEST_F(ViewerCommandsTest, WithRevokedTextHiddenF3PassesOverASectionWhoseOnlyMarkIsStruck) {
     TformCivil& form = OpenActive();
-    form.viewerCommands->hideRevoked->trigger();
+    ViewerCommandsOf(form)->hideRevoked->trigger();
     Search("furto");
     Press(Qt::Key_F3);
     Press(Qt::Key_F3);
@@ -356,7 +357,7 @@ TEST_F(ViewerCommandsTest, TheContextMenuOffersTheProgramsCommandsWithTheirKeys)
 
 TEST_F(ViewerCommandsTest, ARightClickOnTheViewerOpensTheProgramsMenu) {
     TformCivil& form = OpenActive();
-    QWidget& page = *form.html->viewport();
+    QWidget& page = *HtmlOf(form)->viewport();
     const QPoint inside(10, 10);
     QContextMenuEvent click(QContextMenuEvent::Mouse, inside, page.mapToGlobal(inside));
     QCoreApplication::sendEvent(&page, &click);
@@ -364,7 +365,7 @@ TEST_F(ViewerCommandsTest, ARightClickOnTheViewerOpensTheProgramsMenu) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->objectName(), "viewerMenu");
-    EXPECT_TRUE(menu->actions().contains(form.viewerCommands->copy));
+    EXPECT_TRUE(menu->actions().contains(ViewerCommandsOf(form)->copy));
     menu->close();
 }
 
@@ -373,10 +374,10 @@ TEST_F(ViewerCommandsTest, TheMenusCopiarIsTheProgramsPlainTextCopyAndSelectAllS
     Select("Art. 4");
     QGuiApplication::clipboard()->clear();
 
-    form.viewerCommands->selectAll->trigger();
-    form.viewerCommands->copy->trigger();
+    ViewerCommandsOf(form)->selectAll->trigger();
+    ViewerCommandsOf(form)->copy->trigger();
 
-    EXPECT_EQ(form.html->textCursor().selectedText(), "furto quatro");
+    EXPECT_EQ(HtmlOf(form)->textCursor().selectedText(), "furto quatro");
     ASSERT_EQ(clipboard.texts.size(), 1);
     EXPECT_EQ(clipboard.texts.first(), "furto quatro\r\n");
     const QMimeData* system = QGuiApplication::clipboard()->mimeData();

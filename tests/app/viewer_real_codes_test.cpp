@@ -12,6 +12,7 @@
 #include "output/html_nesting.h"
 #include "output_fakes.h"
 #include "text/section_html.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -41,9 +42,9 @@ protected:
     }
 
     void SelectHeading(const QString& label) {
-        for (QTreeWidgetItemIterator it(window->DisplayTree); *it; ++it) {
+        for (QTreeWidgetItemIterator it(DisplayTreeOf(*window)); *it; ++it) {
             if ((*it)->text(0) == label) {
-                window->DisplayTree->setCurrentItem(*it);
+                DisplayTreeOf(*window)->setCurrentItem(*it);
                 return;
             }
         }
@@ -52,10 +53,10 @@ protected:
 
     // The heading whose label is `article` or begins with it and a blank.
     void SelectArticle(const QString& article) {
-        for (QTreeWidgetItemIterator it(window->DisplayTree); *it; ++it) {
+        for (QTreeWidgetItemIterator it(DisplayTreeOf(*window)); *it; ++it) {
             const QString label = (*it)->text(0);
             if (label == article || label.startsWith(article + QLatin1Char(' '))) {
-                window->DisplayTree->setCurrentItem(*it);
+                DisplayTreeOf(*window)->setCurrentItem(*it);
                 return;
             }
         }
@@ -63,7 +64,7 @@ protected:
     }
 
     QString Copied() {
-        window->bCopy->click();
+        ButtonOf(*window, "bCopy")->click();
         return clipboard.texts.isEmpty() ? QString() : clipboard.texts.last();
     }
 
@@ -72,17 +73,17 @@ protected:
 
 TEST_F(ViewerRealCodesTest, TheRevokedChapterBesideArticle316OfTheProcedureCodeIsCopiedOnlyWhenShown) {
     TformCivil& form = OpenWithFakes();
-    form.cCodigo->setCurrentIndex(1);
+    CodeListOf(form)->setCurrentIndex(1);
     SelectHeading("Art. 316");
     const QString revoked = QStringLiteral("APRESENTAÇÃO ESPONTÂNEA");
     EXPECT_TRUE(Copied().contains(revoked));
 
-    form.viewerCommands->hideRevoked->trigger();
+    ViewerCommandsOf(form)->hideRevoked->trigger();
     const QString hidden = Copied();
     EXPECT_FALSE(hidden.contains(revoked));
     EXPECT_TRUE(hidden.contains(QStringLiteral("Decretada a prisão preventiva")));
 
-    form.viewerCommands->hideRevoked->trigger();
+    ViewerCommandsOf(form)->hideRevoked->trigger();
     EXPECT_TRUE(Copied().contains(revoked));
 }
 
@@ -94,7 +95,7 @@ TEST_F(ViewerRealCodesTest, NoSectionShowsAMarkWithoutASearch) {
     for (const ImportedCode* code : {codes_->penal.get(), codes_->procedure.get()}) {
         for (const FoundHeading& heading : code->headings) {
             QTextDocument document;
-            document.setHtml(FromCp1252(RepairNestingForViewer(SectionHtml(code->document, heading.text, {}))));
+            document.setHtml(FromCp1252(Cp1252View(RepairNestingForViewer(SectionHtml(code->document, heading.text, {})))));
             ++sections;
             if (!MarksIn(document).empty()) withMarks.push_back(heading.text);
         }
@@ -197,17 +198,17 @@ Drawn DrawnAt(const HtmlViewer& viewer, const QString& text) {
 TEST_F(ViewerRealCodesTest, SmallTextIndentsAndComposedLettersAreDrawnAsInABrowser) {
     TformCivil& form = OpenWithFakes();
     SelectArticle("Art. 121-A");
-    const Drawn article = DrawnAt(*form.html, QStringLiteral("Art. 121-A. Matar mulher"));
+    const Drawn article = DrawnAt(*HtmlOf(form), QStringLiteral("Art. 121-A. Matar mulher"));
     EXPECT_NEAR(article.points, 10, 0.01);
     EXPECT_EQ(article.indent, 38);
-    const QString shown = form.html->toPlainText();
+    const QString shown = HtmlOf(form)->toPlainText();
     EXPECT_TRUE(shown.contains(QStringLiteral("feminic\u00EDdio")));
     EXPECT_FALSE(shown.contains(QChar(0x301)));
 
-    form.cCodigo->setCurrentIndex(1);
+    CodeListOf(form)->setCurrentIndex(1);
     SelectArticle("Art. 41");
     // <small> directly under the root: 16 px / 1.2, in points.
-    const Drawn small = DrawnAt(*form.html, QStringLiteral("A den\u00FAncia ou queixa conter\u00E1"));
+    const Drawn small = DrawnAt(*HtmlOf(form), QStringLiteral("A den\u00FAncia ou queixa conter\u00E1"));
     EXPECT_NEAR(small.points, 10, 0.01);
     EXPECT_EQ(small.indent, 35);
 }

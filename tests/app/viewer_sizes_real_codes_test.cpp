@@ -59,7 +59,7 @@ struct BrowserText {
 // count); empty when Chromium cannot run here.
 QHash<QString, std::vector<BrowserText>> BrowserSizes(const ImportedCode& code) {
     QSet<QString> headings;
-    for (const FoundHeading& heading : code.headings) headings.insert(FromCp1252(heading.text));
+    for (const FoundHeading& heading : code.headings) headings.insert(FromCp1252(Cp1252View(heading.text)));
     const std::string& document = code.document;
     TempDirectory directory;
     const std::string dom = DumpedDom(directory, directory.Write("page.htm", document + std::string(kSizesScript)));
@@ -126,7 +126,7 @@ TEST(ViewerSizes, EveryTextNodeThePageSizesHasChromiumsSizeInTheViewer) {
         const std::vector<std::string> formatting = SizingFormattingOpenAt(code->document, sorted);
         for (std::size_t i = 0; i < code->headings.size(); ++i) {
             const std::string& heading = code->headings[i].text;
-            const auto nodes = browser.constFind(FromCp1252(heading));
+            const auto nodes = browser.constFind(FromCp1252(Cp1252View(heading)));
             if (nodes == browser.constEnd() || anchors[i] == std::string::npos) continue;
             const auto place = std::lower_bound(sorted.begin(), sorted.end(), anchors[i]) - sorted.begin();
             viewer.LoadHtml(SectionHtml(code->document, heading, {}), formatting[static_cast<std::size_t>(place)]);

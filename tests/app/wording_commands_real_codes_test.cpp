@@ -11,6 +11,7 @@
 #include "output_fakes.h"
 #include "wording_pages.h"
 #include "wordings/wordings_file.h"
+#include "window_controls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -68,19 +69,19 @@ protected:
             directory.Write("cpropenal.red", files_->wordings[1]);
         }
         OpenWithFakes();
-        window->wordingCommands->SetDialogs(dialogs);
+        WordingCommandsOf(*window)->SetDialogs(dialogs);
     }
-    WordingCommands& Commands() { return *window->wordingCommands; }
+    WordingCommands& Commands() { return *WordingCommandsOf(*window); }
     void CaretAt(const QString& text) {
-        QTextCursor cursor = window->html->document()->find(text);
+        QTextCursor cursor = HtmlOf(*window)->document()->find(text);
         ASSERT_FALSE(cursor.isNull()) << text.toStdString();
         cursor.clearSelection();
-        window->html->setTextCursor(cursor);
+        HtmlOf(*window)->setTextCursor(cursor);
     }
     QStringList Listed() const {
         QStringList items;
-        for (int i = 0; i < window->wordingCommands->panel->list->count(); ++i)
-            items << window->wordingCommands->panel->list->item(i)->text();
+        for (int i = 0; i < WordingCommandsOf(*window)->panel->list->count(); ++i)
+            items << WordingCommandsOf(*window)->panel->list->item(i)->text();
         return items;
     }
 
@@ -92,7 +93,7 @@ protected:
 std::unique_ptr<ImportedFiles> WordingCommandsTest::files_;
 
 TEST_F(WordingCommandsTest, RedacoesListsEveryWordingOfThePartUnderTheCaretWithItsAct) {
-    window->readerTools->GoToArticle("157");
+    ReaderToolsOf(*window)->GoToArticle("157");
     CaretAt(QStringLiteral("Se da violência resulta:"));
     Commands().wordings->trigger();
     ASSERT_TRUE(Commands().panel && Commands().panel->isVisible());
@@ -115,14 +116,14 @@ TEST_F(WordingCommandsTest, RedacoesListsEveryWordingOfThePartUnderTheCaretWithI
 }
 
 TEST_F(WordingCommandsTest, RedacoesShowsAParagraphWithItsIncisosAndTheParteGeralOf1940Apart) {
-    window->readerTools->GoToArticle("157");
+    ReaderToolsOf(*window)->GoToArticle("157");
     CaretAt(QStringLiteral("Se da violência resulta:"));
     Commands().wordings->trigger();
     QListWidget& list = *Commands().panel->list;
     list.setCurrentRow(list.count() - 1);
     EXPECT_TRUE(Commands().panel->text->toPlainText().contains("II – morte")) << Commands().panel->text->toPlainText().toStdString();
 
-    window->readerTools->GoToArticle("75");
+    ReaderToolsOf(*window)->GoToArticle("75");
     CaretAt(QStringLiteral("O tempo de cumprimento"));
     Commands().wordings->trigger();
     ASSERT_GE(list.count(), 3);
@@ -135,7 +136,7 @@ TEST_F(WordingCommandsTest, RedacoesShowsAParagraphWithItsIncisosAndTheParteGera
 }
 
 TEST_F(WordingCommandsTest, ComparesTheTextOfTheDayWithTodaysAndCtrlShiftTDoesTheSame) {
-    window->readerTools->GoToArticle("75");
+    ReaderToolsOf(*window)->GoToArticle("75");
     EXPECT_FALSE(Commands().compareWithCurrent->isEnabled());
     dialogs.answer = QStringLiteral("10/03/2018");
     Commands().textOnDate->trigger();
@@ -143,15 +144,15 @@ TEST_F(WordingCommandsTest, ComparesTheTextOfTheDayWithTodaysAndCtrlShiftTDoesTh
     Commands().bCompare->click();
     EXPECT_TRUE(Shown().contains("art. 75: Lei nº 13.964, de 24/12/2019")) << Shown().toStdString();
     EXPECT_TRUE(Shown().contains("30") && Shown().contains("40"));
-    EXPECT_TRUE(window->html->toHtml().contains("line-through"));
+    EXPECT_TRUE(HtmlOf(*window)->toHtml().contains("line-through"));
     EXPECT_TRUE(Commands().banner->text().startsWith("De 10/03/2018 até o texto atual"));
 
     Commands().ShowTextOn({2018, 3, 10});
     EXPECT_FALSE(Shown().contains("Lei nº 13.964, de 24/12/2019"));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    window->html->setFocus();
-    QTest::keyClick(window->html, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    HtmlOf(*window)->setFocus();
+    QTest::keyClick(HtmlOf(*window), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(Shown().contains("art. 75: Lei nº 13.964, de 24/12/2019")) << Shown().toStdString();
 }
 
@@ -166,9 +167,9 @@ TEST_F(WordingCommandsTest, ADayBeforeTheCodeIsRefusedWithTheDayItTookEffect) {
 TEST_F(WordingCommandsTest, CtrlHInTheTextOpensRedacoes) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    window->readerTools->GoToArticle("cp 157 § 3º");
-    window->html->setFocus();
-    QTest::keyClick(window->html, Qt::Key_H, Qt::ControlModifier);
+    ReaderToolsOf(*window)->GoToArticle("cp 157 § 3º");
+    HtmlOf(*window)->setFocus();
+    QTest::keyClick(HtmlOf(*window), Qt::Key_H, Qt::ControlModifier);
     ASSERT_TRUE(Commands().panel && Commands().panel->isVisible());
     EXPECT_TRUE(Commands().panel->heading->text().contains("art. 157, § 3º"));
     // Closed by its button too, as by Esc.
@@ -178,7 +179,7 @@ TEST_F(WordingCommandsTest, CtrlHInTheTextOpensRedacoes) {
 }
 
 TEST_F(WordingCommandsTest, TextoEmShowsTheSectionAsItReadAndTextoAtualReturns) {
-    window->readerTools->GoToArticle("75");
+    ReaderToolsOf(*window)->GoToArticle("75");
     dialogs.answer = QStringLiteral("10/03/2018");
     Commands().textOnDate->trigger();
     EXPECT_TRUE(Shown().contains("30 (trinta) anos")) << Shown().toStdString();
@@ -187,7 +188,7 @@ TEST_F(WordingCommandsTest, TextoEmShowsTheSectionAsItReadAndTextoAtualReturns) 
     EXPECT_TRUE(Commands().banner->text().startsWith(
         "Texto em 10/03/2018, reconstituído das redações anteriores pela vigência dos atos; confira no DOU"));
     // The citation says which day the text is of, and how it was rebuilt.
-    window->readerTools->CopyWithReference();
+    ReaderToolsOf(*window)->CopyWithReference();
     ASSERT_FALSE(clipboard.texts.isEmpty());
     EXPECT_TRUE(clipboard.texts.back().endsWith(
         "(redação dada pela Lei nº 7.209, de 11/07/1984, vigente em 10/03/2018; texto reconstituído das redações "
@@ -216,13 +217,13 @@ TEST_F(WordingCommandsTest, TextoEmsReferenceNamesTheActThatGaveTheQuotedWording
                         "dada pela Lei nº 9.426, de 24/12/1996, de vigência desconhecida)\r\n")},
     };
     for (const Case& c : cases) {
-        window->readerTools->GoToArticle(c.article);
+        ReaderToolsOf(*window)->GoToArticle(c.article);
         dialogs.answer = QStringLiteral("01/06/2018");
         Commands().textOnDate->trigger();
-        const QTextCursor selected = window->html->document()->find(c.selected);
+        const QTextCursor selected = HtmlOf(*window)->document()->find(c.selected);
         ASSERT_FALSE(selected.isNull()) << c.article;
-        window->html->setTextCursor(selected);
-        window->readerTools->CopyWithReference();
+        HtmlOf(*window)->setTextCursor(selected);
+        ReaderToolsOf(*window)->CopyWithReference();
         ASSERT_FALSE(clipboard.texts.isEmpty());
         EXPECT_TRUE(clipboard.texts.back().endsWith(c.note)) << clipboard.texts.back().toStdString();
         // Today's note, which may speak of a later wording, is not in the citation.
@@ -232,23 +233,23 @@ TEST_F(WordingCommandsTest, TextoEmsReferenceNamesTheActThatGaveTheQuotedWording
 }
 
 TEST_F(WordingCommandsTest, ThePrintoutIsOfTheTextShownWithItsBanner) {
-    window->readerTools->GoToArticle("75");
+    ReaderToolsOf(*window)->GoToArticle("75");
     dialogs.answer = QStringLiteral("10/03/2018");
     Commands().textOnDate->trigger();
-    window->bPrint->click();
+    ButtonOf(*window, "bPrint")->click();
     const QString printed = printer.canvas.drawn.join(' ').simplified();
     EXPECT_TRUE(printed.contains("Texto em 10/03/2018")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("30 (trinta) anos"));
     EXPECT_FALSE(printed.contains("40 (quarenta) anos"));
 
     Commands().ShowCurrentText();
-    window->bPrint->click();
+    ButtonOf(*window, "bPrint")->click();
     // The printout breaks its lines where it will: the words alone are compared.
     EXPECT_TRUE(printer.canvas.drawn.join(' ').simplified().contains("40 (quarenta) anos"));
 }
 
 TEST_F(WordingCommandsTest, AnArticleNotYetInForceIsLeftOutWithItsRubricaAndNamed) {
-    window->readerTools->GoToArticle("121-A");
+    ReaderToolsOf(*window)->GoToArticle("121-A");
     ASSERT_TRUE(Shown().contains("Art. 121-A"));
     dialogs.answer = QStringLiteral("01/01/2024");
     Commands().textOnDate->trigger();
@@ -257,7 +258,7 @@ TEST_F(WordingCommandsTest, AnArticleNotYetInForceIsLeftOutWithItsRubricaAndName
     EXPECT_TRUE(Commands().banner->text().contains("art. 121-A: incluído pela Lei nº 14.994, de 09/10/2024"))
         << Commands().banner->text().toStdString();
     // Another heading keeps the day: the feminicide was still Art. 121's.
-    window->readerTools->GoToArticle("121");
+    ReaderToolsOf(*window)->GoToArticle("121");
     EXPECT_TRUE(Shown().contains("contra a mulher por razões da condição de sexo feminino")) << Shown().toStdString();
     Commands().bCurrentText->click();
     EXPECT_FALSE(Shown().contains("contra a mulher por razões da condição de sexo feminino"));
@@ -272,8 +273,8 @@ TEST_F(WordingCommandsTest, MarkupInAnActsNameOrATypedDateIsShownAsText) {
     wordings.replace(act, 7, "ato\tLei<b>BOLD</b><img src=x>");
     directory.Write("cpenal.red", wordings);
     OpenWithFakes();
-    window->wordingCommands->SetDialogs(dialogs);
-    window->readerTools->GoToArticle("121-A");
+    WordingCommandsOf(*window)->SetDialogs(dialogs);
+    ReaderToolsOf(*window)->GoToArticle("121-A");
     dialogs.answer = QStringLiteral("01/01/2024");
     Commands().textOnDate->trigger();
     EXPECT_EQ(Commands().banner->textFormat(), Qt::PlainText);

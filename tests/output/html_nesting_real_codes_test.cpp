@@ -51,7 +51,7 @@ QString Simplified(QString text) { return text.replace(QChar(0xA0), u' ').simpli
 std::optional<QString> LabelAndFirstWords(std::string_view section) {
     for (const TextLine& line : ExtractTextLines(section)) {
         if (!line.text.starts_with("Art")) continue;
-        const QStringList words = Simplified(FromCp1252(line.text)).split(u' ');
+        const QStringList words = Simplified(FromCp1252(Cp1252View(line.text))).split(u' ');
         return words.mid(0, 4).join(u' ');
     }
     return std::nullopt;
@@ -59,7 +59,7 @@ std::optional<QString> LabelAndFirstWords(std::string_view section) {
 
 bool InOneBlock(const std::string& html, const QString& text) {
     QTextDocument document;
-    document.setHtml(FromCp1252(html));
+    document.setHtml(FromCp1252(Cp1252View(html)));
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (Simplified(block.text()).contains(text)) return true;
     }
@@ -89,7 +89,7 @@ TEST_F(RealCodesNestingTest, EveryArticleStartsWithItsLabelAndFirstWordsInOneBlo
 // The lines of the viewer: its blocks, cut at line breaks.
 std::multiset<QString> ViewerLines(const std::string& html) {
     QTextDocument document;
-    document.setHtml(FromCp1252(html));
+    document.setHtml(FromCp1252(Cp1252View(html)));
     std::multiset<QString> lines;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (const QString& line : block.text().split(QChar::LineSeparator)) lines.insert(Simplified(line));
@@ -105,7 +105,7 @@ int LinesNotShownAsOne(const std::string& document, const std::string& html) {
     int missing = 0;
     for (const TextLine& line : ExtractTextLines(document)) {
         if (line.start < document.find("<body") || line.text.find('?') != std::string::npos) continue;
-        const auto found = shown.find(Simplified(FromCp1252(line.text)));
+        const auto found = shown.find(Simplified(FromCp1252(Cp1252View(line.text))));
         if (found == shown.end()) {
             ++missing;
         } else {
@@ -149,7 +149,7 @@ std::unique_ptr<QTextDocument> ShownSection(const ImportedCode& code, std::strin
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(9);
     document->setDefaultFont(font);
-    document->setHtml(FromCp1252(RepairNestingForViewer(SectionHtml(code.document, heading, {}))));
+    document->setHtml(FromCp1252(Cp1252View(RepairNestingForViewer(SectionHtml(code.document, heading, {})))));
     return document;
 }
 

@@ -236,7 +236,7 @@ TEST(RepairNestingForViewer, QtLaysTheArticleOutAsOneLineOfOneParagraph) {
         "FACE=\"Arial\"><strong>&nbsp;&nbsp;&nbsp;\nArt. 2\xBA</strong> - Ningu\xE9m pode ser punido</font></p>";
     const QString article = QStringLiteral("Art. 1º - Não há crime");
     const auto layOut = [](QTextDocument& document, const std::string& cp1252) {
-        document.setHtml(FromCp1252(cp1252));
+        document.setHtml(FromCp1252(Cp1252View(cp1252)));
         document.setTextWidth(400);
         (void)document.size();
     };
@@ -270,9 +270,9 @@ TEST(RepairNestingForViewer, QtDrawsStruckTextStruckAndSizesAsABrowser) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(9);
     document.setDefaultFont(font);
-    document.setHtml(FromCp1252(RepairNestingForViewer(
+    document.setHtml(FromCp1252(Cp1252View(RepairNestingForViewer(
         "<p><STRIKE>velho</STRIKE> <del>apagado</del> vigente <font size=\"2\">dois</font> <span "
-        "style=\"font-size: 10pt\">dez</span> <font size=\"+1\">maior</font></p>")));
+        "style=\"font-size: 10pt\">dez</span> <font size=\"+1\">maior</font></p>"))));
     for (const char* struck : {"velho", "apagado"}) EXPECT_TRUE(FormatOf(document, struck).fontStrikeOut()) << struck;
     EXPECT_FALSE(FormatOf(document, "vigente").fontStrikeOut());
     EXPECT_DOUBLE_EQ(FormatOf(document, "vigente").font().pointSizeF(), 9);

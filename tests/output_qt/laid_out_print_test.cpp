@@ -111,7 +111,7 @@ const PaperCase kCases[] = {
          if (!Procedure()) return std::nullopt;
          const std::string title = LongestTitle(*Procedure());
          PdfSection section = testing::PaperSection(SectionHtml(Procedure()->document, title, {}),
-                                                    FromCp1252(title));
+                                                    FromCp1252(Cp1252View(title)));
          section.codeName = "Código de Processo Penal";
          return section;
      },

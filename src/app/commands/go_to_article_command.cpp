@@ -12,7 +12,6 @@
 #include "reading/citation.h"
 #include "reading/part_labels.h"
 
-#include <QComboBox>
 #include <QTextCursor>
 #include <QTreeWidget>
 
@@ -24,7 +23,8 @@ const QString kArticleNotFound = QStringLiteral("Artigo não encontrado: ");
 }  // namespace
 
 void ReaderTools::GoToArticleClick() {
-    const QString title = QStringLiteral("Ir para — ") + FromCp1252(CodeName(window_.cCodigo->currentIndex()));
+    const std::optional<Code> shown = window_.ShownCode();
+    const QString title = QStringLiteral("Ir para — ") + (shown ? FromCp1252(Cp1252View(CodeName(shown->Item()))) : QString());
     // OK on an empty field is as good as Cancelar.
     const std::optional<QString> typed = dialogs_->AskArticle(&window_, title);
     if (typed && !typed->trimmed().isEmpty()) GoToArticle(*typed);
@@ -43,7 +43,7 @@ void ReaderTools::GoToArticle(const QString& typed) {
         CodeLibrary& library = window_.Library();
         const FoundPart found = library.FindPart(*query, *shown);
         if (!found.lookup.Found()) {
-            window_.Messages().ShowError(&window_, FromCp1252(found.missing));
+            window_.Messages().ShowError(&window_, FromCp1252(Cp1252View(found.missing)));
             return;
         }
         const StructureTree& index = library.Index(found.code);
@@ -65,7 +65,7 @@ void ReaderTools::SelectPart(Code code, const Article& article, std::size_t part
 
 void ReaderTools::SelectParagraphs(Code code, const Article& article, std::size_t first, std::size_t end,
                                    std::optional<std::size_t> head) {
-    HtmlViewer& viewer = *window_.html;
+    HtmlViewer& viewer = html_;
     const ViewerParagraphs shown(*viewer.document(), window_.Library().Parts(code).paragraphs, article.firstParagraph,
                                  article.endParagraph, window_.ParagraphsAsShown(code));
     const std::optional<ViewerParagraphs::Place> place = shown.PlaceOf(first, end);

@@ -6,7 +6,6 @@
 #include "app/window/tree_places.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QScopedValueRollback>
 #include <QTreeWidget>
 
@@ -19,12 +18,12 @@ void ReaderTools::Record(QTreeWidgetItem* node) {
 }
 
 void ReaderTools::RecordShownPlace() {
-    if (const QTreeWidgetItem* node = window_.DisplayTree->currentItem()) history_.Visit(PlaceOf(*node));
+    if (const QTreeWidgetItem* node = tree_.currentItem()) history_.Visit(PlaceOf(*node));
     UpdateHistoryActions();
 }
 
 void ReaderTools::KeepShownPosition() {
-    history_.KeepPosition(window_.html->VerticalPosition());
+    history_.KeepPosition(html_.VerticalPosition());
 }
 
 void ReaderTools::Back() {
@@ -48,17 +47,17 @@ void ReaderTools::ShowPlace(const ReadingPlace& place) {
     Guarded([&] {
         const QScopedValueRollback moving(moving_, true);
         // A change of code ends any search.
-        if (window_.cCodigo->currentIndex() != place.code) window_.cCodigo->setCurrentIndex(place.code);
+        if (const std::optional<Code> code = Code::FromItem(place.code)) window_.ShowCode(*code);
         QTreeWidgetItem* node = nullptr;
-        if (place.inSearch && window_.InSearchMode()) node = FindByHeadingPath(*window_.DisplayTree, place.path);
+        if (place.inSearch && window_.InSearchMode()) node = FindByHeadingPath(tree_, place.path);
         if (!node) {
             // A heading of the full index: the search ends first, as bFind ends it.
             if (window_.InSearchMode()) window_.bFindClick();
-            node = FindByHeadingPath(*window_.DisplayTree, place.path);
+            node = FindByHeadingPath(tree_, place.path);
         }
         if (!node) return;
-        RevealAndSelect(*window_.DisplayTree, *node);
-        window_.html->SetVerticalPosition(place.position);
+        RevealAndSelect(tree_, *node);
+        html_.SetVerticalPosition(place.position);
     });
 }
 

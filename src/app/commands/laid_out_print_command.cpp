@@ -14,7 +14,8 @@
 
 namespace cp {
 
-LaidOutPrintCommand::LaidOutPrintCommand(TformCivil& window) : QObject(&window), window_(window) {
+LaidOutPrintCommand::LaidOutPrintCommand(TformCivil& window, QTreeWidget& tree)
+    : QObject(&window), window_(window), tree_(tree) {
     QAction* action = NewKeyAction("printLaidOut", &window_);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, &LaidOutPrintCommand::Print);
@@ -23,7 +24,7 @@ LaidOutPrintCommand::LaidOutPrintCommand(TformCivil& window) : QObject(&window),
 
 void LaidOutPrintCommand::Print() {
     ReportFailures(window_.Messages(), &window_, [this] {
-        const QTreeWidgetItem* node = window_.DisplayTree->currentItem();
+        const QTreeWidgetItem* node = tree_.currentItem();
         const std::optional<PdfSection> section =
             node ? std::optional(PaperSectionOf(window_, HeadingOf(*node))) : std::nullopt;
         if (PrintSectionLaidOut(window_.Output().printer, section, QGuiApplication::applicationDisplayName()) ==

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QTreeWidget;
+
 namespace cp {
 
 class TformCivil;
@@ -12,13 +14,15 @@ class TformCivil;
 class LaidOutPrintCommand : public QObject {
     Q_OBJECT
 public:
-    // Adds its action, with the key table's keys, to the window.
-    explicit LaidOutPrintCommand(TformCivil& window);
+    // Adds its action, with the key table's keys, to the window; prints the
+    // section of the heading selected in `tree`.
+    LaidOutPrintCommand(TformCivil& window, QTreeWidget& tree);
 
     void Print();
 
 private:
     TformCivil& window_;
+    QTreeWidget& tree_;
 };
 
 }  // namespace cp

@@ -33,8 +33,8 @@ QString ReaderTools::ProgramLinkToolTip(const QUrl& link) {
     CodeLibrary& library = window_.Library();
     const std::optional<Code> code = Code::FromItem(target.code);
     if (code && IsHeadingTarget(target, library.PartsOfEither()))
-        return FromCp1252(HeadingTargetToolTip(target, library.Document(*code), library.Index(*code)));
-    return FromCp1252(TargetToolTip(target, library.PartsOfEither()));
+        return FromCp1252(Cp1252View(HeadingTargetToolTip(target, library.Document(*code), library.Index(*code))));
+    return FromCp1252(Cp1252View(TargetToolTip(target, library.PartsOfEither())));
 }
 
 void ReaderTools::FollowProgramLink(const QUrl& link) {
@@ -64,9 +64,9 @@ std::optional<std::vector<std::string>> ReaderTools::HeadingPath(Code code, cons
 }
 
 void ReaderTools::ShowTarget(const LinkTarget& target) {
-    HtmlViewer& viewer = *window_.html;
+    HtmlViewer& viewer = html_;
     if (!target.anchor.empty()) {
-        if (const std::optional<int> at = AnchorPosition(*viewer.document(), FromCp1252(target.anchor)))
+        if (const std::optional<int> at = AnchorPosition(*viewer.document(), FromCp1252(Cp1252View(target.anchor))))
             ShowInUpperThird(viewer, *at);
         return;
     }

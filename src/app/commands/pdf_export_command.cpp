@@ -4,7 +4,6 @@
 #include "app/commands/paper_section.h"
 #include "app/commands/reader_tools.h"
 #include "app/window/tree_copy.h"
-#include "app/commands/wording_commands.h"
 #include "output_qt/pdf_export.h"
 #include "output_qt/qt_text.h"
 #include "reading/article_parts.h"
@@ -12,7 +11,6 @@
 #include "text/section_html.h"
 #include "text/source_record.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -21,22 +19,23 @@
 namespace cp {
 
 PdfSection PaperSectionOf(TformCivil& window, const std::string& heading) {
-    const int code = window.cCodigo->currentIndex();
+    const std::optional<Code> shown = window.ShownCode();
+    const int code = shown ? shown->Item() : -1;
     // Texto em...: the PDF is of the text shown.
-    const std::string past = window.wordingCommands->ShownDocument(heading);
+    const std::string past = window.PastDocument(heading);
     return {.html = past.empty() ? SectionHtml(window.ReadingHtml(), heading, {}, {.hideStruck = window.HideRevoked()})
                                  : SectionHtml(past, heading, {}),
-            .heading = FromCp1252(heading),
-            .codeName = FromCp1252(CodeName(code)),
-            .sourceLine = FromCp1252(ReadPageSourceLine(window.Store().DataDirectoryPath(), code)),
+            .heading = FromCp1252(Cp1252View(heading)),
+            .codeName = FromCp1252(Cp1252View(CodeName(code))),
+            .sourceLine = FromCp1252(Cp1252View(ReadPageSourceLine(window.Store().DataDirectoryPath(), code))),
             .creator = QGuiApplication::applicationDisplayName()};
 }
 
 void ReaderTools::SaveAsPdf() {
     Guarded([this] {
-        const QTreeWidgetItem* node = window_.DisplayTree->currentItem();
+        const QTreeWidgetItem* node = tree_.currentItem();
         const std::string heading = node ? HeadingOf(*node) : std::string();
-        QString name = FromCp1252(SafeFileName(heading));
+        QString name = FromCp1252(Cp1252View(SafeFileName(heading)));
         if (name.isEmpty()) name = QGuiApplication::applicationDisplayName();
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!QDir(folder).exists()) folder = QDir::homePath();

@@ -7,14 +7,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
 namespace cp {
 
-ReaderTools::ReaderTools(TformCivil& window)
-    : QObject(&window), window_(window), history_(window.Session().History()) {
+ReaderTools::ReaderTools(TformCivil& window, QTreeWidget& tree, HtmlViewer& html)
+    : QObject(&window), window_(window), tree_(tree), html_(html), history_(window.Session().History()) {
     actions_.goToArticle = AddAction("goToArticle", &ReaderTools::GoToArticleClick);
     actions_.copyWithReference = AddAction("copyWithReference", &ReaderTools::CopyWithReference);
     actions_.saveAsPdf = AddAction("saveAsPdf", &ReaderTools::SaveAsPdf);
@@ -23,13 +22,13 @@ ReaderTools::ReaderTools(TformCivil& window)
 
     // The session says so once the section is shown.
     connect(&window_.Session(), &ReaderSession::headingShown, this,
-            [this] { Record(window_.DisplayTree->currentItem()); });
+            [this] { Record(tree_.currentItem()); });
     // A heading picked in the tree, or a change of code, leaves the place
     // shown; the commands that move the reader keep its position themselves.
-    connect(window_.html, &HtmlViewer::leavingDocument, this, [this](int position) {
+    connect(&html_, &HtmlViewer::leavingDocument, this, [this](int position) {
         if (!moving_) history_.KeepPosition(position);
     });
-    Record(window_.DisplayTree->currentItem());
+    Record(tree_.currentItem());
     qApp->installEventFilter(this);
 }
 
@@ -62,7 +61,7 @@ void ReaderTools::Guarded(const std::function<void()>& command) {
 ReadingPlace ReaderTools::PlaceOf(const QTreeWidgetItem& node) const {
     const std::optional<Code> code = window_.ShownCode();
     return {code ? code->Item() : -1, HeadingPathOf(node), window_.InSearchMode(),
-            window_.html->VerticalPosition()};
+            html_.VerticalPosition()};
 }
 
 }  // namespace cp

@@ -18,11 +18,13 @@
 #include <vector>
 
 class QAction;
+class QTreeWidget;
 class QTreeWidgetItem;
 class QUrl;
 
 namespace cp {
 
+class HtmlViewer;
 class TformCivil;
 
 // The reader's commands beyond the buttons, as actions of the main window, so
@@ -41,8 +43,8 @@ class ReaderTools : public QObject {
     Q_OBJECT
 public:
     // Made once the window has shown its first heading, which is the first
-    // place of the history.
-    explicit ReaderTools(TformCivil& window);
+    // place of the history. Acts on the window's tree of headings and text view.
+    ReaderTools(TformCivil& window, QTreeWidget& tree, HtmlViewer& html);
 
     const ReaderActions& Actions() const { return actions_; }
     // Tests answer the dialogs themselves.
@@ -94,6 +96,8 @@ private:
     void Guarded(const std::function<void()>& command);
 
     TformCivil& window_;
+    QTreeWidget& tree_;
+    HtmlViewer& html_;
     SystemReaderDialogs systemDialogs_;
     ReaderDialogs* dialogs_ = &systemDialogs_;
     ReadingHistory& history_;  // the session's

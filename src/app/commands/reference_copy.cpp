@@ -43,15 +43,15 @@ void ReaderTools::CopyWithReference() {
         const std::string reference = ReferenceOfSelection(heads);
         QString withReference;
         for (const std::string& head : heads)
-            withReference += FromCp1252(head).normalized(QString::NormalizationForm_C) + QStringLiteral("\r\n");
-        withReference += PastableViewerText(*window_.html);
+            withReference += FromCp1252(Cp1252View(head)).normalized(QString::NormalizationForm_C) + QStringLiteral("\r\n");
+        withReference += PastableViewerText(html_);
         if (!withReference.isEmpty()) withReference += QStringLiteral("\r\n\r\n");
-        withReference += FromCp1252(reference);
+        withReference += FromCp1252(Cp1252View(reference));
         // A text shown as it read on a past day says so.
-        if (const std::string note = window_.wordingCommands->DayReference(); !note.empty()) {
+        if (const std::string note = window_.DayReference(); !note.empty()) {
             const QString lineEnd = QStringLiteral("\r\n");
             if (!withReference.endsWith(lineEnd)) withReference += lineEnd;
-            withReference += FromCp1252(note) + lineEnd;
+            withReference += FromCp1252(Cp1252View(note)) + lineEnd;
         }
         window_.Output().clipboard.SetText(withReference);
     });
@@ -61,7 +61,7 @@ std::string ReaderTools::ReferenceOfSelection(std::vector<std::string>& heads) {
     const std::optional<Code> shown = window_.ShownCode();
     if (!shown) return {};
     const Code code = *shown;
-    const QTreeWidgetItem* node = window_.DisplayTree->currentItem();
+    const QTreeWidgetItem* node = tree_.currentItem();
     const std::vector<std::string> path = node ? HeadingPathOf(*node) : std::vector<std::string>();
     const std::optional<ArticleHeading> heading = path.empty() ? std::nullopt : ParseArticleHeading(path.back());
     const CodeParts& parts = window_.Library().Parts(code);
@@ -70,10 +70,10 @@ std::string ReaderTools::ReferenceOfSelection(std::vector<std::string>& heads) {
     const QDate today = QDate::currentDate();
     const AccessDay accessed{today.day(), today.month(), today.year()};
     if (!article) return ReferenceBlock(code.Item(), path, window_.Store().CurrentHtml, accessed);
-    const QTextCursor selection = window_.html->textCursor();
+    const QTextCursor selection = html_.textCursor();
     std::optional<std::pair<std::size_t, std::size_t>> selected;
     if (selection.hasSelection()) {
-        const ViewerParagraphs shown(*window_.html->document(), parts.paragraphs, article->firstParagraph,
+        const ViewerParagraphs shown(*html_.document(), parts.paragraphs, article->firstParagraph,
                                      article->endParagraph, window_.ParagraphsAsShown(code));
         selected = shown.ParagraphsIn(selection.selectionStart(), selection.selectionEnd());
         if (selected)
@@ -82,7 +82,7 @@ std::string ReaderTools::ReferenceOfSelection(std::vector<std::string>& heads) {
     }
     // On a past day the wording quoted is that day's, which its own line names:
     // today's note would speak of another.
-    const bool lawInForce = !window_.wordingCommands->ShownDay();
+    const bool lawInForce = !window_.Session().Day();
     if (!selected)
         return PartReferenceBlock(code.Item(), ArticleCitation(*article), PartPageAnchor(*article, 0, window_.Store().CurrentHtml),
                                   accessed, lawInForce ? WordingOrigin(*article, std::nullopt, parts.paragraphs) : std::string());

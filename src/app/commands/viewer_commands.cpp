@@ -8,7 +8,7 @@
 #include "app/viewer/zoom_steps.h"
 
 #include <QAction>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QTreeWidget>
 
 namespace cp {
@@ -27,12 +27,12 @@ private:
 
 }  // namespace
 
-ViewerCommands::ViewerCommands(TformCivil& window) : QObject(&window), window_(window) {
-    HtmlViewer& html = *window.html;
+ViewerCommands::ViewerCommands(TformCivil& window, QTreeWidget& tree, HtmlViewer& html, QAbstractButton& copyButton)
+    : QObject(&window), window_(window), tree_(tree), html_(html) {
 
     // Its keys belong to the window's own copy shortcut; here it only shows them.
     copy = NewKeyAction("copy", &window);
-    connect(copy, &QAction::triggered, window.bCopy, &QPushButton::click);
+    connect(copy, &QAction::triggered, &copyButton, &QAbstractButton::click);
 
     // The viewer's own select-all key already does this where the focus is.
     selectAll = NewKeyAction("selectAll", &window);
@@ -85,21 +85,20 @@ QAction* ViewerCommands::WindowAction(std::string_view id) {
 
 void ViewerCommands::ReloadShownSection() {
     ReportFailures(window_.Messages(), &window_, [this] {
-        if (const QTreeWidgetItem* node = window_.DisplayTree->currentItem())
-            window_.html->ReloadHtml(window_.ViewerSectionOf(*node), window_.ShownSectionFormattingOf(*node));
+        if (const QTreeWidgetItem* node = tree_.currentItem())
+            html_.ReloadHtml(window_.ViewerSectionOf(*node), window_.ShownSectionFormattingOf(*node));
     });
 }
 
 void ViewerCommands::GoToMark(MarkDirection direction) {
     if (!window_.InSearchMode()) return;
     ReportFailures(window_.Messages(), &window_, [this, direction] {
-        HtmlViewer& html = *window_.html;
         SearchResults& results = window_.Results();
         const std::shared_ptr<ListedSections> sections = results.Sections();
-        const std::optional<std::size_t> heading = results.IndexOf(window_.DisplayTree->currentItem());
+        const std::optional<std::size_t> heading = results.IndexOf(tree_.currentItem());
         if (!sections || !heading) return;
-        if (SelectMarkBeside(html, direction)) {
-            if (const std::optional<std::size_t> mark = SelectedMark(html)) emit markShown({*heading, *mark});
+        if (SelectMarkBeside(html_, direction)) {
+            if (const std::optional<std::size_t> mark = SelectedMark(html_)) emit markShown({*heading, *mark});
             return;
         }
         const WalkDirection walk = direction == MarkDirection::Next ? WalkDirection::Next : WalkDirection::Previous;
@@ -113,11 +112,10 @@ void ViewerCommands::GoToMark(MarkDirection direction) {
 }
 
 void ViewerCommands::ShowStop(const MarkStop& stop) {
-    QTreeWidget& tree = *window_.DisplayTree;
     QTreeWidgetItem* node = window_.Results().Node(stop.heading);
-    tree.setCurrentItem(node);
-    tree.scrollToItem(node);
-    SelectMarkAt(*window_.html, stop.mark);
+    tree_.setCurrentItem(node);
+    tree_.scrollToItem(node);
+    SelectMarkAt(html_, stop.mark);
     emit markShown(stop);
 }
 

@@ -10,10 +10,13 @@
 
 #include <string_view>
 
+class QAbstractButton;
 class QAction;
+class QTreeWidget;
 
 namespace cp {
 
+class HtmlViewer;
 class TformCivil;
 
 // The text view's commands, as actions of the main window with their keys:
@@ -22,7 +25,9 @@ class TformCivil;
 class ViewerCommands : public QObject {
     Q_OBJECT
 public:
-    explicit ViewerCommands(TformCivil& window);
+    // Acts on the window's tree of headings and text view; Copiar in the
+    // menu presses `copyButton`.
+    ViewerCommands(TformCivil& window, QTreeWidget& tree, HtmlViewer& html, QAbstractButton& copyButton);
     ~ViewerCommands() override;
 
     QAction* copy;
@@ -57,6 +62,8 @@ private:
     void ReloadShownSection();
 
     TformCivil& window_;
+    QTreeWidget& tree_;
+    HtmlViewer& html_;
     std::unique_ptr<QAccessible::ActivationObserver> assistiveTechnologyWatch_;
 };
 

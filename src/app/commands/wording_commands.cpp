@@ -23,7 +23,6 @@
 #include <QAction>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -44,7 +43,8 @@ std::optional<QString> SystemWordingDialogs::AskDate(QWidget* owner, const QStri
     return typed;
 }
 
-WordingCommands::WordingCommands(TformCivil& window) : QObject(&window), window_(window) {
+WordingCommands::WordingCommands(TformCivil& window, QTreeWidget& tree, HtmlViewer& html)
+    : QObject(&window), window_(window), tree_(tree), html_(html) {
     try {
         window.Library().ReadWordings();
     } catch (const Failure& failure) {
@@ -123,14 +123,14 @@ const CodeWordings* WordingCommands::CurrentWordings() {
     window_.Messages().ShowError(&window_, loadFailure_.empty()
         ? QStringLiteral("Nenhuma redação anterior foi importada para este código. Importe as páginas não "
                          "compiladas (codigo-penal-texto importar --redacoes).")
-        : QStringLiteral("As redações anteriores não puderam ser lidas: ") + FailureText(loadFailure_));
+        : QStringLiteral("As redações anteriores não puderam ser lidas: ") + FromUtf8(loadFailure_));
     return nullptr;
 }
 
 std::vector<const PartChain*> WordingCommands::PartsAtCaret(const CodeWordings& wordings, QString& title, bool selectedOnly) {
     std::vector<const PartChain*> chains;
     const std::optional<CalendarDay>& day = ShownDay();
-    const QTreeWidgetItem* node = window_.DisplayTree->currentItem();
+    const QTreeWidgetItem* node = tree_.currentItem();
     const std::optional<Code> code = window_.ShownCode();
     if (!node || !code) return chains;
     CodeLibrary& library = window_.Library();
@@ -138,8 +138,8 @@ std::vector<const PartChain*> WordingCommands::PartsAtCaret(const CodeWordings& 
     const CodeParts& parts = day ? library.PartsOfSectionOn(*code, window_.ShownSectionOf(*node), *day) : library.Parts(*code);
     const auto [sectionFirst, sectionEnd] = day ? std::pair<std::size_t, std::size_t>(0, parts.paragraphs.size())
                                                  : library.SectionParagraphs(*code, HeadingOf(*node));
-    const QTextCursor cursor = window_.html->textCursor();
-    const QTextDocument& shown = *window_.html->document();
+    const QTextCursor cursor = html_.textCursor();
+    const QTextDocument& shown = *html_.document();
     const ViewerParagraphs places = day ? ViewerParagraphs::ByText(shown, parts.paragraphs, sectionFirst, sectionEnd)
                                         : ViewerParagraphs(shown, parts.paragraphs, sectionFirst, sectionEnd,
                                                            window_.ParagraphsAsShown(*code));
@@ -172,11 +172,11 @@ std::vector<const PartChain*> WordingCommands::PartsAtCaret(const CodeWordings& 
     if (!articleChains) return chains;
     if (part && (cursor.hasSelection() || !selectedOnly)) {
         if (const PartChain* chain = articleChains->FindPart(article->parts[*part].id)) {
-            title = FromCp1252(chain->citation);
+            title = FromCp1252(Cp1252View(chain->citation));
             return PartWithSubparts(*articleChains, *chain);
         }
     }
-    title = FromCp1252(ArticleCitation(*article));
+    title = FromCp1252(Cp1252View(ArticleCitation(*article)));
     for (const PartChain& chain : articleChains->parts) chains.push_back(&chain);
     return chains;
 }
@@ -208,7 +208,7 @@ void WordingCommands::ShowWordings() {
 void WordingCommands::TextOnDateClick() {
     Guarded([this] {
         if (!CurrentWordings()) return;
-        const QString suggested = ShownDay() ? FromCp1252(FormatCalendarDay(*ShownDay())) : QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        const QString suggested = ShownDay() ? FromCp1252(Cp1252View(FormatCalendarDay(*ShownDay()))) : QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
         const std::optional<QString> typed = dialogs_->AskDate(&window_, suggested);
         if (!typed) return;
         const std::optional<CalendarDay> day = ParseCalendarDay(ToCp1252(typed->trimmed()));
@@ -217,9 +217,11 @@ void WordingCommands::TextOnDateClick() {
                 &window_, QStringLiteral("Data inválida: \"%1\". Escreva-a como DD/MM/AAAA.").arg(EchoedText(*typed)));
             return;
         }
-        const int code = window_.cCodigo->currentIndex();
+        const std::optional<Code> shown = window_.ShownCode();
+        if (!shown) return;
+        const int code = shown->Item();
         if (*day < CodeInForce(code)) {
-            window_.Messages().ShowError(&window_, FromCp1252(CodeInForceSentence(code)));
+            window_.Messages().ShowError(&window_, FromCp1252(Cp1252View(CodeInForceSentence(code))));
             return;
         }
         ShowTextOn(*day);
@@ -236,19 +238,19 @@ std::string WordingCommands::PastSectionOf(const QTreeWidgetItem& node, const Ca
     const CodeWordings* wordings = code ? window_.Library().Wordings(*code) : nullptr;
     if (!wordings) {
         window_.Session().SetDay(std::nullopt);
-        return window_.ShownSectionOf(node);
+        return window_.ViewerSectionOf(node);
     }
     const SectionOnDate& section = window_.Library().SectionOn(*code, window_.ShownSectionOf(node), day);
     pastSection_ = section.html;
     pastBanner_ = SectionOnDateBanner(section, day);
-    banner->setText(FromCp1252(pastBanner_));
+    banner->setText(FromCp1252(Cp1252View(pastBanner_)));
     return pastSection_;
 }
 
 void WordingCommands::ReloadSection() {
     Guarded([this] {
-        if (const QTreeWidgetItem* node = window_.DisplayTree->currentItem()) {
-            window_.html->LoadHtml(window_.SectionToShow(*node), window_.ShownSectionFormattingOf(*node));
+        if (const QTreeWidgetItem* node = tree_.currentItem()) {
+            html_.LoadHtml(window_.SectionToShow(*node), window_.ShownSectionFormattingOf(*node));
         } else {
             window_.Session().SetDay(std::nullopt);
         }
@@ -259,19 +261,19 @@ void WordingCommands::CompareWithCurrent() {
     Guarded([this] {
         const std::optional<Code> code = window_.ShownCode();
         const CodeWordings* wordings = code ? window_.Library().Wordings(*code) : nullptr;
-        const QTreeWidgetItem* node = window_.DisplayTree->currentItem();
+        const QTreeWidgetItem* node = tree_.currentItem();
         const std::optional<CalendarDay>& day = ShownDay();
         if (!wordings || !node || !day) return;
         pastSection_ = SectionComparisonHtml(*wordings, window_.ShownSectionOf(*node), *day);
-        window_.html->LoadHtml(pastSection_);
-        banner->setText(FromCp1252("De " + FormatCalendarDay(*day) + " at\xE9 o texto atual: riscado o que saiu, sublinhado o "
-                                   "que entrou; cada parte mudada com os atos que a mudaram. " + pastBanner_));
+        html_.LoadHtml(pastSection_);
+        banner->setText(FromCp1252(Cp1252View("De " + FormatCalendarDay(*day) + " at\xE9 o texto atual: riscado o que saiu, sublinhado o "
+                                   "que entrou; cada parte mudada com os atos que a mudaram. " + pastBanner_)));
     });
 }
 
 std::string WordingCommands::ShownDocument(std::string_view heading) const {
     if (!ShownDay()) return {};
-    return AnchorOf(heading) + "<p><b>" + ToCp1252(FromCp1252(pastBanner_).toHtmlEscaped()) + "</b></p>\n" + pastSection_;
+    return AnchorOf(heading) + "<p><b>" + ToCp1252(FromCp1252(Cp1252View(pastBanner_)).toHtmlEscaped()) + "</b></p>\n" + pastSection_;
 }
 
 void WordingCommands::ShowCurrentText() {

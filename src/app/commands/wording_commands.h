@@ -16,11 +16,13 @@
 class QAction;
 class QLabel;
 class QPushButton;
+class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 
 namespace cp {
 
+class HtmlViewer;
 class TformCivil;
 class WordingsPanel;
 struct ArticlePart;
@@ -44,7 +46,8 @@ public:
 class WordingCommands : public QObject {
     Q_OBJECT
 public:
-    explicit WordingCommands(TformCivil& window);
+    // Acts on the window's tree of headings and text view.
+    WordingCommands(TformCivil& window, QTreeWidget& tree, HtmlViewer& html);
 
     void SetDialogs(WordingDialogs& dialogs) { dialogs_ = &dialogs; }
 
@@ -95,6 +98,8 @@ private:
     void Guarded(const std::function<void()>& command);
 
     TformCivil& window_;
+    QTreeWidget& tree_;
+    HtmlViewer& html_;
     SystemWordingDialogs systemDialogs_;
     WordingDialogs* dialogs_ = &systemDialogs_;
     std::string loadFailure_;  // why the wordings could not be read

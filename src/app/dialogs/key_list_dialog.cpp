@@ -3,6 +3,7 @@
 #include "app/window/accessible_names.h"
 #include "app/window/focus_frame.h"
 #include "app/window/key_table.h"
+#include "output_qt/qt_text.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -20,7 +21,7 @@ namespace {
 constexpr int kSpareWidth = 24;
 
 QTreeWidgetItem* GroupRow(QTreeWidget& list, std::string_view group) {
-    auto* row = new QTreeWidgetItem(&list, {TableText(group)});
+    auto* row = new QTreeWidgetItem(&list, {FromUtf8(group)});
     row->setFirstColumnSpanned(true);
     row->setFlags(Qt::ItemIsEnabled);
     QFont bold = list.font();
@@ -33,7 +34,7 @@ QTreeWidgetItem* GroupRow(QTreeWidget& list, std::string_view group) {
 void FillKeyList(QTreeWidget& list) {
     QTreeWidgetItem* group = nullptr;
     for (const KeyEntry& entry : KeyTable()) {
-        if (!group || group->text(0) != TableText(entry.group)) group = GroupRow(list, entry.group);
+        if (!group || group->text(0) != FromUtf8(entry.group)) group = GroupRow(list, entry.group);
         const QString what = KeyDescription(entry);
         QTreeWidgetItem* row = nullptr;
         for (int i = 0; i < group->childCount() && !row; ++i)

@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,7 +62,7 @@ public:
         // One column for the citations, wide enough for a long one; a longer
         // one is cut short (its tool tip has it whole).
         const QFontMetrics metrics(font);
-        const int column = std::clamp(metrics.horizontalAdvance(QString::fromUtf8(kWideCitation)) + 12, rect.width() / 5,
+        const int column = std::clamp(metrics.horizontalAdvance(FromUtf8(kWideCitation)) + 12, rect.width() / 5,
                                       std::max(rect.width() / 2, 1));
         painter->setFont(font);
         painter->drawText(rect, Qt::AlignVCenter | Qt::AlignLeft, metrics.elidedText(citation, Qt::ElideRight, column - 12));
@@ -109,14 +108,14 @@ QVariant OccurrenceModel::data(const QModelIndex& index, int role) const {
     if (!list_ || !index.isValid() || index.row() >= shown_) return {};
     const auto row = static_cast<std::size_t>(index.row());
     switch (role) {
-        case Qt::DisplayRole: return FromCp1252(list_->Citation(row));
+        case Qt::DisplayRole: return FromCp1252(Cp1252View(list_->Citation(row)));
         case Qt::ToolTipRole: return PlainToolTip(RowText(index.row()));
         case StruckRole: return list_->Struck(row);
         case ContextRole:
         case ContextBeginRole:
         case ContextEndRole: {
             const OccurrenceContext context = list_->Context(row);
-            if (role == ContextRole) return FromCp1252(context.text);
+            if (role == ContextRole) return FromCp1252(Cp1252View(context.text));
             // Windows-1252 is one byte per character, and each is one UTF-16 unit.
             return static_cast<int>(role == ContextBeginRole ? context.begin : context.end);
         }
@@ -125,7 +124,7 @@ QVariant OccurrenceModel::data(const QModelIndex& index, int role) const {
 }
 
 QString OccurrenceModel::RowText(int row) const {
-    return FromCp1252(OccurrenceRowText(*List(), static_cast<std::size_t>(row), rows_.code));
+    return FromCp1252(Cp1252View(OccurrenceRowText(*List(), static_cast<std::size_t>(row), rows_.code)));
 }
 
 bool OccurrenceView::event(QEvent* event) {
@@ -151,13 +150,14 @@ void OccurrenceView::keyPressEvent(QKeyEvent* event) {
     QListView::keyPressEvent(event);
 }
 
-OccurrencePanel::OccurrencePanel(TformCivil& window)
+OccurrencePanel::OccurrencePanel(TformCivil& window, ViewerCommands& marks)
     : QWidget(&window),
       toggle(NewKeyAction("occurrences", &window)),
       counts(new QLabel(this)),
       view(new OccurrenceView(this)),
       model(new OccurrenceModel(this)),
       window_(window),
+      marks_(marks),
       building_(new QTimer(this)) {
     building_->setSingleShot(true);
     building_->setInterval(0);
@@ -187,7 +187,7 @@ OccurrencePanel::OccurrencePanel(TformCivil& window)
     connect(view, &QAbstractItemView::clicked, this, &OccurrencePanel::ShowRow);
     connect(view, &OccurrenceView::rowChosen, this, &OccurrencePanel::ShowRow);
     connect(view, &OccurrenceView::copyRows, this, &OccurrencePanel::CopySelectedRows);
-    connect(window.viewerCommands, &ViewerCommands::markShown, this, &OccurrencePanel::FollowMark);
+    connect(&marks_, &ViewerCommands::markShown, this, &OccurrencePanel::FollowMark);
     connect(counts, &QLabel::linkActivated, this, &OccurrencePanel::SwitchToOtherCode);
     // Hiding struck wording takes its occurrences out of the search.
     connect(&window.Session(), &ReaderSession::readingChanged, this, &OccurrencePanel::Refresh);
@@ -273,7 +273,7 @@ void OccurrencePanel::BuildMore() {
         while (!complete && spent.elapsed() < kBuildSliceMs) complete = model->Extend(kRowsPerStep);
         if (!view->currentIndex().isValid() && model->rowCount() > 0) view->setCurrentIndex(model->index(0));
         if (!complete) {
-            counts->setText(FromCp1252(CountsText(model->List()->Counts())).toHtmlEscaped() + QStringLiteral("..."));
+            counts->setText(FromCp1252(Cp1252View(CountsText(model->List()->Counts()))).toHtmlEscaped() + QStringLiteral("..."));
             building_->start();
             return;
         }
@@ -282,7 +282,7 @@ void OccurrencePanel::BuildMore() {
 }
 
 void OccurrencePanel::ShowCounts() {
-    QString text = FromCp1252(CountsText(model->List()->Counts())).toHtmlEscaped();
+    QString text = FromCp1252(Cp1252View(CountsText(model->List()->Counts()))).toHtmlEscaped();
     counts->setText(text);
     // The other code's count is a search of its own, in a turn of its own.
     QTimer::singleShot(0, this, [this, list = model->List(), text]() mutable {
@@ -294,7 +294,7 @@ void OccurrencePanel::ShowCounts() {
             if (const std::size_t elsewhere = window_.OccurrencesInOtherCode(); elsewhere > 0)
                 text += QStringLiteral("; <a href=\"#\">também %1 no %2</a>")
                             .arg(elsewhere)
-                            .arg(FromCp1252(std::string(CodeName(shown->Other().Item()))));
+                            .arg(FromCp1252(Cp1252View(std::string(CodeName(shown->Other().Item())))));
             counts->setText(text);
         });
     });
@@ -307,7 +307,7 @@ void OccurrencePanel::ShowRow(const QModelIndex& index) {
         Refresh();
         return;
     }
-    window_.viewerCommands->ShowStop(model->List()->ShownStop(static_cast<std::size_t>(index.row())));
+    marks_.ShowStop(model->List()->ShownStop(static_cast<std::size_t>(index.row())));
 }
 
 void OccurrencePanel::FollowMark(const MarkStop& stop) {
@@ -329,7 +329,7 @@ void OccurrencePanel::CopySelectedRows() {
 
 void OccurrencePanel::SwitchToOtherCode() {
     const std::optional<Code> shown = window_.ShownCode();
-    window_.cCodigo->setCurrentIndex(shown.value_or(Code::Penal()).Other().Item());
+    window_.ShowCode(shown.value_or(Code::Penal()).Other());
     QTimer::singleShot(0, &window_, [this] { window_.FindDlgFind(); });
 }
 

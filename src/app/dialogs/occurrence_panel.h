@@ -17,6 +17,7 @@ class QTimer;
 namespace cp {
 
 class TformCivil;
+class ViewerCommands;
 
 // The rows of an occurrence list, laid out only as they are shown. It keeps
 // what the list reads alive, whatever search comes after.
@@ -72,7 +73,8 @@ protected:
 class OccurrencePanel : public QWidget {
     Q_OBJECT
 public:
-    explicit OccurrencePanel(TformCivil& window);
+    // Shows its rows' marks, and follows F3's, through `marks`.
+    OccurrencePanel(TformCivil& window, ViewerCommands& marks);
 
     QAction* toggle;  // "Ocorrências", checkable
     QLabel* counts;
@@ -99,6 +101,7 @@ private:
     void ShowAsToggled(bool shown);
 
     TformCivil& window_;
+    ViewerCommands& marks_;
     QTimer* building_;
     bool otherCodeCounted_ = false;
     bool refreshPending_ = false;

@@ -58,7 +58,7 @@ void WordingsPanel::Show(const CodeWordings& wordings, const std::vector<const P
             const bool old = OfOldParteGeral(wordings, *whole.chain, whole.index);
             std::string label = old ? OldParteGeralLabel(*group.front()) : WordingSource(wordings, whole.chain->wordings[whole.index]);
             if (groups.size() > 1) label = group.front()->citation + ": " + label;
-            list->addItem(FromCp1252(label));
+            list->addItem(FromCp1252(Cp1252View(label)));
             shown_.push_back({whole.text, old});
         }
     }
@@ -89,7 +89,7 @@ void WordingsPanel::ShowSelection() {
     } else if (rows.size() >= 2) {
         html = WordingDiffHtml(at(rows.front()).text, at(rows.back()).text);
     }
-    text->setHtml(FromCp1252(html));
+    text->setHtml(FromCp1252(Cp1252View(html)));
 }
 
 }  // namespace cp

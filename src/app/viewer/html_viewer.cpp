@@ -99,7 +99,7 @@ void HtmlViewer::LoadHtml(std::string_view cp1252, std::string_view around) {
     // Loaded at normal size, so that the sizes the mark-up sets relative to
     // the default font are taken as written before the zoom scales them all.
     document()->setDefaultFont(defaultFont_);
-    setHtml(FromCp1252(RepairNestingForViewer(std::string(around).append(cp1252))));
+    setHtml(FromCp1252(Cp1252View(RepairNestingForViewer(std::string(around).append(cp1252)))));
     DrawLinksWithoutUnderline(*document());
     KeepSizesAsSet(*document());
     ComposeLetters(*document());

@@ -78,7 +78,7 @@ void ViewerParagraphs::AlignByText(const QTextDocument& document, const std::vec
     qsizetype from = 0;
     for (std::size_t p = first; p < end; ++p) {
         QString key;
-        for (const QChar c : FromCp1252(asShown ? (*asShown)[p] : paragraphs[p].text))
+        for (const QChar c : FromCp1252(Cp1252View(asShown ? (*asShown)[p] : paragraphs[p].text)))
             if (const QChar comparable = Comparable(c); !comparable.isNull()) key += comparable;
         if (key.isEmpty()) continue;
         const qsizetype at = shown.indexOf(key, from);

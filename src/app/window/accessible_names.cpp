@@ -1,4 +1,5 @@
 #include "app/window/accessible_names.h"
+#include "output_qt/qt_text.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,10 +42,6 @@ constexpr AccessibleName kNames[] = {
     {"shortcutList", "Teclas e comandos", "Agrupados como no menu do texto"},
 };
 
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Qt's bridge names a drop-down list on Linux by its current item and reads
 // its label from the label that has it as buddy; this one takes no room.
 void LabelDropDown(QComboBox& list, const QString& name) {
@@ -59,10 +56,10 @@ void Name(QWidget& widget) {
     const QString object = widget.objectName();
     if (object.isEmpty()) return;
     for (const AccessibleName& entry : kNames) {
-        if (object != Utf8(entry.object)) continue;
-        if (!entry.name.empty()) widget.setAccessibleName(Utf8(entry.name));
-        if (auto* list = qobject_cast<QComboBox*>(&widget); list && !entry.name.empty()) LabelDropDown(*list, Utf8(entry.name));
-        if (!entry.description.empty()) widget.setAccessibleDescription(Utf8(entry.description));
+        if (object != FromUtf8(entry.object)) continue;
+        if (!entry.name.empty()) widget.setAccessibleName(FromUtf8(entry.name));
+        if (auto* list = qobject_cast<QComboBox*>(&widget); list && !entry.name.empty()) LabelDropDown(*list, FromUtf8(entry.name));
+        if (!entry.description.empty()) widget.setAccessibleDescription(FromUtf8(entry.description));
         return;
     }
 }

@@ -10,7 +10,7 @@ namespace cp {
 
 QString CodeSourcesToolTip(const DocumentStore& store) {
     QStringList lines;
-    for (const std::string& line : ReadSourceLines(store.DataDirectoryPath())) lines << FromCp1252(line);
+    for (const std::string& line : ReadSourceLines(store.DataDirectoryPath())) lines << FromCp1252(Cp1252View(line));
     return PlainToolTip(lines.join(QLatin1Char('\n')));
 }
 

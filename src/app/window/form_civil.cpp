@@ -80,23 +80,23 @@ TformCivil::TformCivil(DocumentStore& store, MessageSink& messages, OutputSeams 
 TformCivil::~TformCivil() = default;
 
 void TformCivil::Create() {
-    results_ = std::make_unique<SearchResults>(*this);
     BuildLayout();
+    results_ = std::make_unique<SearchResults>(*this, *DisplayTree);
     FindDlg = new FindDialog(this);
-    viewerCommands = new ViewerCommands(*this);
+    viewerCommands = new ViewerCommands(*this, *DisplayTree, *html, *bCopy);
     setMinimumSize(kStartingSize);
     ConnectEvents();
     html->SetLinkOpener([this](const QUrl& link) { OpenWebLink(link); });
     FormCreate();
-    readerTools = new ReaderTools(*this);
-    new LaidOutPrintCommand(*this);
+    readerTools = new ReaderTools(*this, *DisplayTree, *html);
+    new LaidOutPrintCommand(*this, *DisplayTree);
     html->SetProgramLinks([this](const QUrl& link) { readerTools->FollowProgramLink(link); },
                           [this](const QUrl& link) { return readerTools->ProgramLinkToolTip(link); });
     InstallKeyList(*this);
-    occurrencePanel = new OccurrencePanel(*this);
+    occurrencePanel = new OccurrencePanel(*this, *viewerCommands);
     NameForAssistiveTechnology(*this);
     ShowFocusFrames(*this);
-    wordingCommands = new WordingCommands(*this);
+    wordingCommands = new WordingCommands(*this, *DisplayTree, *html);
     // The text's own panels come right behind it when Tab leaves the text.
     setTabOrder(html, wordingCommands->bCurrentText);
     setTabOrder(wordingCommands->bCurrentText, occurrencePanel->view);
@@ -128,6 +128,10 @@ void TformCivil::ConnectEvents() {
 
 std::optional<Code> TformCivil::ShownCode() const {
     return session_->ShownCode();
+}
+
+void TformCivil::ShowCode(Code code) {
+    cCodigo->setCurrentIndex(code.Item());
 }
 
 bool TformCivil::InSearchMode() const {
@@ -327,6 +331,14 @@ void TformCivil::DisplayTreeChange(QTreeWidgetItem* node) {
 std::string TformCivil::SectionToShow(const QTreeWidgetItem& node) const {
     if (const std::optional<CalendarDay>& day = session_->Day()) return wordingCommands->PastSectionOf(node, *day);
     return ViewerSectionOf(node);
+}
+
+std::string TformCivil::PastDocument(std::string_view heading) const {
+    return wordingCommands->ShownDocument(heading);
+}
+
+std::string TformCivil::DayReference() {
+    return wordingCommands->DayReference();
 }
 
 void TformCivil::resizeEvent(QResizeEvent* event) {

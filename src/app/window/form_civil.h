@@ -51,27 +51,10 @@ public:
     TformCivil(DocumentStore& store, MessageSink& messages, OutputSeams output, QWidget* parent = nullptr);
     ~TformCivil() override;
 
-    HtmlViewer* html;
-    QTreeWidget* DisplayTree;
-    QPushButton* bExit;
-    QPushButton* bFind;
-    QPushButton* bCopy;
-    QPushButton* bPrint;
-    QPushButton* bFullText;
-    FindDialog* FindDlg;
-    QLabel* Finding;
-    QComboBox* cCodigo;
-
-    // Created after this window; the search shows it while it runs.
-    TformStatus* formStatus = nullptr;
-    // The text view's actions and their keys.
-    ViewerCommands* viewerCommands = nullptr;
-    // Ir para artigo, Copiar com referência, Salvar em PDF, Voltar, Avançar.
-    ReaderTools* readerTools = nullptr;
-    // "Ocorrências", below the text.
-    OccurrencePanel* occurrencePanel = nullptr;
-    // Redações and Texto em...: the earlier wordings.
-    WordingCommands* wordingCommands = nullptr;
+    // The window that asks the user to wait while a search runs; made after
+    // this window, none until it is given.
+    void SetStatusForm(TformStatus& status) { formStatus = &status; }
+    TformStatus* StatusForm() const { return formStatus; }
 
     DocumentStore& Store() { return store_; }
     // The open codes and everything worked out from them.
@@ -82,6 +65,8 @@ public:
     ReaderSession& Session() const { return *session_; }
     // The code shown; none while cCodigo shows none.
     std::optional<Code> ShownCode() const;
+    // Picks `code` in cCodigo, which changes the code shown when it differs.
+    void ShowCode(Code code);
     MessageSink& Messages() { return messages_; }
     OutputSeams& Output() { return output_; }
     // The headings the search lists and their marks, for F3 and the list of occurrences.
@@ -119,6 +104,12 @@ public:
     // The section of a node's heading as the text view shows it now: as it
     // read on the day Texto em shows, or today's (ViewerSectionOf).
     std::string SectionToShow(const QTreeWidgetItem& node) const;
+    // While Texto em shows a past day, the text shown as a document of its
+    // own (WordingCommands::ShownDocument); empty while the law in force is.
+    std::string PastDocument(std::string_view heading) const;
+    // While Texto em shows a past day, what a citation of the selection adds
+    // (WordingCommands::DayReference); empty while the law in force is.
+    std::string DayReference();
     // How many occurrences of the find text the code not shown holds, as its
     // list of occurrences would count them; kept for the search's options.
     std::size_t OccurrencesInOtherCode();
@@ -193,6 +184,29 @@ private:
     void Guarded(Handler&& handler) {
         ReportFailures(messages_, this, std::forward<Handler>(handler));
     }
+
+    // The controls, by the names the key table, the tests and screen readers know them by.
+    HtmlViewer* html;
+    QTreeWidget* DisplayTree;
+    QPushButton* bExit;
+    QPushButton* bFind;
+    QPushButton* bCopy;
+    QPushButton* bPrint;
+    QPushButton* bFullText;
+    FindDialog* FindDlg;
+    QLabel* Finding;
+    QComboBox* cCodigo;
+
+    TformStatus* formStatus = nullptr;
+    // Each is given the views it acts on when the window builds it.
+    // The text view's actions and their keys.
+    ViewerCommands* viewerCommands = nullptr;
+    // Ir para artigo, Copiar com referência, Salvar em PDF, Voltar, Avançar.
+    ReaderTools* readerTools = nullptr;
+    // "Ocorrências", below the text.
+    OccurrencePanel* occurrencePanel = nullptr;
+    // Redações and Texto em...: the earlier wordings.
+    WordingCommands* wordingCommands = nullptr;
 
     // The layout's panels and pictures, the splitter and the print view: the window's own.
     QWidget* pTexto;

@@ -4,7 +4,6 @@
 
 #include "app/viewer/html_viewer.h"
 #include "app/window/tree_copy.h"
-#include "app/commands/wording_commands.h"
 #include "output_qt/print_section.h"
 #include "output_qt/viewer_copy.h"
 
@@ -49,7 +48,7 @@ void TformCivil::bPrintClick() {
         // The hidden viewer lays the section out at its own fixed width, so the
         // printout depends neither on the window's size nor on search mode.
         // Texto em...: the printout is of the text shown.
-        const std::string past = heading ? wordingCommands->ShownDocument(*heading) : std::string();
+        const std::string past = heading ? PastDocument(*heading) : std::string();
         if (PrintSection(output_.printer, *htmlPrint->document(), past.empty() ? ReadingHtml() : past, heading,
                          QGuiApplication::applicationDisplayName(), HideRevoked()) == PrintOutcome::Failed)
             messages_.ShowError(this, PrintFailureMessage());

@@ -101,7 +101,7 @@ void TformCivil::FindDlgFind() {
     Guarded([&] {
         if (const std::size_t elsewhere = OccurrencesInOtherCode(); elsewhere > 0)
             message += QStringLiteral("\nO %1 tem %2 %3.")
-                           .arg(FromCp1252(std::string(CodeName(ShownCode().value_or(Code::Penal()).Other().Item()))))
+                           .arg(FromCp1252(Cp1252View(std::string(CodeName(ShownCode().value_or(Code::Penal()).Other().Item())))))
                            .arg(elsewhere)
                            .arg(elsewhere == 1 ? QStringLiteral("ocorrência") : QStringLiteral("ocorrências"));
     });

@@ -1,4 +1,5 @@
 #include "app/window/key_table.h"
+#include "output_qt/qt_text.h"
 
 #include <QAction>
 #include <QWidget>
@@ -78,16 +79,12 @@ constexpr KeyEntry kKeys[] = {
 QList<QKeySequence> KeysOf(const KeyEntry& entry) {
     if (entry.standard != QKeySequence::UnknownKey) return QKeySequence::keyBindings(entry.standard);
     QList<QKeySequence> keys;
-    for (const QString& key : TableText(entry.keys).split(QStringLiteral(", ")))
+    for (const QString& key : FromUtf8(entry.keys).split(QStringLiteral(", ")))
         keys.append(QKeySequence::fromString(key, QKeySequence::PortableText));
     return keys;
 }
 
 }  // namespace
-
-QString TableText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::span<const KeyEntry> KeyTable() {
     return kKeys;
@@ -104,30 +101,30 @@ QList<QKeySequence> KeysOf(std::string_view id) {
 }
 
 QString KeyDescription(const KeyEntry& entry) {
-    QString what = TableText(entry.what);
+    QString what = FromUtf8(entry.what);
     if (what.endsWith(QStringLiteral("..."))) what.chop(3);
     return what;
 }
 
 QString ShownKeys(const KeyEntry& entry) {
     QStringList shown;
-    for (const QString& key : TableText(entry.keys).split(QStringLiteral(", ")))
+    for (const QString& key : FromUtf8(entry.keys).split(QStringLiteral(", ")))
         shown.append(QKeySequence::fromString(key, QKeySequence::PortableText).toString(QKeySequence::NativeText));
     return shown.join(QStringLiteral(", "));
 }
 
 QAction* NewKeyAction(std::string_view id, QObject* parent) {
     const KeyEntry& entry = KeyEntryOf(id);
-    auto* action = new QAction(TableText(entry.what), parent);
-    action->setObjectName(TableText(entry.id));
+    auto* action = new QAction(FromUtf8(entry.what), parent);
+    action->setObjectName(FromUtf8(entry.id));
     action->setShortcuts(KeysOf(entry));
     return action;
 }
 
 QString ButtonCaption(std::string_view id) {
     const KeyEntry& entry = KeyEntryOf(id);
-    QString caption = TableText(entry.what);
-    const QString letter = TableText(entry.keys).section(QLatin1Char('+'), -1);
+    QString caption = FromUtf8(entry.what);
+    const QString letter = FromUtf8(entry.keys).section(QLatin1Char('+'), -1);
     const qsizetype at = caption.indexOf(letter, 0, Qt::CaseInsensitive);
     if (entry.use != Caption || letter.size() != 1 || at < 0)
         throw std::logic_error("no Alt letter for " + std::string(id));
@@ -139,7 +136,7 @@ QList<QAction*> MenuActions(const QWidget& window) {
     std::string_view group;
     for (const KeyEntry& entry : kKeys) {
         if (entry.use != Menu) continue;
-        auto* action = window.findChild<QAction*>(TableText(entry.id));
+        auto* action = window.findChild<QAction*>(FromUtf8(entry.id));
         if (!action) continue;
         if (!entries.isEmpty() && entry.group != group) entries.append(nullptr);
         group = entry.group;

@@ -44,8 +44,6 @@ std::span<const KeyEntry> KeyTable();
 // The entry named `id`; a missing one is a programming error and throws.
 const KeyEntry& KeyEntryOf(std::string_view id);
 
-// A text of the table (UTF-8) as Qt's.
-QString TableText(std::string_view text);
 // The shortcuts of the entry named `id`.
 QList<QKeySequence> KeysOf(std::string_view id);
 // `what` as the F1 dialog shows it.

@@ -5,6 +5,7 @@
 #include "app/viewer/html_viewer.h"
 #include "app/window/key_table.h"
 #include "app/window/tree_tool_tips.h"
+#include "output_qt/qt_text.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -117,7 +118,7 @@ void ConfigureDisplayTree(QTreeWidget& tree) {
 // what its click does.
 QShortcut* ShortcutFor(std::string_view id, QWidget* window) {
     auto* shortcut = new QShortcut(window);
-    shortcut->setObjectName(QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size())));
+    shortcut->setObjectName(FromUtf8(id));
     shortcut->setKeys(KeysOf(id));
     return shortcut;
 }

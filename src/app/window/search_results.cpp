@@ -12,9 +12,8 @@ namespace cp {
 
 std::shared_ptr<ListedSections> SearchResults::Sections() {
     if (!window_.InSearchMode()) return nullptr;
-    QTreeWidget& tree = *window_.DisplayTree;
     std::vector<QTreeWidgetItem*> nodes;
-    for (QTreeWidgetItemIterator it(&tree); *it; ++it) nodes.push_back(*it);
+    for (QTreeWidgetItemIterator it(&tree_); *it; ++it) nodes.push_back(*it);
     const MatchOptions options = window_.FindOptions();
     // The document the viewer shows, whose marks the sections' marks must be.
     const std::string_view document = window_.ReadingHtml();

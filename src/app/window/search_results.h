@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace cp {
@@ -22,7 +23,8 @@ class TformCivil;
 // have changed since.
 class SearchResults {
 public:
-    explicit SearchResults(TformCivil& window) : window_(window) {}
+    // `tree`: the window's DisplayTree, whose headings are the ones listed.
+    SearchResults(TformCivil& window, QTreeWidget& tree) : window_(window), tree_(tree) {}
 
     // Null outside search mode. Shared, so that a list built from them
     // outlives a change of search.
@@ -43,6 +45,7 @@ private:
     };
 
     TformCivil& window_;
+    QTreeWidget& tree_;
     std::optional<Key> key_;
     std::vector<QTreeWidgetItem*> nodes_;
     std::vector<std::string> headings_;  // the listed headings' texts, which the sections' views point into

@@ -6,6 +6,7 @@
 #include "app/dialogs/form_status.h"
 #include "app/window/qt_translations.h"
 #include "text/failure.h"
+#include "output_qt/qt_text.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -33,7 +34,7 @@ int ReportUnreadableDocument(const Failure& failure, MessageSink& messages,
     const QtMessageHandler previous = qInstallMessageHandler(EndWithStartupCodeOnFatal);
     setUpApplication();
     qInstallMessageHandler(previous);
-    messages.ShowStartupError(FailureText(text));
+    messages.ShowStartupError(FromUtf8(text));
     return kUnreadableDocumentExitCode;
 }
 
@@ -58,7 +59,7 @@ int StartUp(DocumentStore& store, MessageSink& messages, const std::function<voi
     SetApplicationTitle();
     TformCivil formCivil(store, messages);
     TformStatus formStatus;
-    formCivil.formStatus = &formStatus;
+    formCivil.SetStatusForm(formStatus);
     CentreOnScreen(formCivil);
     formCivil.show();
     return runEventLoop();

@@ -18,7 +18,7 @@ namespace {
 constexpr int kHeadingBytesRole = Qt::UserRole;
 
 QTreeWidgetItem* NodeItem(const StructureTree::Node& node) {
-    auto* item = new QTreeWidgetItem(QStringList{FromCp1252(node.text)});
+    auto* item = new QTreeWidgetItem(QStringList{FromCp1252(Cp1252View(node.text))});
     item->setData(0, kHeadingBytesRole, QByteArray(node.text.data(), static_cast<qsizetype>(node.text.size())));
     return item;
 }
