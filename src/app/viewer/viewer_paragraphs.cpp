@@ -20,8 +20,8 @@ QChar Comparable(QChar c) {
     return c;
 }
 
-// What a place leaves out at its ends: blanks, line and block breaks, the
-// marks of a table's frame.
+// Whether a character may stand at a place's ends: blanks, line and block
+// breaks and the marks of a table's frame may not.
 bool Shows(QChar c) {
     return c.isPrint() && !c.isSpace() && c.category() != QChar::Mark_NonSpacing;
 }
