@@ -32,7 +32,7 @@ BenchData::BenchData(int multiple) : directory(DirectoryFor(multiple)), store(Wi
     store.LoadDocuments();
     if (store.PenalHtml != penal.html) throw Failure("the written penal code differs from the generated one");
     StructureTree Indice;
-    LoadIndex(store, 0, Indice);
+    LoadIndex(store, Code::Penal(), Indice);
     // The store holds the document now; one copy is enough.
     penal.html.clear();
     penal.html.shrink_to_fit();

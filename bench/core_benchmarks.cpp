@@ -61,7 +61,7 @@ void BM_LoadIndex(benchmark::State& state) {
     BenchData& data = Data(state);
     cp::StructureTree Indice;
     for (auto _ : state) {
-        cp::LoadIndex(data.store, 0, Indice);
+        cp::LoadIndex(data.store, cp::Code::Penal(), Indice);
         benchmark::DoNotOptimize(Indice.Size());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(data.penal.headings.size()));
@@ -70,7 +70,7 @@ void BM_LoadIndex(benchmark::State& state) {
 void BM_SearchTopics(benchmark::State& state, std::string_view word, cp::MatchOptions options) {
     const BenchData& data = Data(state);
     cp::StructureTree result;
-    for (auto _ : state) benchmark::DoNotOptimize(cp::SearchTopics(data.store, 0, word, result, {}, options));
+    for (auto _ : state) benchmark::DoNotOptimize(cp::SearchTopics(data.store, cp::Code::Penal(), word, result, {}, options));
     CountDocumentBytes(state, data);
     state.counters["found_headings"] = static_cast<double>(result.Size());
 }
@@ -100,7 +100,7 @@ void BM_PlainScan(benchmark::State& state, std::string_view word) {
 // once beforehand as when a code is loaded.
 void BM_OccurrenceList(benchmark::State& state, std::string_view word) {
     const BenchData& data = Data(state);
-    const std::string index = cp::ReadIndexFile(cp::IndexFilePath(data.store, 0));
+    const std::string index = cp::ReadIndexFile(cp::IndexFilePath(data.store, cp::Code::Penal()));
     const std::vector<std::string_view> lines = cp::SplitIndexLines(index);
     const std::string_view document = data.store.CurrentHtml;
     const std::vector<std::string_view> found = cp::CollectMatchingLines(document, lines, word);

@@ -64,8 +64,11 @@ using namespace test;
 const std::string kPenalPage = std::string(CORPUS_DIR) + "/codigo-penal/del2848compilado.htm";
 const std::string kProcedurePage = std::string(CORPUS_DIR) + "/codigo-processo-penal/del3689compilado.htm";
 
-constexpr int kPenal = 0;
-constexpr int kProcedure = 1;
+constexpr int kPenal = Code::Penal().Item();
+constexpr int kProcedure = Code::Procedure().Item();
+
+// The code a benchmark's argument names.
+Code CodeArg(const benchmark::State& state) { return *Code::FromItem(static_cast<int>(state.range(0))); }
 
 // "pena" stands in most articles; "bullying" only in the heading and text of
 // one article of the Código Penal; the third word stands nowhere.
@@ -103,16 +106,16 @@ struct RealCodes {
         std::filesystem::create_directories(directory);  // the importer writes into an existing parent
         ImportBothPages(directory / kDataDirectory);
         store.LoadDocuments();
-        for (int item : {kPenal, kProcedure}) longestTitle[item] = LongestTitle(item);
+        for (Code code : Code::All()) longestTitle[code.Slot()] = LongestTitle(code);
     }
     ~RealCodes() { RemoveDirectory(directory); }
     RealCodes(const RealCodes&) = delete;
     RealCodes& operator=(const RealCodes&) = delete;
 
     // Makes the item's document current, as a change of code does.
-    void Select(int item) {
+    void Select(Code code) {
         StructureTree Indice;
-        LoadIndex(store, item, Indice);
+        LoadIndex(store, code, Indice);
     }
 
     std::filesystem::path directory;
@@ -120,9 +123,9 @@ struct RealCodes {
     std::array<std::string, 2> longestTitle;  // the "TÍTULO" heading with the longest section, per code
 
 private:
-    std::string LongestTitle(int item) {
+    std::string LongestTitle(Code code) {
         StructureTree Indice;
-        LoadIndex(store, item, Indice);
+        LoadIndex(store, code, Indice);
         std::string longest;
         std::size_t longestSize = 0;
         for (const StructureTree::Node& node : Indice.Nodes()) {
@@ -221,15 +224,15 @@ void BM_FirstCodeChange(benchmark::State& state) {
 // The links of a code, found once, when the code is first loaded, into the
 // parts of both codes (BM_BuildCodeParts): to be set beside a code change.
 void BM_LinkCode(benchmark::State& state) {
-    const int item = static_cast<int>(state.range(0));
+    const Code code = CodeArg(state);
     RealCodes& codes = Codes();
-    const CodeParts penal = BuildCodeParts(codes.store.PenalHtml);
-    const CodeParts procedure = BuildCodeParts(codes.store.ProcedureHtml);
-    const std::string& document = item == kPenal ? codes.store.PenalHtml : codes.store.ProcedureHtml;
+    const std::array<CodeParts, Code::kCount> parts = {BuildCodeParts(codes.store.PenalHtml),
+                                                       BuildCodeParts(codes.store.ProcedureHtml)};
+    const std::string& document = codes.store.Document(code);
     std::size_t links = 0;
     for (auto _ : state) {
         const LinkedCode linked =
-            LinkCode(item, document, [&](int code) -> const CodeParts& { return code == kPenal ? penal : procedure; });
+            LinkCode(code, document, [&](Code of) -> const CodeParts& { return parts[of.Slot()]; });
         links = linked.links.links.size();
         benchmark::DoNotOptimize(linked.shown.size());
     }
@@ -237,11 +240,10 @@ void BM_LinkCode(benchmark::State& state) {
 }
 
 void BM_SearchTopics(benchmark::State& state, std::string_view word, MatchOptions options) {
-    const int item = static_cast<int>(state.range(0));
     RealCodes& codes = Codes();
-    codes.Select(item);
+    codes.Select(CodeArg(state));
     StructureTree result;
-    for (auto _ : state) benchmark::DoNotOptimize(SearchTopics(codes.store, item, word, result, {}, options));
+    for (auto _ : state) benchmark::DoNotOptimize(SearchTopics(codes.store, CodeArg(state), word, result, {}, options));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(codes.store.CurrentHtml.size()));
     state.counters["found_headings"] = static_cast<double>(result.Size());
     state.SetLabel(std::string(word));
@@ -252,10 +254,9 @@ void BM_SearchTopics(benchmark::State& state, std::string_view word, MatchOption
 // walk's sections and the list's start), and the whole list, which the
 // window builds in slices of its own.
 void BM_OccurrenceList(benchmark::State& state, OccurrenceList::Building building) {
-    const int item = static_cast<int>(state.range(0));
     RealCodes& codes = Codes();
-    codes.Select(item);
-    const std::string index = ReadIndexFile(IndexFilePath(codes.store, item));
+    codes.Select(CodeArg(state));
+    const std::string index = ReadIndexFile(IndexFilePath(codes.store, CodeArg(state)));
     const std::vector<std::string_view> lines = SplitIndexLines(index);
     const std::string_view document = codes.store.CurrentHtml;
     const std::vector<std::string_view> found = CollectMatchingLines(document, lines, "a");
@@ -273,10 +274,9 @@ void BM_OccurrenceList(benchmark::State& state, OccurrenceList::Building buildin
 // Every row of the list of occurrences of a frequent word as Ctrl+C copies
 // it and `busca --ocorrencias` prints it: the context cut between words.
 void BM_OccurrenceRows(benchmark::State& state) {
-    const int item = static_cast<int>(state.range(0));
     RealCodes& codes = Codes();
-    codes.Select(item);
-    const std::string index = ReadIndexFile(IndexFilePath(codes.store, item));
+    codes.Select(CodeArg(state));
+    const std::string index = ReadIndexFile(IndexFilePath(codes.store, CodeArg(state)));
     const std::vector<std::string_view> lines = SplitIndexLines(index);
     const std::string_view document = codes.store.CurrentHtml;
     const std::vector<std::string_view> found = CollectMatchingLines(document, lines, kFrequentWord);
@@ -286,17 +286,16 @@ void BM_OccurrenceRows(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        for (std::size_t row = 0; row < list.Size(); ++row) bytes += OccurrenceRowText(list, row, item).size();
+        for (std::size_t row = 0; row < list.Size(); ++row) bytes += OccurrenceRowText(list, row, CodeArg(state)).size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["rows"] = static_cast<double>(list.Size());
 }
 
 void BM_SectionHtml(benchmark::State& state, MatchOptions options) {
-    const int item = static_cast<int>(state.range(0));
     RealCodes& codes = Codes();
-    codes.Select(item);
-    const std::string& title = codes.longestTitle[item];
+    codes.Select(CodeArg(state));
+    const std::string& title = codes.longestTitle[CodeArg(state).Slot()];
     std::size_t length = 0;
     for (auto _ : state) {
         const std::string section = SectionHtml(codes.store.CurrentHtml, title, kFrequentWord, options);
@@ -311,8 +310,8 @@ void BM_SectionHtml(benchmark::State& state, MatchOptions options) {
 // starting size.
 class ShownLongestTitle {
 public:
-    explicit ShownLongestTitle(int item) : title_(Codes().longestTitle[static_cast<std::size_t>(item)]) {
-        Codes().Select(item);
+    explicit ShownLongestTitle(Code code) : title_(Codes().longestTitle[code.Slot()]) {
+        Codes().Select(code);
         ApplyTextViewSettings(viewer);
         viewer.resize(428, 241);
         viewer.show();
@@ -332,7 +331,7 @@ private:
 
 // One step up and one back, each laid out again whole.
 void BM_ZoomStep(benchmark::State& state) {
-    ShownLongestTitle shown(static_cast<int>(state.range(0)));
+    ShownLongestTitle shown(CodeArg(state));
     for (auto _ : state) {
         shown.viewer.SetZoom(110);
         benchmark::DoNotOptimize(shown.viewer.document()->size());
@@ -344,7 +343,7 @@ void BM_ZoomStep(benchmark::State& state) {
 
 // Struck wording hidden and shown again, the section reloaded in place each time.
 void BM_ToggleHiding(benchmark::State& state) {
-    ShownLongestTitle shown(static_cast<int>(state.range(0)));
+    ShownLongestTitle shown(CodeArg(state));
     shown.viewer.SetVerticalPosition(shown.viewer.MaximumVerticalPosition() / 2);
     const std::string hidden = shown.Section(true);
     const std::string whole = shown.Section(false);
@@ -375,9 +374,8 @@ void BM_GoToArticle(benchmark::State& state, const char* typed) {
 
 // The parts of every article of the code, as a code's first load builds them.
 void BM_BuildCodeParts(benchmark::State& state) {
-    const int item = static_cast<int>(state.range(0));
     RealCodes& codes = Codes();
-    const std::string& document = item == kPenal ? codes.store.PenalHtml : codes.store.ProcedureHtml;
+    const std::string& document = codes.store.Document(CodeArg(state));
     std::size_t parts = 0;
     for (auto _ : state) {
         const CodeParts built = BuildCodeParts(document);
@@ -391,12 +389,11 @@ void BM_BuildCodeParts(benchmark::State& state) {
 
 // A code's first load in the window: its index with, or without, its parts.
 void BM_CodeLoad(benchmark::State& state) {
-    const int item = static_cast<int>(state.range(0));
     const bool withParts = state.range(1) != 0;
     RealCodes& codes = Codes();
     for (auto _ : state) {
         StructureTree Indice;
-        LoadIndex(codes.store, item, Indice);
+        LoadIndex(codes.store, CodeArg(state), Indice);
         if (withParts) benchmark::DoNotOptimize(BuildCodeParts(codes.store.CurrentHtml).articles.size());
         benchmark::DoNotOptimize(Indice.Size());
     }
@@ -405,25 +402,23 @@ void BM_CodeLoad(benchmark::State& state) {
 
 // The anchor looked for through the whole imported page of the code.
 void BM_ReferenceBlock(benchmark::State& state) {
-    const int item = static_cast<int>(state.range(0));
     RealCodes& codes = Codes();
-    codes.Select(item);
+    codes.Select(CodeArg(state));
     const std::vector<std::string> path = {"Art. 41"};
-    for (auto _ : state) benchmark::DoNotOptimize(ReferenceBlock(item, path, codes.store.CurrentHtml, {31, 12, 2026}));
+    for (auto _ : state) benchmark::DoNotOptimize(ReferenceBlock(CodeArg(state), path, codes.store.CurrentHtml, {31, 12, 2026}));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(codes.store.CurrentHtml.size()));
 }
 
 // Salvar em PDF of the longest title: the layout for paper and the PDF's
 // bytes, up to the file's writing.
 void BM_SectionPdf(benchmark::State& state) {
-    const int item = static_cast<int>(state.range(0));
     RealCodes& codes = Codes();
-    codes.Select(item);
-    const std::string& title = codes.longestTitle[item];
+    codes.Select(CodeArg(state));
+    const std::string& title = codes.longestTitle[CodeArg(state).Slot()];
     const PdfSection section{.html = SectionHtml(codes.store.CurrentHtml, title, {}),
                              .heading = FromCp1252(Cp1252View(title)),
-                             .codeName = FromCp1252(Cp1252View(CodeName(item))),
-                             .sourceLine = FromCp1252(Cp1252View(ReadPageSourceLine(codes.store.DataDirectoryPath(), item))),
+                             .codeName = FromCp1252(Cp1252View(CodeArg(state).Name())),
+                             .sourceLine = FromCp1252(Cp1252View(ReadPageSourceLine(codes.store.DataDirectoryPath(), CodeArg(state)))),
                              .creator = QStringLiteral("Código Penal")};
     qint64 bytes = 0;
     for (auto _ : state) {
@@ -440,9 +435,8 @@ void BM_SectionPdf(benchmark::State& state) {
 // The first "Ocultar notas de alteração" of a code: its whole document
 // without its amendment notes, made once and kept.
 void BM_WithoutAmendmentNotes(benchmark::State& state) {
-    const int item = static_cast<int>(state.range(0));
     RealCodes& codes = Codes();
-    codes.Select(item);
+    codes.Select(CodeArg(state));
     for (auto _ : state) benchmark::DoNotOptimize(WithoutAmendmentNotes(codes.store.CurrentHtml));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(codes.store.CurrentHtml.size()));
     state.counters["notes"] = static_cast<double>(AmendmentNoteStretches(codes.store.CurrentHtml).size());
@@ -450,7 +444,7 @@ void BM_WithoutAmendmentNotes(benchmark::State& state) {
 
 // Copiar com referência's text of the whole longest title shown.
 void BM_PastableText(benchmark::State& state) {
-    ShownLongestTitle shown(static_cast<int>(state.range(0)));
+    ShownLongestTitle shown(CodeArg(state));
     for (auto _ : state) benchmark::DoNotOptimize(PastableViewerText(shown.viewer));
     state.SetLabel(FromCp1252(Cp1252View(shown.Title())).toStdString());
 }

@@ -1,12 +1,14 @@
 // The earlier wordings of both real codes, imported once per run from the
 // compiled and non-compiled pages of the shared corpus: reading both
 // wordings files as start-up does, and Texto em... on each code's longest
-// title, rebuilt alone and shown in the text view, and compared with today's.
+// title, rebuilt alone and shown in the text view, and compared with today's:
+// today's section read off the code's parts, which the library keeps.
 // Without the pages it measures nothing.
 #include "app/viewer/html_viewer.h"
 #include "import_commands.h"
 #include "index/load_index.h"
 #include "index/structure_tree.h"
+#include "library/code_library.h"
 #include "text/document_store.h"
 #include "text/failure.h"
 #include "text/heading_level.h"
@@ -31,7 +33,7 @@ const std::string kPages[4] = {kCorpus + "/codigo-penal/del2848compilado.htm",
 constexpr CalendarDay kDay{2018, 3, 10};
 
 struct ImportedData {
-    ImportedData() : directory(std::filesystem::temp_directory_path() / ("codigo-penal-wordings-bench-" + std::to_string(getpid()))) {
+    ImportedData() : library(store), directory(std::filesystem::temp_directory_path() / ("codigo-penal-wordings-bench-" + std::to_string(getpid()))) {
         std::filesystem::create_directories(directory);
         const std::string data = (directory / kDataDirectory).string();
         const std::vector<std::string> args = {kPages[0], kPages[1], "--redacoes", kPages[2], kPages[3],
@@ -47,21 +49,26 @@ struct ImportedData {
         std::filesystem::remove_all(directory, ignored);
     }
 
-    // The section of the code's "TÍTULO" heading with the longest section.
-    std::string LongestTitleSection(int code) {
+    // The code's "TÍTULO" heading with the longest section, as a stretch of the code's parts.
+    SectionParts LongestTitleSection(Code code) {
         StructureTree Indice;
         LoadIndex(store, code, Indice);
         std::string longest;
+        std::size_t longestSize = 0;
         for (const StructureTree::Node& node : Indice.Nodes()) {
             if (HeadingLevel(node.text) != 2) continue;
-            std::string section = SectionHtml(store.CurrentHtml, node.text, {});
-            if (section.size() > longest.size()) longest = std::move(section);
+            const std::size_t size = SectionHtml(store.CurrentHtml, node.text, {}).size();
+            if (size > longestSize) {
+                longest = node.text;
+                longestSize = size;
+            }
         }
-        return longest;
+        return library.SectionOf(code, longest, {});
     }
 
-    std::filesystem::path directory;
     DocumentStore store;
+    CodeLibrary library;
+    std::filesystem::path directory;
     DataWordings wordings;
 };
 
@@ -77,22 +84,22 @@ void BM_ReadBothWordingsFiles(benchmark::State& state) {
 BENCHMARK(BM_ReadBothWordingsFiles)->Unit(benchmark::kMillisecond);
 
 void BM_TextOnDateOfTheLongestTitle(benchmark::State& state) {
-    const int code = static_cast<int>(state.range(0));
-    const std::string section = Data().LongestTitleSection(code);
+    const Code code = *Code::FromItem(static_cast<int>(state.range(0)));
+    const SectionParts section = Data().LongestTitleSection(code);
     for (auto _ : state) benchmark::DoNotOptimize(BuildSectionOnDate(*Data().wordings.Of(code), section, kDay));
 }
 BENCHMARK(BM_TextOnDateOfTheLongestTitle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_CompareTheLongestTitleWithToday(benchmark::State& state) {
-    const int code = static_cast<int>(state.range(0));
-    const std::string section = Data().LongestTitleSection(code);
+    const Code code = *Code::FromItem(static_cast<int>(state.range(0)));
+    const SectionParts section = Data().LongestTitleSection(code);
     for (auto _ : state) benchmark::DoNotOptimize(SectionComparisonHtml(*Data().wordings.Of(code), section, kDay));
 }
 BENCHMARK(BM_CompareTheLongestTitleWithToday)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_TextOnDateOfTheLongestTitleShown(benchmark::State& state) {
-    const int code = static_cast<int>(state.range(0));
-    const std::string section = Data().LongestTitleSection(code);
+    const Code code = *Code::FromItem(static_cast<int>(state.range(0)));
+    const SectionParts section = Data().LongestTitleSection(code);
     HtmlViewer viewer;
     viewer.resize(800, 600);
     ApplyTextViewSettings(viewer);

@@ -104,7 +104,7 @@ TEST(SyntheticCode, DataDirectoryLoadsAsBothCodes) {
     store.LoadDocuments();
     EXPECT_EQ(store.PenalHtml, Small().html);
     StructureTree Indice;
-    LoadIndex(store, 1, Indice);
+    LoadIndex(store, Code::Procedure(), Indice);
     EXPECT_EQ(store.CurrentHtml, MakeSyntheticCode(kSmall, kProcedureSeed).html);
     EXPECT_GT(Indice.Size(), 100u);
     std::filesystem::remove_all(directory);

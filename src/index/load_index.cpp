@@ -6,8 +6,8 @@
 
 namespace cp {
 
-std::string IndexFilePath(const DocumentStore& store, int item) {
-    return store.DataFilePath(item == 0 ? kPenalIndex : kProcedureIndex);
+std::string IndexFilePath(const DocumentStore& store, Code code) {
+    return store.DataFilePath(code.IndexFile());
 }
 
 std::string ReadIndexFile(const std::string& path) {
@@ -19,11 +19,10 @@ std::string ReadIndexFile(const std::string& path) {
     return bytes;
 }
 
-void LoadIndex(DocumentStore& store, int item, StructureTree& Indice) {
+void LoadIndex(DocumentStore& store, Code code, StructureTree& Indice) {
     Indice.Clear();
-    if (item != 0 && item != 1) return;
-    store.CurrentHtml = item == 0 ? store.PenalHtml : store.ProcedureHtml;
-    const std::string text = ReadIndexFile(IndexFilePath(store, item));
+    store.CurrentHtml = store.Document(code);
+    const std::string text = ReadIndexFile(IndexFilePath(store, code));
     const std::vector<std::string_view> lines = SplitIndexLines(text);
     BuildTree(Indice, lines);
 }

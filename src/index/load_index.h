@@ -7,16 +7,15 @@
 
 namespace cp {
 
-// The index file of a code item: 0 the Código Penal, 1 the Código de Processo Penal.
-std::string IndexFilePath(const DocumentStore& store, int item);
+// The code's index file (Code::IndexFile) in the store's data directory.
+std::string IndexFilePath(const DocumentStore& store, Code code);
 
 // Reads an index file whole. Throws Failure "Cannot open file <path>", with
 // ": não é um arquivo comum" behind it for a FIFO, a device, a directory.
 std::string ReadIndexFile(const std::string& path);
 
-// Empties `Indice`, makes the item's document current, reads its index file
-// and builds the tree. An item other than 0 or 1 reads nothing and leaves the
-// current document as it was.
-void LoadIndex(DocumentStore& store, int item, StructureTree& Indice);
+// Empties `Indice`, makes the code's document current, reads its index file
+// and builds the tree.
+void LoadIndex(DocumentStore& store, Code code, StructureTree& Indice);
 
 }  // namespace cp

@@ -6,18 +6,27 @@
 #include "reading/amendment_notes.h"
 #include "library/shown_places.h"
 #include "reading/paragraphs_as_read.h"
+#include "text/struck_text.h"
 
 #include <algorithm>
 
 namespace cp {
 namespace {
 
-// Each code's document in the store, in the order of the codes.
-constexpr std::array<std::string DocumentStore::*, Code::kCount> kDocuments = {&DocumentStore::PenalHtml,
-                                                                              &DocumentStore::ProcedureHtml};
-
 std::size_t FormSlot(ReadingOptions options) {
     return static_cast<std::size_t>(options.hideNotes) * 2 + static_cast<std::size_t>(options.hideStruck);
+}
+
+// The paragraphs [first, end) of `parts`, those of `document`, that `heading`'s section holds.
+std::pair<std::size_t, std::size_t> ParagraphsOf(std::string_view document, const CodeParts& parts,
+                                                 std::string_view heading) {
+    const SectionBytes bytes = SectionBytesOf(document, heading);
+    const auto from = [&](std::size_t at) {
+        return static_cast<std::size_t>(std::ranges::lower_bound(parts.paragraphs, at, {}, [](const ShownParagraph& p) {
+                                            return p.source.begin;
+                                        }) - parts.paragraphs.begin());
+    };
+    return {from(bytes.begin), from(bytes.end)};
 }
 
 }  // namespace
@@ -25,7 +34,7 @@ std::size_t FormSlot(ReadingOptions options) {
 CodeLibrary::CodeLibrary(DocumentStore& store) : store_(store) {}
 
 std::string_view CodeLibrary::Document(Code code) const {
-    return store_.*kDocuments[code.Slot()];
+    return store_.Document(code);
 }
 
 const StructureTree& CodeLibrary::Open(Code code) {
@@ -33,7 +42,7 @@ const StructureTree& CodeLibrary::Open(Code code) {
     kept.indexLinesRead = false;
     if (!kept.index) kept.index.emplace();
     try {
-        LoadIndex(store_, code.Item(), *kept.index);
+        LoadIndex(store_, code, *kept.index);
     } catch (...) {
         kept.index.reset();  // read again when next asked for
         throw;
@@ -54,7 +63,7 @@ const StructureTree& CodeLibrary::Index(Code code) {
 const std::vector<std::string_view>& CodeLibrary::IndexLines(Code code) {
     Kept& kept = Of(code);
     if (!kept.indexLinesRead) {
-        kept.indexText = ReadIndexFile(IndexFilePath(store_, code.Item()));
+        kept.indexText = ReadIndexFile(IndexFilePath(store_, code));
         kept.indexLines = SplitIndexLines(kept.indexText);
         kept.indexLinesRead = true;
     }
@@ -62,14 +71,7 @@ const std::vector<std::string_view>& CodeLibrary::IndexLines(Code code) {
 }
 
 std::pair<std::size_t, std::size_t> CodeLibrary::SectionParagraphs(Code code, std::string_view heading) {
-    const SectionBytes bytes = SectionBytesOf(Document(code), heading);
-    const std::vector<ShownParagraph>& paragraphs = Parts(code).paragraphs;
-    const auto from = [&](std::size_t at) {
-        return static_cast<std::size_t>(std::ranges::lower_bound(paragraphs, at, {}, [](const ShownParagraph& p) {
-                                            return p.source.begin;
-                                        }) - paragraphs.begin());
-    };
-    return {from(bytes.begin), from(bytes.end)};
+    return ParagraphsOf(Document(code), Parts(code), heading);
 }
 
 CodeParts CodeLibrary::Build(std::string_view document) {
@@ -84,12 +86,12 @@ const CodeParts& CodeLibrary::Parts(Code code) {
 }
 
 BothCodesParts CodeLibrary::PartsOfEither() {
-    return [this](int item) -> const CodeParts& { return Parts(*Code::FromItem(item)); };
+    return [this](Code code) -> const CodeParts& { return Parts(code); };
 }
 
 const LinkedCode& CodeLibrary::Links(Code code) {
     Kept& kept = Of(code);
-    if (!kept.links) kept.links = LinkCode(code.Item(), Document(code), PartsOfEither());
+    if (!kept.links) kept.links = LinkCode(code, Document(code), PartsOfEither());
     return *kept.links;
 }
 
@@ -167,6 +169,26 @@ const CodeParts& CodeLibrary::ReadingParts(Code code, ReadingOptions options) {
     return *kept.partsWithoutNotes;
 }
 
+const CodeParts& CodeLibrary::ShownParts(Code code, ReadingOptions options) {
+    if (!options.hideStruck) return ReadingParts(code, options);
+    std::optional<CodeParts>& parts = Of(code).partsWithoutStruck[options.hideNotes];
+    if (!parts) parts = Build(ShownPartsDocument(code, options));
+    return *parts;
+}
+
+std::string_view CodeLibrary::ShownPartsDocument(Code code, ReadingOptions options) {
+    if (!options.hideStruck) return ReadingHtml(code, options);
+    std::string& document = Of(code).withoutStruck[options.hideNotes];
+    if (document.empty()) document = WithoutStruckText(ReadingHtml(code, options));
+    return document;
+}
+
+SectionParts CodeLibrary::SectionOf(Code code, std::string_view heading, ReadingOptions options) {
+    const CodeParts& parts = ShownParts(code, options);
+    const auto [first, end] = ParagraphsOf(ShownPartsDocument(code, options), parts, heading);
+    return {parts, first, end};
+}
+
 const std::vector<std::string>* CodeLibrary::ParagraphsAsShown(Code code, ReadingOptions options) {
     if (!options.hideNotes && !options.hideStruck) return nullptr;
     std::optional<std::vector<std::string>>& paragraphs = Of(code).paragraphs[FormSlot(options)];
@@ -178,12 +200,12 @@ const std::vector<std::string>* CodeLibrary::ParagraphsAsShown(Code code, Readin
 }
 
 FoundPart CodeLibrary::FindPart(const PartQuery& query, Code unnamed) {
-    const Code code = query.code ? Code::FromItem(*query.code).value_or(unnamed) : unnamed;
+    const Code code = query.code.value_or(unnamed);
     FoundPart found{code, LookUpPart(Index(code), Parts(code), query), {}};
     if (!found.lookup.Found()) {
         const Code other = code.Other();
         const bool otherHasIt = LookUpPart(Index(other), Parts(other), query).Found();
-        found.missing = MissingPartMessage(query, code.Item(), found.lookup, otherHasIt);
+        found.missing = MissingPartMessage(query, code, found.lookup, otherHasIt);
     }
     return found;
 }
@@ -194,12 +216,13 @@ void CodeLibrary::ReadWordings() {
 }
 
 const CodeWordings* CodeLibrary::Wordings(Code code) const {
-    return wordings_.Of(code.Item());
+    return wordings_.Of(code);
 }
 
-CodeLibrary::KeptPastSection& CodeLibrary::PastSectionKept(Code code, std::string_view section, const CalendarDay& day) {
+CodeLibrary::KeptPastSection& CodeLibrary::PastSectionKept(Code code, std::string_view heading, ReadingOptions options,
+                                                           const CalendarDay& day) {
     const auto kept = std::find_if(pastSections_.begin(), pastSections_.end(), [&](const KeptPastSection& past) {
-        return past.code == code && past.day == day && past.today == section;
+        return past.code == code && past.day == day && past.heading == heading && past.options == options;
     });
     if (kept != pastSections_.end()) {
         // The latest first, so that the oldest goes when the cache is full.
@@ -207,18 +230,21 @@ CodeLibrary::KeptPastSection& CodeLibrary::PastSectionKept(Code code, std::strin
         return pastSections_.front();
     }
     const CodeWordings* wordings = Wordings(code);
-    pastSections_.push_front({code, day, std::string(section),
-                              wordings ? BuildSectionOnDate(*wordings, section, day) : SectionOnDate{}, std::nullopt});
+    pastSections_.push_front({code, day, std::string(heading), options,
+                              wordings ? BuildSectionOnDate(*wordings, SectionOf(code, heading, options), day) : SectionOnDate{},
+                              std::nullopt});
     if (pastSections_.size() > kPastSectionsKept) pastSections_.pop_back();
     return pastSections_.front();
 }
 
-const SectionOnDate& CodeLibrary::SectionOn(Code code, std::string_view section, const CalendarDay& day) {
-    return PastSectionKept(code, section, day).past;
+const SectionOnDate& CodeLibrary::SectionOn(Code code, std::string_view heading, ReadingOptions options,
+                                            const CalendarDay& day) {
+    return PastSectionKept(code, heading, options, day).past;
 }
 
-const CodeParts& CodeLibrary::PartsOfSectionOn(Code code, std::string_view section, const CalendarDay& day) {
-    KeptPastSection& kept = PastSectionKept(code, section, day);
+const CodeParts& CodeLibrary::PartsOfSectionOn(Code code, std::string_view heading, ReadingOptions options,
+                                               const CalendarDay& day) {
+    KeptPastSection& kept = PastSectionKept(code, heading, options, day);
     if (!kept.parts) kept.parts = Build(kept.past.html);
     return *kept.parts;
 }

@@ -93,6 +93,11 @@ public:
                               MatchOptions match);
     // The parts of ReadingHtml(code, options): Parts(code) when it is the document as read.
     const CodeParts& ReadingParts(Code code, ReadingOptions options);
+    // The parts of the code's text as the text view shows it: ReadingParts,
+    // and with struck wording hidden, those of that text without it.
+    const CodeParts& ShownParts(Code code, ReadingOptions options);
+    // The stretch of ShownParts(code, options) that `heading`'s section holds.
+    SectionParts SectionOf(Code code, std::string_view heading, ReadingOptions options);
     // The text of each of Parts(code)'s paragraphs as the options leave it in
     // the text view (reading/paragraphs_as_read.h); null when they leave
     // nothing out.
@@ -106,12 +111,13 @@ public:
     // whose Failure it lets through); none are kept until it has.
     void ReadWordings();
     const CodeWordings* Wordings(Code code) const;
-    // `section`, today's section of `code` as the text view shows it, as it
-    // read on `day`: the last few asked for are kept, so that the memory does
-    // not grow with every day typed.
-    const SectionOnDate& SectionOn(Code code, std::string_view section, const CalendarDay& day);
+    // The section of `heading`, as the text view shows it today with
+    // `options` (SectionOf), as it read on `day`: the last few asked for are
+    // kept, so that the memory does not grow with every day typed.
+    const SectionOnDate& SectionOn(Code code, std::string_view heading, ReadingOptions options, const CalendarDay& day);
     // The parts of that past section, built when first asked for (Redações).
-    const CodeParts& PartsOfSectionOn(Code code, std::string_view section, const CalendarDay& day);
+    const CodeParts& PartsOfSectionOn(Code code, std::string_view heading, ReadingOptions options,
+                                      const CalendarDay& day);
 
     // How many times a parts model has been built in the run (a test's counter).
     std::size_t PartsBuilt() const { return partsBuilt_; }
@@ -140,11 +146,15 @@ private:
         std::optional<CodeParts> partsWithoutNotes;
         // ParagraphsAsShown, by hideNotes * 2 + hideStruck.
         std::array<std::optional<std::vector<std::string>>, 4> paragraphs;
+        // ReadingHtml without its struck wording, and its parts, by hideNotes.
+        std::array<std::string, 2> withoutStruck;
+        std::array<std::optional<CodeParts>, 2> partsWithoutStruck;
     };
     struct KeptPastSection {
         Code code;
         CalendarDay day;
-        std::string today;
+        std::string heading;
+        ReadingOptions options;
         SectionOnDate past;
         std::optional<CodeParts> parts;
     };
@@ -154,7 +164,10 @@ private:
     // The amendment notes of LinksFound(code)'s shown document.
     const std::vector<LeftOutText>& ShownNotes(Code code);
     CodeParts Build(std::string_view document);
-    KeptPastSection& PastSectionKept(Code code, std::string_view section, const CalendarDay& day);
+    // ShownParts(code, options)'s document.
+    std::string_view ShownPartsDocument(Code code, ReadingOptions options);
+    KeptPastSection& PastSectionKept(Code code, std::string_view heading, ReadingOptions options,
+                                     const CalendarDay& day);
 
     DocumentStore& store_;
     std::array<Kept, Code::kCount> kept_;

@@ -51,12 +51,10 @@ void DesktopOpener::Open(const QString& target, const QString& workingDirectory,
     process->start(command_.program, QStringList(command_.arguments) << target);
 }
 
-void OpenFullText(int item, std::string_view appPath, DocumentOpener& opener, DocumentOpener::FailureReport failed) {
-    std::string_view document;
-    if (item == 0) document = kPenalDocument;
-    else if (item == 1) document = kProcedureDocument;
-    else return;
-    opener.Open(FileName(DataFilePath(appPath, document)), FileName(DataDirectoryPath(appPath)), std::move(failed));
+void OpenFullText(std::optional<Code> code, std::string_view appPath, DocumentOpener& opener,
+                  DocumentOpener::FailureReport failed) {
+    if (!code) return;
+    opener.Open(FileName(DataFilePath(appPath, code->DocumentFile())), FileName(DataDirectoryPath(appPath)), std::move(failed));
 }
 
 QString LinkFailureMessage(const QString& address) {

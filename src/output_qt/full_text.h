@@ -1,11 +1,13 @@
 #pragma once
 
 #include "output_qt/opener_command.h"
+#include "text/code.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace cp {
@@ -40,10 +42,10 @@ private:
     QObject running_;
 };
 
-// Opens the whole document of the code at `item` of the code list (0 penal,
-// 1 procedure) from the data directory under `appPath`; any other item does
-// nothing. On a failure `failed` shows NoBrowserMessage().
-void OpenFullText(int item, std::string_view appPath, DocumentOpener& opener, DocumentOpener::FailureReport failed);
+// Opens the whole document of the code from the data directory under
+// `appPath`; no code (no item of the list chosen) does nothing. On a failure
+// `failed` shows NoBrowserMessage().
+void OpenFullText(std::optional<Code> code, std::string_view appPath, DocumentOpener& opener, DocumentOpener::FailureReport failed);
 
 QString NoBrowserMessage();
 

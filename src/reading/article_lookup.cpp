@@ -38,11 +38,11 @@ PartLookup LookUpPart(const StructureTree& index, const CodeParts& parts, const 
     return lookup;
 }
 
-std::string MissingPartMessage(const PartQuery& query, int code, const PartLookup& lookup, bool otherCodeHasIt) {
+std::string MissingPartMessage(const PartQuery& query, Code code, const PartLookup& lookup, bool otherCodeHasIt) {
     std::string message = lookup.articleListed
                               ? "Dispositivo n\xE3o encontrado: " + WithCodeName(query.citation, code)
                               : "Artigo n\xE3o encontrado: " + WithCodeName(ArticleCitationName(query.article), code);
-    if (otherCodeHasIt) message += "\nO " + std::string(CodeName(code == 0 ? 1 : 0)) + " tem o " + query.citation + ".";
+    if (otherCodeHasIt) message += "\nO " + std::string(code.Other().Name()) + " tem o " + query.citation + ".";
     return message;
 }
 

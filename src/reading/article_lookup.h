@@ -38,6 +38,6 @@ PartLookup LookUpPart(const StructureTree& index, const CodeParts& parts, const 
 // encontrado: art. 155, § 9º, do Código Penal" or "Artigo não encontrado:
 // art. 194 do Código de Processo Penal", then, when the other code has it,
 // a line "O Código Penal tem o art. 155, § 4º.".
-std::string MissingPartMessage(const PartQuery& query, int code, const PartLookup& lookup, bool otherCodeHasIt);
+std::string MissingPartMessage(const PartQuery& query, Code code, const PartLookup& lookup, bool otherCodeHasIt);
 
 }  // namespace cp

@@ -69,22 +69,6 @@ std::string ArticleCitation(std::string_view heading, const ArticleHeading& arti
 
 }  // namespace
 
-std::string_view CodeCitation(int code) {
-    switch (code) {
-        case 0: return "C\xF3" "digo Penal (Decreto-Lei n\xBA 2.848, de 7 de dezembro de 1940)";
-        case 1: return "C\xF3" "digo de Processo Penal (Decreto-Lei n\xBA 3.689, de 3 de outubro de 1941)";
-        default: return {};
-    }
-}
-
-std::string_view CodePageAddress(int code) {
-    switch (code) {
-        case 0: return "https://www.planalto.gov.br/ccivil_03/decreto-lei/del2848compilado.htm";
-        case 1: return "https://www.planalto.gov.br/ccivil_03/decreto-lei/Del3689Compilado.htm";
-        default: return {};
-    }
-}
-
 std::string ShortHeadingName(std::string_view heading) {
     std::string name;
     std::size_t at = 0;
@@ -107,8 +91,8 @@ std::string ShortHeadingName(std::string_view heading) {
     return name;
 }
 
-std::string ReferenceLine(int code, const std::vector<std::string>& path) {
-    std::string line(CodeCitation(code));
+std::string ReferenceLine(Code code, const std::vector<std::string>& path) {
+    std::string line(code.Citation());
     if (path.empty()) return line;
     if (const std::optional<ArticleHeading> article = ParseArticleHeading(path.back()))
         return line + ", " + ArticleCitation(path.back(), *article);
@@ -116,8 +100,8 @@ std::string ReferenceLine(int code, const std::vector<std::string>& path) {
     return line;
 }
 
-std::string ReferenceAddress(int code, std::string_view heading, std::string_view document) {
-    std::string address(CodePageAddress(code));
+std::string ReferenceAddress(Code code, std::string_view heading, std::string_view document) {
+    std::string address(code.PageAddress());
     const std::optional<ArticleHeading> article = ParseArticleHeading(heading);
     if (!article) return address;
     const std::string anchor = PageAnchorName({article->first, article->letters});
@@ -133,7 +117,7 @@ std::string AvailableAt(std::string_view address, const AccessDay& accessed) {
            std::string(month) + ' ' + std::to_string(accessed.year) + '.';
 }
 
-std::string ReferenceBlock(int code, const std::vector<std::string>& path, std::string_view document,
+std::string ReferenceBlock(Code code, const std::vector<std::string>& path, std::string_view document,
                            const AccessDay& accessed) {
     const std::string_view heading = path.empty() ? std::string_view() : std::string_view(path.back());
     return ReferenceLine(code, path) + std::string(kCrLf) + AvailableAt(ReferenceAddress(code, heading, document), accessed) +
@@ -152,8 +136,8 @@ std::string PartPageAnchor(const Article& article, std::optional<std::size_t> pa
     return HasAnchorNamed(document, base) ? base : std::string();
 }
 
-std::string AnchoredAddress(int code, std::string_view anchor) {
-    std::string address(CodePageAddress(code));
+std::string AnchoredAddress(Code code, std::string_view anchor) {
+    std::string address(code.PageAddress());
     if (anchor.empty()) return address;
     address += '#';
     constexpr std::string_view kHex = "0123456789ABCDEF";
@@ -204,9 +188,9 @@ std::string WordingOrigin(const Article& article, std::optional<std::size_t> par
     }
 }
 
-std::string PartReferenceBlock(int code, std::string_view citation, std::string_view anchor,
+std::string PartReferenceBlock(Code code, std::string_view citation, std::string_view anchor,
                                const AccessDay& accessed, std::string_view origin) {
-    const std::string_view law = CodeCitation(code).substr(CodeName(code).size());  // " (Decreto-Lei ...)"
+    const std::string_view law = code.Citation().substr(code.Name().size());  // " (Decreto-Lei ...)"
     return WithCodeName(citation, code) + std::string(law) + std::string(origin) + std::string(kCrLf) +
            AvailableAt(AnchoredAddress(code, anchor), accessed) + std::string(kCrLf);
 }

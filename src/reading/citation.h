@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reading/article_parts.h"
+#include "text/code.h"
 
 #include <optional>
 #include <string>
@@ -33,19 +34,9 @@ std::string PartRangeCitation(const Article& article, std::size_t first, std::si
 // ("art. 155, § 4º, I a IV"), or the article.
 std::string SelectionCitation(const Article& article, std::size_t first, std::size_t end);
 
-// "Código Penal", "Código de Processo Penal".
-std::string_view CodeName(int code);
-
-// The citation followed by its code as lawyers write it: "art. 155 do Código
-// Penal", "art. 155, § 4º, I, do Código Penal".
-std::string WithCodeName(std::string_view citation, int code);
-
-// The code's full name and law, Windows-1252: "Código Penal (Decreto-Lei nº
-// 2.848, de 7 de dezembro de 1940)". Empty for an item that is not a code.
-std::string_view CodeCitation(int code);
-
-// The government's compiled page of the code.
-std::string_view CodePageAddress(int code);
+// The citation followed by its code (Code::Name) as lawyers write it: "art.
+// 155 do Código Penal", "art. 155, § 4º, I, do Código Penal".
+std::string WithCodeName(std::string_view citation, Code code);
 
 // "Título II" for "TÍTULO II - DOS CRIMES CONTRA O PATRIMÔNIO", "Parte
 // Especial" for "PARTE ESPECIAL", "Capítulo Único": the keyword and the word
@@ -55,14 +46,14 @@ std::string_view CodePageAddress(int code);
 // heading.
 std::string ShortHeadingName(std::string_view heading);
 
-// The code's citation, then ", art. 155" for an article (`path` ends with the
+// The code's citation (Code::Citation), then ", art. 155" for an article (`path` ends with the
 // shown heading), or the shortened path ", Parte Especial, Título II,
 // Capítulo I" for any other heading.
-std::string ReferenceLine(int code, const std::vector<std::string>& path);
+std::string ReferenceLine(Code code, const std::vector<std::string>& path);
 
-// The page's address, with the article's own anchor as fragment where
+// The page's address (Code::PageAddress), with the article's own anchor as fragment where
 // `document`, the imported page, keeps one (`<a name="art41">`).
-std::string ReferenceAddress(int code, std::string_view heading, std::string_view document);
+std::string ReferenceAddress(Code code, std::string_view heading, std::string_view document);
 
 // The day a reference says the page was read.
 struct AccessDay {
@@ -79,7 +70,7 @@ std::string AvailableAt(std::string_view address, const AccessDay& accessed);
 // What Copiar com referência puts after the copied text and an empty line:
 // the reference line and the address with the day of access
 // (AvailableAt), each ending in CR LF.
-std::string ReferenceBlock(int code, const std::vector<std::string>& path, std::string_view document,
+std::string ReferenceBlock(Code code, const std::vector<std::string>& path, std::string_view document,
                            const AccessDay& accessed);
 
 // The page's own anchor for the part, or for the nearest part above it that
@@ -89,7 +80,7 @@ std::string PartPageAnchor(const Article& article, std::optional<std::size_t> pa
 
 // The page's address with the anchor as its fragment, percent-encoded as
 // UTF-8: "...Del3689Compilado.htm#art32%C2%A71".
-std::string AnchoredAddress(int code, std::string_view anchor);
+std::string AnchoredAddress(Code code, std::string_view anchor);
 
 // How the cited part's wording came, as its own note says and with the act
 // as the note writes it: ", incluído pela Lei nº 13.654, de 2018" for
@@ -106,7 +97,7 @@ std::string WordingOrigin(const Article& article, std::optional<std::size_t> par
 // 155, § 4º, I, do Código Penal (Decreto-Lei nº 2.848, de 7 de dezembro de
 // 1940)", then `origin` (WordingOrigin), and the address with the day of
 // access (AvailableAt), each ending in CR LF.
-std::string PartReferenceBlock(int code, std::string_view citation, std::string_view anchor,
+std::string PartReferenceBlock(Code code, std::string_view citation, std::string_view anchor,
                                const AccessDay& accessed, std::string_view origin = {});
 
 // The heading as a file name: characters that file systems refuse become

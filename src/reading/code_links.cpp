@@ -15,14 +15,10 @@
 namespace cp {
 namespace {
 
-constexpr int kPenal = 0;
-constexpr int kProcedure = 1;
 // Lei nº 7.209, of 1984, gave the Código Penal its Parte Geral of today.
 constexpr int kNewParteGeralYear = 1985;
 constexpr int kLastParteGeralArticle = 120;
 constexpr std::size_t kToolTipCharacters = 200;
-
-constexpr std::string_view kPenalPageName = "del2848.htm";
 
 std::size_t OffsetIn(std::string_view whole, std::string_view part) {
     return static_cast<std::size_t>(part.data() - whole.data());
@@ -124,7 +120,7 @@ std::size_t ParagraphHolding(const CodeParts& parts, std::size_t at) {
     return from == 0 ? 0 : from - 1;
 }
 
-LinkTarget PartTarget(int code, const CodeParts& parts, std::size_t article, std::optional<std::size_t> part) {
+LinkTarget PartTarget(Code code, const CodeParts& parts, std::size_t article, std::optional<std::size_t> part) {
     const Article& a = parts.articles[article];
     LinkTarget target;
     target.code = code;
@@ -139,7 +135,7 @@ LinkTarget PartTarget(int code, const CodeParts& parts, std::size_t article, std
 }
 
 // The target of a citation in `code`, or none when the code lacks its article.
-std::optional<LinkTarget> Resolve(std::string_view citation, int code, const CodeParts& parts) {
+std::optional<LinkTarget> Resolve(std::string_view citation, Code code, const CodeParts& parts) {
     const std::optional<PartQuery> query = ParsePartQuery(citation);
     if (!query) return std::nullopt;
     const Article* article = parts.FindArticle(query->article);
@@ -170,9 +166,9 @@ bool AmendsWording(const PartNote& note) {
 
 // Wording of the Código de Processo Penal that no act of 1985 or later has
 // touched still cites the Código Penal by its numbering of 1940.
-bool CitesOldParteGeral(int code, const CodeParts& parts, std::size_t paragraph, int citedCode,
+bool CitesOldParteGeral(Code code, const CodeParts& parts, std::size_t paragraph, Code citedCode,
                         const ArticleNumber& cited) {
-    if (code != kProcedure || citedCode != kPenal || cited.number < 1 || cited.number > kLastParteGeralArticle)
+    if (code != Code::Procedure() || citedCode != Code::Penal() || cited.number < 1 || cited.number > kLastParteGeralArticle)
         return false;
     const Article* article = parts.ArticleAt(parts.paragraphs[paragraph].source.begin);
     if (!article) return false;
@@ -186,16 +182,16 @@ bool CitesOldParteGeral(int code, const CodeParts& parts, std::size_t paragraph,
 }
 
 struct Finder {
-    int code;
+    Code code;
     std::string_view document;
     const BothCodesParts& parts;
     const CodeParts& own;
     PageMarkup markup;
-    std::array<std::optional<ArticleIds>, 2> ids;
+    std::array<std::optional<ArticleIds>, Code::kCount> ids;
     CodeLinks result;
 
-    const ArticleIds& Ids(int of) {
-        std::optional<ArticleIds>& found = ids[static_cast<std::size_t>(of)];
+    const ArticleIds& Ids(Code of) {
+        std::optional<ArticleIds>& found = ids[of.Slot()];
         if (!found) found = ArticlesById(parts(of));
         return *found;
     }
@@ -213,7 +209,7 @@ struct Finder {
         const std::size_t hash = link.href.find('#');
         const std::string_view page = link.href.substr(0, hash);
         const std::string_view file = page.substr(page.rfind('/') + 1);
-        return code == kProcedure && hash != std::string_view::npos && EqualIgnoringCase(file, kPenalPageName);
+        return code == Code::Procedure() && hash != std::string_view::npos && EqualIgnoringCase(file, Code::Penal().PageFile());
     }
 
     // The page's links to the Código Penal's page take the target of the
@@ -248,10 +244,10 @@ struct Finder {
             if (pages.empty()) result.unlinked.push_back({UnlinkedReason::OtherAct, begin, end, reference.citation});
             return;
         }
-        int cited = code;
-        if (reference.act == ReferredAct::Penal) cited = kPenal;
-        if (reference.act == ReferredAct::Procedure) cited = kProcedure;
-        if (!pages.empty() && LinksToPenalPage(*pages.front())) cited = kPenal;
+        Code cited = code;
+        if (reference.act == ReferredAct::Penal) cited = Code::Penal();
+        if (reference.act == ReferredAct::Procedure) cited = Code::Procedure();
+        if (!pages.empty() && LinksToPenalPage(*pages.front())) cited = Code::Penal();
         const bool old = CitesOldParteGeral(code, own, paragraph, cited, reference.article);
         // Where the page links the words, its link stands; a link to the
         // Código Penal's page takes this reference's target.
@@ -262,7 +258,7 @@ struct Finder {
             }
             if (!LinksToPenalPage(*page) || penalPageTargets.contains(page)) continue;
             if (old) KeepOldNumberingPageLink(*page, reference.citation);
-            penalPageTargets[page] = old ? std::nullopt : Resolve(reference.citation, kPenal, parts(kPenal));
+            penalPageTargets[page] = old ? std::nullopt : Resolve(reference.citation, Code::Penal(), parts(Code::Penal()));
         }
         if (!pages.empty()) return;
         if (old) {
@@ -320,14 +316,14 @@ struct Finder {
     // here: its name says the article.
     std::optional<LinkTarget> PenalPageNameTarget(const PageLink& page) {
         const std::string_view name = page.href.substr(page.href.find('#') + 1);
-        const std::optional<std::size_t> article = ArticleNamed(name, Ids(kPenal));
+        const std::optional<std::size_t> article = ArticleNamed(name, Ids(Code::Penal()));
         if (!article) return std::nullopt;
-        const Article& cited = parts(kPenal).articles[*article];
-        if (CitesOldParteGeral(code, own, ParagraphHolding(own, page.textBegin), kPenal, cited.number)) {
+        const Article& cited = parts(Code::Penal()).articles[*article];
+        if (CitesOldParteGeral(code, own, ParagraphHolding(own, page.textBegin), Code::Penal(), cited.number)) {
             KeepOldNumberingPageLink(page, ArticleCitation(cited));
             return std::nullopt;
         }
-        return PartTarget(kPenal, parts(kPenal), *article, std::nullopt);
+        return PartTarget(Code::Penal(), parts(Code::Penal()), *article, std::nullopt);
     }
 
     LinkTarget AnchorTarget(std::size_t at, std::string_view name) const {
@@ -366,7 +362,7 @@ std::optional<int> ActYear(std::string_view act) {
     return std::nullopt;
 }
 
-CodeLinks FindCodeLinks(int code, std::string_view document, const BothCodesParts& parts) {
+CodeLinks FindCodeLinks(Code code, std::string_view document, const BothCodesParts& parts) {
     Finder finder{code, document, parts, parts(code), ReadPageMarkup(document), {}, {}, {}, {}, {}};
     finder.FindTextReferences();
     const std::size_t references = finder.result.links.size();
@@ -380,7 +376,7 @@ CodeLinks FindCodeLinks(int code, std::string_view document, const BothCodesPart
 
 std::string TargetCitation(const LinkTarget& target, const BothCodesParts& parts) {
     const CodeParts& code = parts(target.code);
-    if (target.article >= code.articles.size()) return std::string(CodeName(target.code));
+    if (target.article >= code.articles.size()) return std::string(target.code.Name());
     const Article& article = code.articles[target.article];
     return WithCodeName(target.part ? PartCitation(article, *target.part) : ArticleCitation(article), target.code);
 }

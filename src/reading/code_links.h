@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reading/article_parts.h"
+#include "text/code.h"
 
 #include <functional>
 #include <cstddef>
@@ -24,7 +25,7 @@ enum class LinkKind {
 // Where a link leads: a part of an article of either code, or one of the
 // page's own names.
 struct LinkTarget {
-    int code = 0;
+    Code code = Code::Penal();
     std::size_t article = 0;           // into CodeParts::articles
     std::optional<std::size_t> part;   // into Article::parts; none: the article
     bool citedPartMissing = false;     // the cited part is not in today's text
@@ -65,14 +66,13 @@ struct CodeLinks {
     std::vector<UnlinkedReference> unlinked;
 };
 
-// The parts of either code (0 the Código Penal, 1 the Código de Processo
-// Penal), asked for only when a link leads into that code, so that the
+// The parts of either code, asked for only when a link leads into that code, so that the
 // parts of a code no link leads into need not be built.
-using BothCodesParts = std::function<const CodeParts&(int code)>;
+using BothCodesParts = std::function<const CodeParts&(Code code)>;
 
 // Every link of a code's document: the page's own and the references its
 // text makes, found from the shown paragraphs and the parts of both codes.
-CodeLinks FindCodeLinks(int code, std::string_view document, const BothCodesParts& parts);
+CodeLinks FindCodeLinks(Code code, std::string_view document, const BothCodesParts& parts);
 
 // "art. 121 do Código Penal", "art. 155, § 4º, I, do Código Penal".
 std::string TargetCitation(const LinkTarget& target, const BothCodesParts& parts);

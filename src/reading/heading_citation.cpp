@@ -58,7 +58,7 @@ std::string HeadingTargetCitation(const LinkTarget& target, std::string_view doc
         const std::string citation = HeadingPathCitation(PathTo(index, *node));
         if (!citation.empty()) return WithCodeName(citation, target.code);
     }
-    return std::string(CodeName(target.code));
+    return std::string(target.code.Name());
 }
 
 std::string HeadingTargetToolTip(const LinkTarget& target, std::string_view document, const StructureTree& index) {

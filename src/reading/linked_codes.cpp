@@ -7,7 +7,7 @@
 
 namespace cp {
 
-LinkedCode LinkCode(int code, std::string_view document, const BothCodesParts& parts) {
+LinkedCode LinkCode(Code code, std::string_view document, const BothCodesParts& parts) {
     LinkedCode linked{FindCodeLinks(code, document, parts), {}};
     linked.shown = LinkedDocument(document, linked.links);
     return linked;

@@ -16,9 +16,9 @@ struct LinkedCode {
     std::string shown;  // LinkedDocument
 };
 
-// The links of code `code` (0 or 1), whose document is `document`, leading
+// The links of code `code`, whose document is `document`, leading
 // into the parts of either code.
-LinkedCode LinkCode(int code, std::string_view document, const BothCodesParts& parts);
+LinkedCode LinkCode(Code code, std::string_view document, const BothCodesParts& parts);
 
 // The heading whose anchor is the last one at or before byte `at` of the
 // document: the deepest heading whose section holds that byte. Empty when

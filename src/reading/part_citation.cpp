@@ -131,17 +131,9 @@ std::string SelectionCitation(const Article& article, std::size_t first, std::si
     return holding ? PartCitation(article, *holding) : ArticleCitation(article);
 }
 
-std::string_view CodeName(int code) {
-    switch (code) {
-        case 0: return "C\xF3" "digo Penal";
-        case 1: return "C\xF3" "digo de Processo Penal";
-        default: return {};
-    }
-}
-
-std::string WithCodeName(std::string_view citation, int code) {
+std::string WithCodeName(std::string_view citation, Code code) {
     const bool parts = citation.find(',') != std::string_view::npos;
-    return std::string(citation) + (parts ? ", do " : " do ") + std::string(CodeName(code));
+    return std::string(citation) + (parts ? ", do " : " do ") + std::string(code.Name());
 }
 
 }  // namespace cp

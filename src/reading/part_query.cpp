@@ -22,7 +22,7 @@ bool IsOrdinalSign(char c) { return c == '\xBA' || c == '\xB0' || c == '\xAA'; }
 
 // What the reader asked, level by level.
 struct Asked {
-    std::optional<int> code;
+    std::optional<Code> code;
     std::optional<ArticleNumber> article;
     bool caput = false;
     std::optional<int> paragraph;
@@ -69,13 +69,13 @@ private:
         while (Peek() == ' ' || Peek() == '\xA0' || Peek() == '\t') ++at_;
     }
 
-    std::optional<int> TakeCode() {
-        static constexpr std::array<std::pair<std::string_view, int>, 5> kNames = {{
-            {"CODIGO DE PROCESSO PENAL", 1},
-            {"CODIGO PROCESSO PENAL", 1},
-            {"CODIGO PENAL", 0},
-            {"CPP", 1},
-            {"CP", 0},
+    std::optional<Code> TakeCode() {
+        static constexpr std::array<std::pair<std::string_view, Code>, 5> kNames = {{
+            {"CODIGO DE PROCESSO PENAL", Code::Procedure()},
+            {"CODIGO PROCESSO PENAL", Code::Procedure()},
+            {"CODIGO PENAL", Code::Penal()},
+            {"CPP", Code::Procedure()},
+            {"CP", Code::Penal()},
         }};
         for (const auto& [name, code] : kNames)
             if (TakeWord(name)) return code;
@@ -153,7 +153,7 @@ private:
     }
 
     bool ReadOne(Asked& asked) {
-        if (const std::optional<int> code = TakeCode()) {
+        if (const std::optional<Code> code = TakeCode()) {
             if (asked.code) return false;
             asked.code = code;
             return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reading/article_number.h"
+#include "text/code.h"
 
 #include <optional>
 #include <string>
@@ -12,8 +13,8 @@ namespace cp {
 // "cpp 386, VII", "121 A", "§ 4º do art. 155", "art. 155, § 4º, I, do Código
 // Penal", "3º-B parágrafo único", "1.015". Windows-1252.
 struct PartQuery {
-    // 0 the Código Penal, 1 the Código de Processo Penal; none: not named.
-    std::optional<int> code;
+    // None: not named.
+    std::optional<Code> code;
     ArticleNumber article;
     // The id of the part asked, in the form of ArticlePart::id
     // ("art155_par4_inc1"); the article's id ("art155") when no part was asked.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/code.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -11,7 +13,7 @@ namespace cp {
 // top level down to it, whether it was a search result, and how far down its
 // section the view stood (pixels).
 struct ReadingPlace {
-    int code = 0;
+    Code code = Code::Penal();
     std::vector<std::string> path;
     bool inSearch = false;
     int position = 0;

@@ -6,7 +6,7 @@
 
 namespace cp {
 
-std::string OccurrenceRowText(const OccurrenceList& list, std::size_t row, int code) {
+std::string OccurrenceRowText(const OccurrenceList& list, std::size_t row, Code code) {
     // The code is named before what a struck heading's citation says of it.
     constexpr std::string_view kEarlierWording = " (reda\xE7\xE3o anterior)";
     std::string_view citation = list.Citation(row);

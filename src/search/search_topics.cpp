@@ -88,10 +88,10 @@ std::vector<std::string_view> CollectMatchingLines(std::string_view document,
     return result;
 }
 
-bool SearchTopics(const DocumentStore& store, int item, std::string_view find, StructureTree& result,
+bool SearchTopics(const DocumentStore& store, Code code, std::string_view find, StructureTree& result,
                   const YieldToEvents& yield, const MatchOptions& options, std::optional<std::string_view> document) {
     result.Clear();
-    const std::string text = ReadIndexFile(IndexFilePath(store, item == 0 ? 0 : 1));
+    const std::string text = ReadIndexFile(IndexFilePath(store, code));
     const std::vector<std::string_view> lines = SplitIndexLines(text);
     const std::vector<std::string_view> found = CollectMatchingLines(document.value_or(store.CurrentHtml), lines, find, yield, options);
     BuildTree(result, found);

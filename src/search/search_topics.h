@@ -26,12 +26,11 @@ std::vector<std::string_view> CollectMatchingLines(std::string_view document,
                                                    const YieldToEvents& yield = {},
                                                    const MatchOptions& options = {});
 
-// Empties `result`, reads the item's index file again (item 0 the Código
-// Penal, anything else the Código de Processo Penal), searches the current
+// Empties `result`, reads the code's index file again, searches the current
 // document, or `document` when given (the current one as a reading option
 // has it), and builds the result tree. Returns whether anything was found.
 // Throws Failure "Cannot open file <path>".
-bool SearchTopics(const DocumentStore& store, int item, std::string_view find, StructureTree& result,
+bool SearchTopics(const DocumentStore& store, Code code, std::string_view find, StructureTree& result,
                   const YieldToEvents& yield = {}, const MatchOptions& options = {},
                   std::optional<std::string_view> document = std::nullopt);
 

@@ -32,9 +32,24 @@ public:
     // 12 no Código de Processo Penal"): the next in the list, round.
     constexpr Code Other() const { return Code((item_ + 1) % static_cast<int>(kCount)); }
 
-    // Its document and its index in the data directory: "cpenal.htm", "cpenal.idx".
+    // Its document, its index and its earlier wordings in the data
+    // directory: "cpenal.htm", "cpenal.idx", "cpenal.red".
     std::string_view DocumentFile() const;
     std::string_view IndexFile() const;
+    std::string_view WordingsFile() const;
+
+    // The rest is Windows-1252. "Código Penal", "Código de Processo Penal".
+    std::string_view Name() const;
+    // Its full name and law: "Código Penal (Decreto-Lei nº 2.848, de 7 de
+    // dezembro de 1940)".
+    std::string_view Citation() const;
+    // The year of its decree: 1940, 1941.
+    int DecreeYear() const;
+    // The government's compiled page of the code.
+    std::string_view PageAddress() const;
+    // The file name of its non-compiled page, which the other code's page
+    // links to: "del2848.htm".
+    std::string_view PageFile() const;
 
     friend constexpr bool operator==(Code, Code) = default;
 

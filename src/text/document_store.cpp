@@ -2,10 +2,15 @@
 
 #include "failure.h"
 
+#include <array>
 #include <filesystem>
 
 namespace cp {
 namespace {
+
+// Each code's document, in the order of the codes.
+constexpr std::array<std::string DocumentStore::*, Code::kCount> kDocuments = {&DocumentStore::PenalHtml,
+                                                                              &DocumentStore::ProcedureHtml};
 
 constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
 
@@ -25,6 +30,10 @@ std::string DataFilePath(std::string_view appPath, std::string_view fileName) {
     return InDirectory(DataDirectoryPath(appPath), fileName);
 }
 
+const std::string& DocumentStore::Document(Code code) const {
+    return this->*kDocuments[code.Slot()];
+}
+
 std::string DocumentStore::DataDirectoryPath() const {
     return DataDirectory.empty() ? cp::DataDirectoryPath(AppPath) : DataDirectory;
 }
@@ -34,10 +43,10 @@ std::string DocumentStore::DataFilePath(std::string_view fileName) const {
 }
 
 void DocumentStore::LoadDocuments() {
-    for (auto [name, target] : {std::pair{kPenalDocument, &PenalHtml}, std::pair{kProcedureDocument, &ProcedureHtml}}) {
-        const std::string path = DataFilePath(name);
+    for (const Code code : Code::All()) {
+        const std::string path = DataFilePath(code.DocumentFile());
         std::string cause;
-        if (!ReadFileBytes(path, *target, cause)) throw Failure(path + ": " + cause);
+        if (!ReadFileBytes(path, this->*kDocuments[code.Slot()], cause)) throw Failure(path + ": " + cause);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/code.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,8 @@ inline constexpr std::string_view kPenalDocument = "cpenal.htm";
 inline constexpr std::string_view kProcedureDocument = "cpropenal.htm";
 inline constexpr std::string_view kPenalIndex = "cpenal.idx";
 inline constexpr std::string_view kProcedureIndex = "cpropenal.idx";
+inline constexpr std::string_view kPenalWordings = "cpenal.red";
+inline constexpr std::string_view kProcedureWordings = "cpropenal.red";
 
 // The directory of the running program file, ending with its separator.
 std::string ProgramDirectory();
@@ -47,6 +51,8 @@ public:
     std::string DataDirectory;
     std::string PenalHtml;
     std::string ProcedureHtml;
+    // PenalHtml or ProcedureHtml, by the code.
+    const std::string& Document(Code code) const;
     // Views PenalHtml or ProcedureHtml; empty until the first index load.
     std::string_view CurrentHtml;
 };

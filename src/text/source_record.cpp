@@ -6,6 +6,7 @@
 #include "trim.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <map>
@@ -16,9 +17,9 @@ namespace {
 
 constexpr std::string_view kPenalPrefix = "cpenal.";
 constexpr std::string_view kProcedurePrefix = "cpropenal.";
-// The codes' names as the window's list gives them, in Windows-1252.
-constexpr std::string_view kPenalName = "C\xF3" "digo Penal";
-constexpr std::string_view kProcedureName = "C\xF3" "digo de Processo Penal";
+// Each code's page in the record, in the order of the codes.
+constexpr std::array<std::optional<CodeSource> SourceRecord::*, Code::kCount> kSources = {&SourceRecord::penal,
+                                                                                        &SourceRecord::procedure};
 constexpr std::string_view kSampleText = "texto de demonstra\xE7\xE3o, n\xE3o \xE9 o texto oficial da lei";
 
 bool AllOf(std::string_view text, auto predicate) {
@@ -199,9 +200,19 @@ SourceRecord ParseSourceRecord(std::string_view text) {
     return record;
 }
 
+const std::optional<CodeSource>& SourceRecord::Of(Code code) const {
+    return this->*kSources[code.Slot()];
+}
+
+std::optional<CodeSource>& SourceRecord::Of(Code code) {
+    return this->*kSources[code.Slot()];
+}
+
 std::vector<std::string> SourceLines(const SourceRecord& record) {
     std::vector<std::string> lines;
-    for (const auto& [name, source] : {std::pair{kPenalName, record.penal}, std::pair{kProcedureName, record.procedure}}) {
+    for (const Code code : Code::All()) {
+        const std::string_view name = code.Name();
+        const std::optional<CodeSource>& source = record.Of(code);
         if (source) lines.push_back(std::string(name) + ": " + CodeLine(*source));
         else if (record.sample) lines.push_back(std::string(name) + ": amostra: " + std::string(kSampleText));
     }
@@ -213,15 +224,15 @@ std::vector<std::string> ReadSourceLines(const std::string& dataDirectory) {
     return record ? SourceLines(*record) : std::vector<std::string>();
 }
 
-std::string PageSourceLine(const SourceRecord& record, int code) {
-    const std::optional<CodeSource>& source = code == 0 ? record.penal : record.procedure;
+std::string PageSourceLine(const SourceRecord& record, Code code) {
+    const std::optional<CodeSource>& source = record.Of(code);
     if (source)
         return "Texto compilado de " + ShownDate(source->date) + ", planalto.gov.br" + LatestChange(*source) +
                ". N\xE3o substitui o publicado no DOU.";
     return record.sample ? "Amostra: " + std::string(kSampleText) : std::string();
 }
 
-std::string ReadPageSourceLine(const std::string& dataDirectory, int code) {
+std::string ReadPageSourceLine(const std::string& dataDirectory, Code code) {
     const std::optional<SourceRecord> record = ReadSourceRecord(dataDirectory);
     return record ? PageSourceLine(*record, code) : std::string();
 }

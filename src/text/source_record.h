@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/code.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +30,8 @@ struct SourceRecord {
     bool sample = false;
     std::optional<CodeSource> penal;      // cpenal.htm
     std::optional<CodeSource> procedure;  // cpropenal.htm
+    const std::optional<CodeSource>& Of(Code code) const;  // penal or procedure
+    std::optional<CodeSource>& Of(Code code);
 };
 
 // A page's file name as the data files record it: every byte that is not
@@ -52,15 +56,14 @@ std::vector<std::string> SourceLines(const SourceRecord& record);
 // missing, unreadable or malformed.
 std::vector<std::string> ReadSourceLines(const std::string& dataDirectory);
 
-// What a printed page of code `code` (0 the Código Penal, 1 the Código de
-// Processo Penal) says of its text, Windows-1252: "Texto compilado de
+// What a printed page of code `code` says of its text, Windows-1252: "Texto compilado de
 // 27/10/2025, planalto.gov.br; última alteração: Lei nº 15.229, de 2025.
 // Não substitui o publicado no DOU.", the
 // sample's line for the sample, empty when the record does not name the code.
-std::string PageSourceLine(const SourceRecord& record, int code);
+std::string PageSourceLine(const SourceRecord& record, Code code);
 
 // PageSourceLine from the data directory's origem.txt; empty when the file is
 // missing, unreadable or malformed.
-std::string ReadPageSourceLine(const std::string& dataDirectory, int code);
+std::string ReadPageSourceLine(const std::string& dataDirectory, Code code);
 
 }  // namespace cp

@@ -8,6 +8,7 @@
 #include "wordings/wording_diff_html.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace cp {
@@ -55,6 +56,23 @@ std::optional<std::string> LaterInclusion(const CodeWordings& wordings, const Pa
                (act.promulgation.year ? "promulgado em " + FormatCalendarDay(act.promulgation) : "promulga\xE7\xE3o de data desconhecida");
     }
     return std::nullopt;
+}
+
+// The articles that begin among the section's paragraphs.
+std::span<const Article> ArticlesOf(const SectionParts& section) {
+    const std::vector<Article>& articles = section.parts.articles;
+    const auto begin = std::partition_point(articles.begin(), articles.end(),
+                                            [&](const Article& a) { return a.firstParagraph < section.first; });
+    const auto end =
+        std::partition_point(begin, articles.end(), [&](const Article& a) { return a.firstParagraph < section.end; });
+    return {begin, end};
+}
+
+// The section's headings above its first article, as today.
+void AppendHeadings(std::string& html, const SectionParts& section, std::span<const Article> articles) {
+    const std::size_t firstArticle = articles.empty() ? section.end : articles.front().firstParagraph;
+    for (std::size_t p = section.first; p < firstArticle; ++p)
+        AppendParagraphs(html, section.parts.paragraphs[p].text, "<p align=\"center\"><b>", "</b></p>\n");
 }
 
 struct SectionBuilder {
@@ -144,17 +162,17 @@ struct SectionBuilder {
 
 }  // namespace
 
-SectionOnDate BuildSectionOnDate(const CodeWordings& wordings, std::string_view section, const CalendarDay& day) {
+SectionOnDate BuildSectionOnDate(const CodeWordings& wordings, const SectionParts& section, const CalendarDay& day) {
     SectionOnDate result;
     if (day < CodeInForce(wordings.code)) {
         result.refusal = CodeInForceSentence(wordings.code);
         return result;
     }
-    const CodeParts today = BuildCodeParts(section);
-    const std::size_t firstArticle = today.articles.empty() ? today.paragraphs.size() : today.articles[0].firstParagraph;
-    for (std::size_t p = 0; p < firstArticle; ++p) AppendParagraphs(result.html, today.paragraphs[p].text, "<p align=\"center\"><b>", "</b></p>\n");
+    const CodeParts& today = section.parts;
+    const std::span<const Article> articles = ArticlesOf(section);
+    AppendHeadings(result.html, section, articles);
     SectionBuilder builder{wordings, today, day, result};
-    for (const Article& article : today.articles) {
+    for (const Article& article : articles) {
         if (const ArticleChains* chains = wordings.FindArticle(article.number)) {
             builder.AddArticle(article, *chains);
         } else {
@@ -165,12 +183,12 @@ SectionOnDate BuildSectionOnDate(const CodeWordings& wordings, std::string_view 
     return result;
 }
 
-std::string SectionComparisonHtml(const CodeWordings& wordings, std::string_view section, const CalendarDay& day) {
+std::string SectionComparisonHtml(const CodeWordings& wordings, const SectionParts& section, const CalendarDay& day) {
     std::string html;
-    const CodeParts today = BuildCodeParts(section);
-    const std::size_t firstArticle = today.articles.empty() ? today.paragraphs.size() : today.articles[0].firstParagraph;
-    for (std::size_t p = 0; p < firstArticle; ++p) AppendParagraphs(html, today.paragraphs[p].text, "<p align=\"center\"><b>", "</b></p>\n");
-    for (const Article& article : today.articles) {
+    const CodeParts& today = section.parts;
+    const std::span<const Article> articles = ArticlesOf(section);
+    AppendHeadings(html, section, articles);
+    for (const Article& article : articles) {
         const ArticleChains* chains = wordings.FindArticle(article.number);
         if (!article.parts.empty()) {
             for (std::size_t p = article.parts[0].rubricaBegin; p < article.parts[0].firstParagraph; ++p)

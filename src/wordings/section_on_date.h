@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reading/article_parts.h"
 #include "wordings/calendar_day.h"
 #include "wordings/wording_chains.h"
 
@@ -32,8 +33,17 @@ struct SectionOnDate {
 // How far back a wording shown counts as recent, for naming its act.
 inline constexpr int kRecentYears = 5;
 
-// `section` is today's section HTML as the viewer shows it.
-SectionOnDate BuildSectionOnDate(const CodeWordings& wordings, std::string_view section, const CalendarDay& day);
+// Today's section as a stretch of its code's parts, built once for the code:
+// the paragraphs [first, end) of `parts`, with the articles that begin among
+// them.
+struct SectionParts {
+    const CodeParts& parts;
+    std::size_t first = 0;
+    std::size_t end = 0;
+};
+
+// `today` is the section as the text view shows it today.
+SectionOnDate BuildSectionOnDate(const CodeWordings& wordings, const SectionParts& today, const CalendarDay& day);
 
 // The banner over the text: "Texto em DD/MM/AAAA, reconstituído das redações
 // anteriores pela vigência dos atos; confira no DOU", then the recent acts,
@@ -45,6 +55,6 @@ std::string SectionOnDateBanner(const SectionOnDate& section, const CalendarDay&
 // part headed by its citation and the acts that changed it since ("art. 157,
 // § 3º: Lei nº 13.654, de 23/04/2018"), the parts that did not change as
 // they read. HTML, Windows-1252.
-std::string SectionComparisonHtml(const CodeWordings& wordings, std::string_view section, const CalendarDay& day);
+std::string SectionComparisonHtml(const CodeWordings& wordings, const SectionParts& today, const CalendarDay& day);
 
 }  // namespace cp

@@ -47,10 +47,10 @@ bool IsFiller(char c) {
 
 }  // namespace
 
-CalendarDay CodeInForce(int) { return {1942, 1, 1}; }
+CalendarDay CodeInForce(Code) { return {1942, 1, 1}; }
 
-std::string CodeInForceSentence(int code) {
-    return std::string(code == 0 ? "O C\xF3" "digo Penal" : "O C\xF3" "digo de Processo Penal") + " entrou em vigor em " +
+std::string CodeInForceSentence(Code code) {
+    return "O " + std::string(code.Name()) + " entrou em vigor em " +
            FormatCalendarDay(CodeInForce(code)) + ".";
 }
 
@@ -58,7 +58,7 @@ bool OfOldParteGeral(const CodeWordings& wordings, const PartChain& chain, std::
     // The article's number from the part's id: "art75_cpt", "art91a_par1".
     int number = 0;
     for (std::size_t at = 3; at < chain.id.size() && IsAsciiDigit(chain.id[at]); ++at) number = number * 10 + (chain.id[at] - '0');
-    return wordings.code == 0 && chain.id.starts_with("art") && number >= 1 && number <= 120 &&
+    return wordings.code == Code::Penal() && chain.id.starts_with("art") && number >= 1 && number <= 120 &&
            WordingStart(wordings, chain, index).latest < kNewParteGeral;
 }
 
@@ -233,7 +233,7 @@ std::string WordingSource(const CodeWordings& wordings, const Wording& wording) 
                (act.promulgation.year ? " (publica\xE7\xE3o: " + FormatCalendarDay(act.promulgation) + ")" : " (vig\xEAncia desconhecida)");
     }
     if (wording.act) return ActDisplay(wordings.acts[*wording.act]);
-    if (wording.change == ChangeKind::Original) return "Reda\xE7\xE3o original (" + std::to_string(OriginalYear(wordings.code)) + ")";
+    if (wording.change == ChangeKind::Original) return "Reda\xE7\xE3o original (" + std::to_string(wordings.code.DecreeYear()) + ")";
     return "Reda\xE7\xE3o sem ato indicado na nota";
 }
 

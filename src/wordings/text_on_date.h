@@ -11,9 +11,9 @@
 namespace cp {
 
 // Both codes took effect on 01/01/1942 (CP art. 361, CPP art. 810).
-CalendarDay CodeInForce(int code);
+CalendarDay CodeInForce(Code code);
 // "O Código Penal entrou em vigor em 01/01/1942." Windows-1252.
-std::string CodeInForceSentence(int code);
+std::string CodeInForceSentence(Code code);
 
 // Lei nº 7.209/1984 replaced the CP's whole Parte Geral (arts. 1º to 120)
 // with new articles under the old numbers, in force from this day.

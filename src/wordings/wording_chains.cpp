@@ -31,6 +31,4 @@ const PartChain* CodeWordings::FindPart(std::string_view id) const {
     return nullptr;
 }
 
-int OriginalYear(int code) { return code == 0 ? 1940 : 1941; }
-
 }  // namespace cp

@@ -2,6 +2,7 @@
 
 #include "reading/article_number.h"
 #include "reading/article_parts.h"
+#include "text/code.h"
 #include "wordings/acts.h"
 
 #include <cstddef>
@@ -57,16 +58,12 @@ bool ArticleBefore(const ArticleNumber& a, const ArticleNumber& b);
 
 // The wordings of a whole code.
 struct CodeWordings {
-    int code = 0;  // 0 the Código Penal, 1 the Código de Processo Penal
+    Code code = Code::Penal();
     ActTable acts;
     std::vector<ArticleChains> articles;  // in code order, which ArticleBefore keeps
 
     const ArticleChains* FindArticle(const ArticleNumber& number) const;
     const PartChain* FindPart(std::string_view id) const;
 };
-
-// The year of the code's own decree: 1940 for the Código Penal, 1941 for
-// the Código de Processo Penal.
-int OriginalYear(int code);
 
 }  // namespace cp

@@ -40,11 +40,9 @@ void Append(std::string& out, std::initializer_list<std::string_view> fields) {
 
 }  // namespace
 
-std::string_view WordingsFileName(int code) { return code == 0 ? kPenalWordings : kProcedureWordings; }
-
 std::string WriteWordingsFile(const CodeWordings& wordings, const CodeSource& page) {
     std::string out =
-        "redacoes\t" + std::to_string(kWordingsFormatVersion) + "\t" + std::to_string(wordings.code) + "\n";
+        "redacoes\t" + std::to_string(kWordingsFormatVersion) + "\t" + std::to_string(wordings.code.Item()) + "\n";
     Append(out, {"origem", page.file, std::to_string(page.size), page.sha256, page.date});
     for (const Act& act : wordings.acts.Acts()) {
         Append(out, {"ato", act.kind, act.number, act.writtenDate, std::to_string(act.date.year),
@@ -75,7 +73,7 @@ std::string WriteWordingsFile(const CodeWordings& wordings, const CodeSource& pa
     return out;
 }
 
-CodeWordings ReadWordingsFile(std::string_view text, int code, CodeSource* page) {
+CodeWordings ReadWordingsFile(std::string_view text, Code code, CodeSource* page) {
     CodeWordings wordings;
     std::size_t lineNumber = 0;
     ArticleChains* article = nullptr;
@@ -103,9 +101,10 @@ CodeWordings ReadWordingsFile(std::string_view text, int code, CodeSource* page)
                 fail("outra versão do formato (este programa lê a versão " +
                      std::to_string(kWordingsFormatVersion) + "): importe as redações de novo");
             }
-            wordings.code = Number(fields[2], lineNumber);
-            if (wordings.code != 0 && wordings.code != 1) fail("código desconhecido");
-            if (wordings.code != code) throw Failure("redações do outro código");
+            const std::optional<Code> named = Code::FromItem(Number(fields[2], lineNumber));
+            if (!named) fail("código desconhecido");
+            if (*named != code) throw Failure("redações do outro código");
+            wordings.code = *named;
         } else if (lineNumber == 2) {
             const std::optional<int> latest = fields.size() == 5 ? LatestActYear(fields[4]) : std::nullopt;
             if (kind != "origem" || !latest) fail("falta a origem (a página e sua data)");
@@ -185,14 +184,14 @@ CodeWordings ReadWordingsFile(std::string_view text, int code, CodeSource* page)
 
 DataWordings LoadWordings(const std::string& directory) {
     DataWordings wordings;
-    for (int code = 0; code < 2; ++code) {
-        const std::string path = (std::filesystem::path(directory) / WordingsFileName(code)).string();
+    for (const Code code : Code::All()) {
+        const std::string path = (std::filesystem::path(directory) / code.WordingsFile()).string();
         std::error_code error;
         if (!std::filesystem::exists(path, error)) continue;
         std::string bytes, cause;
         if (!ReadFileBytes(path, bytes, cause)) throw Failure(path + ": " + cause);
         try {
-            wordings.codes[code] = ReadWordingsFile(bytes, code);
+            wordings.codes[code.Slot()] = ReadWordingsFile(bytes, code);
         } catch (const Failure& failure) {
             throw Failure(path + ": " + failure.what());
         }

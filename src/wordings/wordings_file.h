@@ -1,20 +1,19 @@
 #pragma once
 
+#include "text/code.h"
+#include "text/document_store.h"
 #include "text/source_record.h"
 #include "wordings/wording_chains.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace cp {
 
-// The wordings of each code in the data directory, written by the import.
-inline constexpr std::string_view kPenalWordings = "cpenal.red";
-inline constexpr std::string_view kProcedureWordings = "cpropenal.red";
-std::string_view WordingsFileName(int code);
-
-// A text file, Windows-1252, one record a line, fields split by tabs:
+// The wordings of each code in the data directory (Code::WordingsFile),
+// written by the import. A text file, Windows-1252, one record a line, fields split by tabs:
 //   redacoes VERSION CODE
 //   origem FILE SIZE SHA256 DATE        the page the wordings came from
 //   ato KIND NUMBER WRITTEN YEAR MONTH DAY PUBLICATION IN_FORCE PROMULGATION
@@ -38,12 +37,12 @@ std::string WriteWordingsFile(const CodeWordings& wordings, const CodeSource& pa
 // of the wordings of code `code`: another version of the format, the other
 // code's wordings ("redações do outro código"), articles out of order, an
 // act out of bounds. `page`, when given, receives the origem record.
-CodeWordings ReadWordingsFile(std::string_view text, int code, CodeSource* page = nullptr);
+CodeWordings ReadWordingsFile(std::string_view text, Code code, CodeSource* page = nullptr);
 
 // Both codes' wordings as a data directory holds them.
 struct DataWordings {
-    std::optional<CodeWordings> codes[2];  // none: no wordings were imported
-    const CodeWordings* Of(int code) const { return codes[code] ? &*codes[code] : nullptr; }
+    std::array<std::optional<CodeWordings>, Code::kCount> codes;  // none: no wordings were imported
+    const CodeWordings* Of(Code code) const { return codes[code.Slot()] ? &*codes[code.Slot()] : nullptr; }
 };
 
 // Reads the wordings files of `directory`. A missing file is no wordings;

@@ -419,7 +419,7 @@ TEST_F(RealCodesOccurrencePanelTest, F3VisitsTheCompanionsRowsOneForOneAndTheCou
             const QString earlier = QStringLiteral(" (redação anterior)");
             const QString cited = citation.endsWith(earlier) ? citation.chopped(earlier.size()) : citation;
             EXPECT_TRUE(RowText(row).startsWith(cited + (cited.contains(',') ? ", do " : " do ") +
-                                                FromCp1252(Cp1252View(std::string(CodeName(search.code)))) +
+                                                FromCp1252(Cp1252View(Code::FromItem(search.code)->Name())) +
                                                 (cited == citation ? QString() : earlier) + '\t'))
                 << RowText(row).toStdString();
             // The viewer keeps the page's no-break spaces and raised ordinals.

@@ -48,7 +48,7 @@ protected:
         for (int code = 0; code < 2; ++code) {
             const ImportedWordingPage page = ImportWordingPage(pages[code], compiled);
             (*wordings_)[code] = WriteWordingsFile(
-                BuildCodeWordings(code, BuildCodeParts(page.page), BuildCodeParts(compiled[code].document)),
+                BuildCodeWordings(*Code::FromItem(code), BuildCodeParts(page.page), BuildCodeParts(compiled[code].document)),
                 {"del2848.htm", 0, "", "2025-10-27", "", ""});
         }
     }

@@ -52,7 +52,7 @@ protected:
         const ActDates table = ReadActTable(ReadCorpusFile(kActTable), problems);
         for (int code = 0; code < 2; ++code) {
             const ImportedWordingPage page = ImportWordingPage(pages[2 + code], codes);
-            CodeWordings wordings = BuildCodeWordings(code, BuildCodeParts(page.page), BuildCodeParts(codes[code].document));
+            CodeWordings wordings = BuildCodeWordings(*Code::FromItem(code), BuildCodeParts(page.page), BuildCodeParts(codes[code].document));
             ApplyActDates(table, wordings.acts, problems);
             files_->wordings[code] = WriteWordingsFile(wordings, {"del2848.htm", 0, "", "2025-10-27", "", ""});
         }

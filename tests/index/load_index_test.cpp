@@ -34,7 +34,7 @@ protected:
 TEST_F(LoadIndexTest, FirstItemLoadsThePenalIndexAndMakesItsDocumentCurrent) {
     dir.Write("cpenal.idx", "PARTE GERAL\r\n  Art. 1\t\r\n");
     dir.Write("cpropenal.idx", "LIVRO I\r\n");
-    cp::LoadIndex(store, 0, Indice);
+    cp::LoadIndex(store, cp::Code::Penal(), Indice);
     EXPECT_EQ(Outline(Indice), "PARTE GERAL(Art. 1)");
     EXPECT_EQ(store.CurrentHtml, "penal");
 }
@@ -42,7 +42,7 @@ TEST_F(LoadIndexTest, FirstItemLoadsThePenalIndexAndMakesItsDocumentCurrent) {
 TEST_F(LoadIndexTest, SecondItemLoadsTheProcedureIndexAndMakesItsDocumentCurrent) {
     dir.Write("cpenal.idx", "PARTE GERAL\r\n");
     dir.Write("cpropenal.idx", "LIVRO I\nArt. 1\rArt. 2");
-    cp::LoadIndex(store, 1, Indice);
+    cp::LoadIndex(store, cp::Code::Procedure(), Indice);
     EXPECT_EQ(Outline(Indice), "LIVRO I(Art. 1, Art. 2)");
     EXPECT_EQ(store.CurrentHtml, "processo");
 }
@@ -50,13 +50,13 @@ TEST_F(LoadIndexTest, SecondItemLoadsTheProcedureIndexAndMakesItsDocumentCurrent
 TEST_F(LoadIndexTest, MixedLineEndsAndANulGiveTheLinesBeforeTheNul) {
     constexpr char kIndex[] = "LIVRO I\nArt. 1\n\rArt. 2\r\nArt.\0 3\r\nArt. 4";
     dir.Write("cpenal.idx", std::string(kIndex, sizeof kIndex - 1));
-    cp::LoadIndex(store, 0, Indice);
+    cp::LoadIndex(store, cp::Code::Penal(), Indice);
     EXPECT_EQ(Outline(Indice), "LIVRO I(Art. 1, , Art. 2, Art.)");
 }
 
 TEST_F(LoadIndexTest, EmptyFileGivesAnEmptyTreeAndStillSwitchesTheDocument) {
     dir.Write("cpropenal.idx", "");
-    cp::LoadIndex(store, 1, Indice);
+    cp::LoadIndex(store, cp::Code::Procedure(), Indice);
     EXPECT_TRUE(Indice.Empty());
     EXPECT_EQ(store.CurrentHtml, "processo");
 }
@@ -64,7 +64,7 @@ TEST_F(LoadIndexTest, EmptyFileGivesAnEmptyTreeAndStillSwitchesTheDocument) {
 TEST_F(LoadIndexTest, MissingFileFailsWithItsFullPathAfterEmptyingTheTreeAndSwitchingTheDocument) {
     store.CurrentHtml = store.PenalHtml;
     try {
-        cp::LoadIndex(store, 1, Indice);
+        cp::LoadIndex(store, cp::Code::Procedure(), Indice);
         FAIL() << "no failure";
     } catch (const cp::Failure& failure) {
         EXPECT_EQ(std::string(failure.what()), "Cannot open file " + dir.PathOf("cpropenal.idx"));
@@ -76,30 +76,18 @@ TEST_F(LoadIndexTest, MissingFileFailsWithItsFullPathAfterEmptyingTheTreeAndSwit
 TEST_F(LoadIndexTest, AFifoFailsAtOnceNamingItsPathAndWhatItIs) {
     ASSERT_EQ(::mkfifo(dir.PathOf("cpenal.idx").c_str(), 0600), 0);
     try {
-        cp::LoadIndex(store, 0, Indice);
+        cp::LoadIndex(store, cp::Code::Penal(), Indice);
         FAIL() << "no failure";
     } catch (const cp::Failure& failure) {
         EXPECT_EQ(std::string(failure.what()), "Cannot open file " + dir.PathOf("cpenal.idx") + ": " + std::string(cp::kNotRegularFile));
     }
 }
 
-class LoadIndexWithoutItemTest : public LoadIndexTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(LoadIndexWithoutItemTest, ReadsNothingAndKeepsTheCurrentDocument) {
-    // No index files exist: reading one would fail.
-    store.CurrentHtml = store.ProcedureHtml;
-    cp::LoadIndex(store, GetParam(), Indice);
-    EXPECT_TRUE(Indice.Empty());
-    EXPECT_EQ(store.CurrentHtml.data(), store.ProcedureHtml.data());
-}
-
-INSTANTIATE_TEST_SUITE_P(Items, LoadIndexWithoutItemTest, ::testing::Values(-1, 2));
-
 TEST_F(LoadIndexTest, EveryLoadRebuildsTheTreeFromNothing) {
     dir.Write("cpenal.idx", "PARTE GERAL\r\nArt. 1\r\n");
     dir.Write("cpropenal.idx", "LIVRO I\r\n");
-    cp::LoadIndex(store, 0, Indice);
-    cp::LoadIndex(store, 1, Indice);
+    cp::LoadIndex(store, cp::Code::Penal(), Indice);
+    cp::LoadIndex(store, cp::Code::Procedure(), Indice);
     EXPECT_EQ(Outline(Indice), "LIVRO I");
     EXPECT_EQ(store.CurrentHtml, "processo");
 }

@@ -3,6 +3,7 @@
 #include "text/failure.h"
 
 #include "temp_data_directory.h"
+#include "wordings_file_variants.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,8 @@ protected:
                     library.ReadingParts(code, options);
                     library.ParagraphsAsShown(code, options);
                     library.ShownHtml(code, options);
+                    library.ShownParts(code, options);
+                    library.SectionOf(code, "PARTE GERAL", options);
                 }
         }
     }
@@ -56,11 +59,25 @@ protected:
 
 TEST_F(CodeLibraryTest, BuildsTheModelOfEachCodeAndFormOnceInARun) {
     AskForEverything();
-    // Per code: the document as read, without its notes, and the linked
-    // document without its notes.
-    EXPECT_EQ(library.PartsBuilt(), 6u);
+    // Per code: the document as read, without its notes, the linked
+    // document without its notes, and the text as shown without its struck
+    // wording, with and without its notes.
+    EXPECT_EQ(library.PartsBuilt(), 10u);
     AskForEverything();
-    EXPECT_EQ(library.PartsBuilt(), 6u);
+    EXPECT_EQ(library.PartsBuilt(), 10u);
+}
+
+TEST_F(CodeLibraryTest, TextoEmReadsTodaysSectionOffTheCodesPartsOfItsForm) {
+    dir.Write("cpenal.red", cp::red_variants::GoodFile());
+    library.ReadWordings();
+    AskForEverything();
+    const std::size_t built = library.PartsBuilt();
+    for (bool hideStruck : {false, true})
+        for (int d = 1; d <= 3; ++d) library.SectionOn(Code::Penal(), "PARTE GERAL", {.hideStruck = hideStruck}, {2000, 1, d});
+    EXPECT_EQ(library.PartsBuilt(), built);
+    const cp::SectionParts section = library.SectionOf(Code::Penal(), "PARTE GERAL", {.hideStruck = true});
+    EXPECT_EQ(&section.parts, &library.ShownParts(Code::Penal(), {.hideStruck = true}));
+    EXPECT_EQ(&library.ShownParts(Code::Penal(), {}), &library.Parts(Code::Penal()));
 }
 
 TEST_F(CodeLibraryTest, TheDocumentAsReadHasNoFormsOfItsOwn) {
@@ -102,9 +119,8 @@ TEST_F(CodeLibraryTest, AnIndexThatCannotBeReadFailsWithItsPath) {
 }
 
 TEST_F(CodeLibraryTest, KeepsOnlyTheLastFewPastSections) {
-    const std::string section(kPenal);
     const auto day = [](int d) { return cp::CalendarDay{2000, 1, d}; };
-    const auto ask = [&](int d) { library.PartsOfSectionOn(Code::Penal(), section, day(d)); };
+    const auto ask = [&](int d) { library.PartsOfSectionOn(Code::Penal(), "PARTE GERAL", {}, day(d)); };
     for (int d = 1; d <= static_cast<int>(CodeLibrary::kPastSectionsKept); ++d) ask(d);
     const std::size_t built = library.PartsBuilt();
     ask(1);  // kept: not built again
@@ -117,10 +133,9 @@ TEST_F(CodeLibraryTest, KeepsOnlyTheLastFewPastSections) {
 }
 
 TEST_F(CodeLibraryTest, APastSectionsPartsAreBuiltOnlyWhenAskedFor) {
-    const std::string section(kPenal);
-    library.SectionOn(Code::Penal(), section, {2000, 1, 1});
+    library.SectionOn(Code::Penal(), "PARTE GERAL", {}, {2000, 1, 1});
     EXPECT_EQ(library.PartsBuilt(), 0u);
-    library.PartsOfSectionOn(Code::Penal(), section, {2000, 1, 1});
+    library.PartsOfSectionOn(Code::Penal(), "PARTE GERAL", {}, {2000, 1, 1});
     EXPECT_EQ(library.PartsBuilt(), 1u);
 }
 

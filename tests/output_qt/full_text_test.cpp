@@ -41,7 +41,7 @@ TEST(OpenFullText, OpensTheChosenCodesDocumentFromTheDataDirectory) {
     for (const Case& c : cases) {
         StubOpener opener(c.openerSucceeds);
         int failures = 0;
-        OpenFullText(c.item, "/opt/codigo penal/", opener, [&] { ++failures; });
+        OpenFullText(Code::FromItem(c.item), "/opt/codigo penal/", opener, [&] { ++failures; });
         if (c.file == nullptr) {
             EXPECT_EQ(opener.calls, 0) << c.item;
             EXPECT_EQ(failures, 0) << c.item;

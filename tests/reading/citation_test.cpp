@@ -43,30 +43,30 @@ TEST(ShortHeadingName, KeepsALetteredNumberAndDropsTheTitleAfterAnySeparator) {
 TEST(ReferenceLine, CitesTheArticleOrThePathOfAnyOtherHeading) {
     const std::vector<std::string> article = {"PARTE ESPECIAL", "T\xCDTULO II - DOS CRIMES CONTRA O PATRIM\xD4NIO",
                                               "CAP\xCDTULO I - DO FURTO", "Art. 155 - Furto"};
-    EXPECT_EQ(ReferenceLine(0, article), kPenal + ", art. 155");
-    EXPECT_EQ(ReferenceLine(0, {"Art. 121-A - Feminic\xED" "dio"}), kPenal + ", art. 121-A");
-    EXPECT_EQ(ReferenceLine(1, {"LIVRO I", "Art. 1\xBA"}), kProcedure + ", art. 1\xBA");
-    EXPECT_EQ(ReferenceLine(1, {"Art. 556 a 560"}), kProcedure + ", arts. 556 a 560");
+    EXPECT_EQ(ReferenceLine(Code::Penal(), article), kPenal + ", art. 155");
+    EXPECT_EQ(ReferenceLine(Code::Penal(), {"Art. 121-A - Feminic\xED" "dio"}), kPenal + ", art. 121-A");
+    EXPECT_EQ(ReferenceLine(Code::Procedure(), {"LIVRO I", "Art. 1\xBA"}), kProcedure + ", art. 1\xBA");
+    EXPECT_EQ(ReferenceLine(Code::Procedure(), {"Art. 556 a 560"}), kProcedure + ", arts. 556 a 560");
     const std::vector<std::string> chapter(article.begin(), article.end() - 1);
-    EXPECT_EQ(ReferenceLine(0, chapter), kPenal + ", Parte Especial, T\xEDtulo II, Cap\xEDtulo I");
+    EXPECT_EQ(ReferenceLine(Code::Penal(), chapter), kPenal + ", Parte Especial, T\xEDtulo II, Cap\xEDtulo I");
 }
 
 TEST(ReferenceAddress, AddsThePagesOwnAnchorOnlyWhereThePageHasOne) {
     const std::string document = "<p><a name=\"art41\"></a>Art. 41<A name=\"art216b\"></A><a name=\"art5i\">";
-    EXPECT_EQ(ReferenceAddress(1, "Art. 41", document), kProcedurePage + "#art41");
-    EXPECT_EQ(ReferenceAddress(0, "Art. 216-B - Registro", document), kPenalPage + "#art216b");
-    EXPECT_EQ(ReferenceAddress(1, "Art. 5\xBA", document), kProcedurePage);
-    EXPECT_EQ(ReferenceAddress(1, "Art. 4", document), kProcedurePage);
-    EXPECT_EQ(ReferenceAddress(0, "T\xCDTULO I", document), kPenalPage);
+    EXPECT_EQ(ReferenceAddress(Code::Procedure(), "Art. 41", document), kProcedurePage + "#art41");
+    EXPECT_EQ(ReferenceAddress(Code::Penal(), "Art. 216-B - Registro", document), kPenalPage + "#art216b");
+    EXPECT_EQ(ReferenceAddress(Code::Procedure(), "Art. 5\xBA", document), kProcedurePage);
+    EXPECT_EQ(ReferenceAddress(Code::Procedure(), "Art. 4", document), kProcedurePage);
+    EXPECT_EQ(ReferenceAddress(Code::Penal(), "T\xCDTULO I", document), kPenalPage);
     // A link to the anchor is not the anchor.
-    EXPECT_EQ(ReferenceAddress(1, "Art. 4", "<a href=\"#art4\">"), kProcedurePage);
+    EXPECT_EQ(ReferenceAddress(Code::Procedure(), "Art. 4", "<a href=\"#art4\">"), kProcedurePage);
 }
 
 TEST(ReferenceBlock, GivesTheReferenceLineAndTheAddressWithTheDayOfAccessEachOnItsLine) {
     const AccessDay day{31, 12, 2026};
-    EXPECT_EQ(ReferenceBlock(1, {"LIVRO I", "Art. 41"}, "<a name=\"art41\">", day),
+    EXPECT_EQ(ReferenceBlock(Code::Procedure(), {"LIVRO I", "Art. 41"}, "<a name=\"art41\">", day),
               kProcedure + ", art. 41\r\nDispon\xEDvel em: " + kProcedurePage + "#art41. Acesso em: 31 dez. 2026.\r\n");
-    EXPECT_EQ(ReferenceBlock(0, {}, "", day),
+    EXPECT_EQ(ReferenceBlock(Code::Penal(), {}, "", day),
               kPenal + "\r\nDispon\xEDvel em: " + kPenalPage + ". Acesso em: 31 dez. 2026.\r\n");
 }
 

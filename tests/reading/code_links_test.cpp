@@ -48,8 +48,8 @@ protected:
     struct Both {
         CodeParts penal = BuildCodeParts(kPenal);
         CodeParts procedure = BuildCodeParts(kProcedure);
-        BothCodesParts parts = [this](int code) -> const CodeParts& { return code == 0 ? penal : procedure; };
-        std::array<LinkedCode, 2> codes{LinkCode(0, kPenal, parts), LinkCode(1, kProcedure, parts)};
+        BothCodesParts parts = [this](Code code) -> const CodeParts& { return code == Code::Penal() ? penal : procedure; };
+        std::array<LinkedCode, 2> codes{LinkCode(Code::Penal(), kPenal, parts), LinkCode(Code::Procedure(), kProcedure, parts)};
         const std::vector<CodeLink>& Links(int code) const { return codes[code].links.links; }
     };
     static const Both& Codes() {

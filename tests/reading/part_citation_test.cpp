@@ -69,11 +69,10 @@ TEST(SelectionCitation, CitesTheDeepestHolderOrARangeOrAPairOfOneLevel) {
 }
 
 TEST(WithCodeName, JoinsTheCodeAsLawyersWriteIt) {
-    EXPECT_EQ(WithCodeName("art. 155", 0), "art. 155 do C\xF3" "digo Penal");
-    EXPECT_EQ(WithCodeName("art. 155, \xA7 4\xBA, I", 0), "art. 155, \xA7 4\xBA, I, do C\xF3" "digo Penal");
-    EXPECT_EQ(WithCodeName("art. 3\xBA-B, XIV", 1), "art. 3\xBA-B, XIV, do C\xF3" "digo de Processo Penal");
-    EXPECT_EQ(CodeName(1), "C\xF3" "digo de Processo Penal");
-    EXPECT_EQ(CodeName(2), "");
+    EXPECT_EQ(WithCodeName("art. 155", Code::Penal()), "art. 155 do C\xF3" "digo Penal");
+    EXPECT_EQ(WithCodeName("art. 155, \xA7 4\xBA, I", Code::Penal()), "art. 155, \xA7 4\xBA, I, do C\xF3" "digo Penal");
+    EXPECT_EQ(WithCodeName("art. 3\xBA-B, XIV", Code::Procedure()), "art. 3\xBA-B, XIV, do C\xF3" "digo de Processo Penal");
+    EXPECT_EQ(Code::Procedure().Name(), "C\xF3" "digo de Processo Penal");
 }
 
 }  // namespace
@@ -97,11 +96,11 @@ TEST(PartPageAnchor, TakesThePartsAnchorOrTheNearestAboveWithTheDotsThePageWrite
 
 TEST(PartReferenceBlock, GivesTheCitationWithTheLawItsOriginAndTheEncodedAddressWithTheDayOfAccess) {
     const AccessDay day{1, 5, 2026};
-    EXPECT_EQ(PartReferenceBlock(1, "art. 32, \xA7 1\xBA", "art32\xA7" "1", day),
+    EXPECT_EQ(PartReferenceBlock(Code::Procedure(), "art. 32, \xA7 1\xBA", "art32\xA7" "1", day),
               "art. 32, \xA7 1\xBA, do C\xF3" "digo de Processo Penal (Decreto-Lei n\xBA 3.689, de 3 de outubro de 1941)\r\n"
               "Dispon\xEDvel em: https://www.planalto.gov.br/ccivil_03/decreto-lei/Del3689Compilado.htm#art32%C2%A71. "
               "Acesso em: 1 maio 2026.\r\n");
-    EXPECT_EQ(PartReferenceBlock(0, "art. 155", "", day, ", inclu\xED" "do pela Lei n\xBA 1, de 2000"),
+    EXPECT_EQ(PartReferenceBlock(Code::Penal(), "art. 155", "", day, ", inclu\xED" "do pela Lei n\xBA 1, de 2000"),
               "art. 155 do C\xF3" "digo Penal (Decreto-Lei n\xBA 2.848, de 7 de dezembro de 1940), inclu\xED" "do pela Lei "
               "n\xBA 1, de 2000\r\n"
               "Dispon\xEDvel em: https://www.planalto.gov.br/ccivil_03/decreto-lei/del2848compilado.htm. "

@@ -20,7 +20,7 @@ void ExpectRead(std::span<const QueryCase> cases) {
     for (const QueryCase& c : cases) {
         const std::optional<PartQuery> query = ParsePartQuery(c.text);
         ASSERT_TRUE(query) << c.text;
-        EXPECT_EQ(query->code, c.code < 0 ? std::nullopt : std::optional<int>(c.code)) << c.text;
+        EXPECT_EQ(query->code, Code::FromItem(c.code)) << c.text;
         EXPECT_EQ(query->id, c.id) << c.text;
         EXPECT_EQ(query->citation, c.citation) << c.text;
     }

@@ -5,7 +5,7 @@
 namespace cp {
 namespace {
 
-ReadingPlace Place(int code, const char* heading, bool inSearch = false) { return {code, {heading}, inSearch}; }
+ReadingPlace Place(int code, const char* heading, bool inSearch = false) { return {*Code::FromItem(code), {heading}, inSearch}; }
 
 TEST(ReadingHistory, GoesBackAndForwardThroughTheVisitedPlaces) {
     ReadingHistory history;

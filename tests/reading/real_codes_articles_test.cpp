@@ -44,7 +44,7 @@ protected:
     static std::string Reached(int current, const char* text, int* code = nullptr) {
         const std::optional<PartQuery> query = ParsePartQuery(text);
         if (!query) return "(refused)";
-        const int chosen = query->code.value_or(current);
+        const int chosen = query->code.value_or(*Code::FromItem(current)).Item();
         if (code) *code = chosen;
         const StructureTree& tree = (*codes_)[chosen].tree;
         const std::optional<StructureTree::NodeId> node = FindArticle(tree, query->article);
@@ -116,12 +116,12 @@ TEST_F(RealCodesArticlesTest, EveryArticleHeadingIsReachedByItsOwnNumber) {
 }
 
 TEST_F(RealCodesArticlesTest, TheAddressCarriesThePagesOwnAnchorWhereItHasOne) {
-    const std::string penal(CodePageAddress(0));
-    const std::string procedure(CodePageAddress(1));
-    EXPECT_EQ(ReferenceAddress(1, "Art. 41", (*codes_)[1].document), procedure + "#art41");
-    EXPECT_EQ(ReferenceAddress(1, "Art. 3\xBA-B", (*codes_)[1].document), procedure + "#art3b");
-    EXPECT_EQ(ReferenceAddress(0, "Art. 298", (*codes_)[0].document), penal + "#art298");
-    EXPECT_EQ(ReferenceAddress(0, "Art. 155 - Furto", (*codes_)[0].document), penal);
+    const std::string penal(Code::Penal().PageAddress());
+    const std::string procedure(Code::Procedure().PageAddress());
+    EXPECT_EQ(ReferenceAddress(Code::Procedure(), "Art. 41", (*codes_)[1].document), procedure + "#art41");
+    EXPECT_EQ(ReferenceAddress(Code::Procedure(), "Art. 3\xBA-B", (*codes_)[1].document), procedure + "#art3b");
+    EXPECT_EQ(ReferenceAddress(Code::Penal(), "Art. 298", (*codes_)[0].document), penal + "#art298");
+    EXPECT_EQ(ReferenceAddress(Code::Penal(), "Art. 155 - Furto", (*codes_)[0].document), penal);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ protected:
     struct Both {
         CodeParts penal = BuildCodeParts(Document(0));
         CodeParts procedure = BuildCodeParts(Document(1));
-        BothCodesParts parts = [this](int code) -> const CodeParts& { return code == 0 ? penal : procedure; };
-        std::array<LinkedCode, 2> codes{LinkCode(0, Document(0), parts), LinkCode(1, Document(1), parts)};
+        BothCodesParts parts = [this](Code code) -> const CodeParts& { return code == Code::Penal() ? penal : procedure; };
+        std::array<LinkedCode, 2> codes{LinkCode(Code::Penal(), Document(0), parts), LinkCode(Code::Procedure(), Document(1), parts)};
         const std::vector<CodeLink>& Links(int code) const { return codes[code].links.links; }
     };
     static const Both& Codes() {
@@ -71,7 +71,7 @@ TEST_F(RealCodesLinksTest, EveryLinkLeadsToAPartThatExistsButTheNamesListedAndTh
             if (target.part) {
                 ASSERT_LT(*target.part, article.parts.size());
             }
-            EXPECT_EQ(HeadingAt(Document(target.code), target.begin).rfind("Art", 0), 0u)
+            EXPECT_EQ(HeadingAt(Document(target.code.Item()), target.begin).rfind("Art", 0), 0u)
                 << Cp1252ToUtf8(TargetCitation(target, Codes().parts));
         }
     }
@@ -115,7 +115,7 @@ TEST_F(RealCodesLinksTest, TheTenReferencesThroughTheDecreeLawOfThePenalCodeLink
                     Words(1, paragraph.source.begin, link.begin).size() < Cp1252ToUtf8(paragraph.text.substr(0, at)).size())
                     last = &link;
             ASSERT_TRUE(last) << Cp1252ToUtf8(paragraph.text);
-            EXPECT_EQ(last->target->code, 0) << Cp1252ToUtf8(paragraph.text);
+            EXPECT_EQ(last->target->code, Code::Penal()) << Cp1252ToUtf8(paragraph.text);
         }
     }
     EXPECT_EQ(references, 10);

@@ -22,7 +22,7 @@ std::vector<std::string> Rows(std::string_view find, int code) {
     const CodeParts parts = BuildCodeParts(kDocument);
     const OccurrenceList list(sections, kDocument, parts);
     std::vector<std::string> rows;
-    for (std::size_t row = 0; row < list.Size(); ++row) rows.push_back(OccurrenceRowText(list, row, code));
+    for (std::size_t row = 0; row < list.Size(); ++row) rows.push_back(OccurrenceRowText(list, row, *Code::FromItem(code)));
     return rows;
 }
 

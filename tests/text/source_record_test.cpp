@@ -41,7 +41,7 @@ TEST(SourceRecord, SaysWhichCompilationEachCodeIs) {
     record.penal->lawDate = "2025-10-21";
     const SourceRecord read = ParseSourceRecord(FormatSourceRecord(record));
     EXPECT_EQ(SourceLines(read)[0], "C\xF3" "digo Penal: texto compilado: p\xE1gina de 27/10/2025; \xFAltima altera\xE7\xE3o: Lei n\xBA 15.229, de 21/10/2025");
-    EXPECT_EQ(PageSourceLine(read, 0), "Texto compilado de 27/10/2025, planalto.gov.br; \xFAltima altera\xE7\xE3o: Lei n\xBA 15.229, de "
+    EXPECT_EQ(PageSourceLine(read, Code::Penal()), "Texto compilado de 27/10/2025, planalto.gov.br; \xFAltima altera\xE7\xE3o: Lei n\xBA 15.229, de "
                                        "21/10/2025. N\xE3o substitui o publicado no DOU.");
     EXPECT_ANY_THROW(ParseSourceRecord("cpenal.lei_data=2025-02-30\n"));
 }
@@ -95,19 +95,19 @@ TEST(SourceRecord, RefusesMalformedLinesNamingTheLine) {
 
 TEST(SourceRecord, ReadsNoLinesFromAMissingRecord) {
     EXPECT_TRUE(ReadSourceLines("/nao/existe").empty());
-    EXPECT_TRUE(ReadPageSourceLine("/nao/existe", 0).empty());
+    EXPECT_TRUE(ReadPageSourceLine("/nao/existe", Code::Penal()).empty());
 }
 
 TEST(SourceRecord, APrintedPageGivesTheDateOfItsCodesPage) {
     SourceRecord record;
     record.procedure = Page("b.htm", "");
     record.procedure->date = "2024-03-09";
-    EXPECT_EQ(PageSourceLine(record, 1),
+    EXPECT_EQ(PageSourceLine(record, Code::Procedure()),
               "Texto compilado de 09/03/2024, planalto.gov.br. N\xE3o substitui o publicado no DOU.");
     // A record that does not name the code says nothing of it...
-    EXPECT_TRUE(PageSourceLine(record, 0).empty());
+    EXPECT_TRUE(PageSourceLine(record, Code::Penal()).empty());
     // ...but the sample's says it is one.
-    EXPECT_EQ(PageSourceLine(ParseSourceRecord("amostra=sim\n"), 0),
+    EXPECT_EQ(PageSourceLine(ParseSourceRecord("amostra=sim\n"), Code::Penal()),
               "Amostra: texto de demonstra\xE7\xE3o, n\xE3o \xE9 o texto oficial da lei");
 }
 

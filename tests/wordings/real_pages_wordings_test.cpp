@@ -2,8 +2,10 @@
 #include "act_table.h"
 #include "corpus_pages.h"
 #include "imported_corpus_codes.h"
+#include "library/code_library.h"
 #include "reading/part_query.h"
 #include "text/cp1252.h"
+#include "text/section_html.h"
 #include "wording_pages.h"
 #include "wordings/section_on_date.h"
 #include "wordings/text_on_date.h"
@@ -37,7 +39,7 @@ const RealWordings* Wordings() {
         const std::string* pages[2] = {&penal, &procedure};
         for (int code = 0; code < 2; ++code) {
             const ImportedWordingPage page = ImportWordingPage(*pages[code], codes);
-            result->codes[code] = BuildCodeWordings(code, BuildCodeParts(page.page), BuildCodeParts(codes[code].document),
+            result->codes[code] = BuildCodeWordings(*Code::FromItem(code), BuildCodeParts(page.page), BuildCodeParts(codes[code].document),
                                                     &result->checks[code]);
             ApplyActDates(table, result->codes[code].acts, problems);
         }
@@ -60,7 +62,7 @@ protected:
     static WholeOnDate On(const char* citation, CalendarDay day) {
         const std::optional<PartQuery> query = ParsePartQuery(Utf8ToCp1252(citation));
         if (!query) return {};
-        const CodeWordings& code = Wordings()->codes[query->code.value_or(0)];
+        const CodeWordings& code = Wordings()->codes[query->code.value_or(Code::Penal()).Slot()];
         const ArticleChains* article = code.FindArticle(query->article);
         if (!article) return {};
         std::vector<const PartChain*> parts;
@@ -168,8 +170,9 @@ TEST_F(RealPagesWordingsTest, TheParteGeralOf1940IsListedApartNeverAsAnEarlierWo
 }
 
 TEST_F(RealPagesWordingsTest, TextOnADayDrawsNoArticleNotYetInForceAndNamesIt) {
-    const std::string document = ReadCorpusFile(kPenalPage);
-    const SectionOnDate section = BuildSectionOnDate(Penal(), document, {2018, 3, 10});
+    const CodeParts document = BuildCodeParts(ReadCorpusFile(kPenalPage));
+    const SectionParts whole{document, 0, document.paragraphs.size()};
+    const SectionOnDate section = BuildSectionOnDate(Penal(), whole, {2018, 3, 10});
     const std::string html = Cp1252ToUtf8(section.html);
     const std::size_t rubrica = html.find("Feminicídio (Incluído pela Lei nº 14.994");
     EXPECT_EQ(rubrica, std::string::npos) << html.substr(rubrica == std::string::npos ? 0 : rubrica - 300, 600);
@@ -177,7 +180,7 @@ TEST_F(RealPagesWordingsTest, TextOnADayDrawsNoArticleNotYetInForceAndNamesIt) {
     const std::string banner = Cp1252ToUtf8(SectionOnDateBanner(section, {2018, 3, 10}));
     EXPECT_NE(banner.find("art. 121-A: incluído pela Lei nº 14.994, de 09/10/2024"), std::string::npos) << banner;
     EXPECT_NE(banner.find("art. 121: Lei nº 13.104, de 09/03/2015, em vigor desde 10/03/2015"), std::string::npos) << banner;
-    EXPECT_EQ(Cp1252ToUtf8(BuildSectionOnDate(Penal(), document, {1941, 12, 31}).refusal),
+    EXPECT_EQ(Cp1252ToUtf8(BuildSectionOnDate(Penal(), whole, {1941, 12, 31}).refusal),
               "O Código Penal entrou em vigor em 01/01/1942.");
 }
 
@@ -196,6 +199,40 @@ TEST_F(RealPagesWordingsTest, TheCrossCheckMeetsItsGoalInBothCodes) {
                   << " partes iguais; " << explained << " explicadas pela idade da cópia; concordância "
                   << check.Agreement() * 100 << "%\n";
         EXPECT_GE(check.Agreement(), 0.98) << code;
+    }
+}
+
+// Texto em... and its comparison read today's section off the code's parts,
+// built once per reading form: the same as the parts of the section alone
+// with its anchor, where an article begins.
+TEST_F(RealPagesWordingsTest, ASectionsStretchOfTheCodesPartsGivesWhatItsOwnPartsGive) {
+    DocumentStore store;
+    store.PenalHtml = CorpusCodes()->penal->document;
+    store.ProcedureHtml = CorpusCodes()->procedure->document;
+    CodeLibrary library(store);
+    const CalendarDay day{2018, 3, 10};
+    for (const Code code : Code::All()) {
+        const ImportedCode& imported = code == Code::Penal() ? *CorpusCodes()->penal : *CorpusCodes()->procedure;
+        const CodeWordings& wordings = Wordings()->codes[code.Slot()];
+        for (const ReadingOptions options : {ReadingOptions{}, ReadingOptions{true, true}}) {
+            for (std::string_view lines = imported.index; !lines.empty();) {
+                const std::size_t end = lines.find("\r\n");
+                const std::string heading(lines.substr(0, end));
+                lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 2);
+                const CodeParts alone = BuildCodeParts(
+                    AnchorOf(heading) + SectionHtml(library.ShownHtml(code, options), heading, {}, {.hideStruck = options.hideStruck}));
+                const SectionParts own{alone, 0, alone.paragraphs.size()};
+                const SectionParts stretch = library.SectionOf(code, heading, options);
+                const SectionOnDate expected = BuildSectionOnDate(wordings, own, day);
+                const SectionOnDate got = BuildSectionOnDate(wordings, stretch, day);
+                const std::string where = Cp1252ToUtf8(heading) + (options.hideNotes ? " (hidden)" : "");
+                EXPECT_EQ(got.html, expected.html) << where;
+                EXPECT_EQ(got.recentActs, expected.recentActs) << where;
+                EXPECT_EQ(got.doubtfulParts, expected.doubtfulParts) << where;
+                EXPECT_EQ(got.notYetInForce, expected.notYetInForce) << where;
+                EXPECT_EQ(SectionComparisonHtml(wordings, stretch, day), SectionComparisonHtml(wordings, own, day)) << where;
+            }
+        }
     }
 }
 

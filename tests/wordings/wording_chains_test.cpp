@@ -26,7 +26,7 @@ struct ChainCase {
 std::string Page(std::string_view body) { return "<html><body>" + std::string(body) + "</body></html>"; }
 
 CodeWordings Build(const ChainCase& c, CrossCheck* check = nullptr) {
-    return BuildCodeWordings(0, BuildCodeParts(Page(c.history)), BuildCodeParts(Page(c.today)), check);
+    return BuildCodeWordings(Code::Penal(), BuildCodeParts(Page(c.history)), BuildCodeParts(Page(c.today)), check);
 }
 
 class ChainTest : public testing::TestWithParam<ChainCase> {};
@@ -112,7 +112,7 @@ Wording TextOnly(std::string_view text) {
 }
 
 TEST(ChainTest, OnlyLawIsAWording) {
-    const CodeWordings wordings = BuildCodeWordings(0, BuildCodeParts(Page(kOverriddenVeto)), BuildCodeParts(Page(kOverriddenVeto)));
+    const CodeWordings wordings = BuildCodeWordings(Code::Penal(), BuildCodeParts(Page(kOverriddenVeto)), BuildCodeParts(Page(kOverriddenVeto)));
     const PartChain* chain = wordings.FindPart("art11_cpt_inc1");
     ASSERT_TRUE(chain);
     ASSERT_EQ(chain->wordings.size(), 2u);
@@ -127,7 +127,7 @@ TEST(ChainTest, OnlyLawIsAWording) {
 }
 
 TEST(ChainTest, AVetoedPartIsMarked) {
-    const CodeWordings wordings = BuildCodeWordings(0, BuildCodeParts(Page(kVetoed)), BuildCodeParts(Page(kVetoed)));
+    const CodeWordings wordings = BuildCodeWordings(Code::Penal(), BuildCodeParts(Page(kVetoed)), BuildCodeParts(Page(kVetoed)));
     ASSERT_TRUE(wordings.FindPart("art7_cpt_inc2"));
     EXPECT_TRUE(wordings.FindPart("art7_cpt_inc2")->wordings.back().vetoed);
     EXPECT_FALSE(wordings.FindPart("art7_cpt_inc1")->wordings.back().vetoed);
@@ -135,7 +135,7 @@ TEST(ChainTest, AVetoedPartIsMarked) {
 
 TEST(CrossCheckTest, CountsAgreementAndSetsApartWhatTheCopysAgeExplains) {
     CrossCheck check;
-    BuildCodeWordings(0, BuildCodeParts(Page(kOlderCopy)), BuildCodeParts(Page(kNewerToday)), &check);
+    BuildCodeWordings(Code::Penal(), BuildCodeParts(Page(kOlderCopy)), BuildCodeParts(Page(kNewerToday)), &check);
     EXPECT_EQ(check.parts, 2u);
     EXPECT_EQ(check.agreeing, 1u);
     ASSERT_EQ(check.disagreements.size(), 1u);
@@ -144,7 +144,7 @@ TEST(CrossCheckTest, CountsAgreementAndSetsApartWhatTheCopysAgeExplains) {
     EXPECT_DOUBLE_EQ(check.Agreement(), 1.0);
 
     CrossCheck differing;
-    BuildCodeWordings(0, BuildCodeParts(Page("<p>Art. 1 Um.</p>")), BuildCodeParts(Page("<p>Art. 1 Dois.</p>")), &differing);
+    BuildCodeWordings(Code::Penal(), BuildCodeParts(Page("<p>Art. 1 Um.</p>")), BuildCodeParts(Page("<p>Art. 1 Dois.</p>")), &differing);
     ASSERT_EQ(differing.disagreements.size(), 1u);
     EXPECT_FALSE(differing.disagreements[0].explainedByAge);
     EXPECT_DOUBLE_EQ(differing.Agreement(), 0.0);
@@ -152,7 +152,7 @@ TEST(CrossCheckTest, CountsAgreementAndSetsApartWhatTheCopysAgeExplains) {
 
 TEST(CrossCheckTest, ADifferenceOfFormIsAgreement) {
     CrossCheck check;
-    BuildCodeWordings(0, BuildCodeParts(Page("<p>Art. 1 Um \x96 dois.(Vide Lei n\xBA 1.000, de 1990)</p>")),
+    BuildCodeWordings(Code::Penal(), BuildCodeParts(Page("<p>Art. 1 Um \x96 dois.(Vide Lei n\xBA 1.000, de 1990)</p>")),
                       BuildCodeParts(Page("<p>Art. 1 Um - dois .</p>")), &check);
     EXPECT_EQ(check.agreeing, check.parts);
 }
@@ -170,7 +170,7 @@ class TextOnDateTest : public testing::TestWithParam<DayCase> {};
 
 TEST_P(TextOnDateTest, ShowsTheWordingInForceAndADoubtWithinAnUnknownStartsWindow) {
     const DayCase& c = GetParam();
-    const CodeWordings wordings = BuildCodeWordings(0, BuildCodeParts(Page(c.page)), BuildCodeParts(Page(c.page)));
+    const CodeWordings wordings = BuildCodeWordings(Code::Penal(), BuildCodeParts(Page(c.page)), BuildCodeParts(Page(c.page)));
     const PartChain* chain = wordings.FindPart(c.id);
     ASSERT_TRUE(chain);
     const PartOnDate on = PartOn(wordings, *chain, c.day);
@@ -205,7 +205,7 @@ TEST(TextOnDateTest, APartsWordingHoldsItsSubparts) {
         "<p>Art. 12 Texto.</p><p><strike>\xA7 1\xBA Velho.</strike></p>"
         "<p>\xA7 1\xBA Se resulta: (Reda\xE7\xE3o dada pela Lei n\xBA 7.000, de 7.7.1987)</p>"
         "<p>I - um; (Inclu\xED" "do pela Lei n\xBA 7.000, de 7.7.1987)</p><p>II - dois. (Inclu\xED" "do pela Lei n\xBA 7.000, de 7.7.1987)</p>");
-    const CodeWordings wordings = BuildCodeWordings(0, BuildCodeParts(page), BuildCodeParts(page));
+    const CodeWordings wordings = BuildCodeWordings(Code::Penal(), BuildCodeParts(page), BuildCodeParts(page));
     const ArticleChains* article = wordings.FindArticle({12, ""});
     ASSERT_TRUE(article && article->FindPart("art12_par1"));
     const std::vector<const PartChain*> parts = PartWithSubparts(*article, *article->FindPart("art12_par1"));
@@ -224,15 +224,17 @@ TEST(TextOnDateTest, APartsWordingHoldsItsSubparts) {
 }
 
 TEST(SectionOnDateTest, ShowsBothWordingsOfAPartWhoseStartIsNotKnownEachLabelled) {
-    const CodeWordings wordings = BuildCodeWordings(0, BuildCodeParts(Page(kYearOnly)), BuildCodeParts(Page(kYearOnly)));
-    const SectionOnDate section = BuildSectionOnDate(wordings, Page(kYearOnly), {2024, 6, 1});
+    const CodeParts today = BuildCodeParts(Page(kYearOnly));
+    const CodeWordings wordings = BuildCodeWordings(Code::Penal(), BuildCodeParts(Page(kYearOnly)), today);
+    const SectionParts whole{today, 0, today.paragraphs.size()};
+    const SectionOnDate section = BuildSectionOnDate(wordings, whole, {2024, 6, 1});
     EXPECT_NE(section.html.find("<p><i>Depende da vig\xEAncia da Lei n\xBA 14.994, de 2024, que o programa n\xE3o conhece. "
                                 "Antes dela:</i></p>\n<p>(n\xE3o vigente)</p>\n<p><i>Depois dela:</i></p>\n<p>Art. 6-A Novo.</p>"),
               std::string::npos)
         << section.html;
     EXPECT_NE(SectionOnDateBanner(section, {2024, 6, 1}).find("art. 6\xBA-A (Lei n\xBA 14.994, de 2024)"), std::string::npos)
         << SectionOnDateBanner(section, {2024, 6, 1});
-    const SectionOnDate before = BuildSectionOnDate(wordings, Page(kYearOnly), {2023, 12, 31});
+    const SectionOnDate before = BuildSectionOnDate(wordings, whole, {2023, 12, 31});
     EXPECT_EQ(before.html.find("6-A"), std::string::npos);
     EXPECT_NE(SectionOnDateBanner(before, {2023, 12, 31}).find("Ainda n\xE3o vigentes: art. 6\xBA-A: inclu\xED" "do pela Lei n\xBA 14.994, de 2024"),
               std::string::npos);
@@ -240,13 +242,13 @@ TEST(SectionOnDateTest, ShowsBothWordingsOfAPartWhoseStartIsNotKnownEachLabelled
 
 TEST(WordingsFileTest, ReadsBackWhatItWrote) {
     const std::string page = Page(kAnchors + kRenumbered + kVetoed);
-    const CodeWordings built = BuildCodeWordings(1, BuildCodeParts(page), BuildCodeParts(page));
+    const CodeWordings built = BuildCodeWordings(Code::Procedure(), BuildCodeParts(page), BuildCodeParts(page));
     const CodeSource source{"del3689.htm", 1234, "abc", "2025-10-27", "", ""};
     CodeSource origin;
-    const CodeWordings read = ReadWordingsFile(WriteWordingsFile(built, source), 1, &origin);
+    const CodeWordings read = ReadWordingsFile(WriteWordingsFile(built, source), Code::Procedure(), &origin);
     EXPECT_EQ(origin.file, "del3689.htm");
     EXPECT_EQ(origin.date, "2025-10-27");
-    EXPECT_EQ(read.code, 1);
+    EXPECT_EQ(read.code, Code::Procedure());
     ASSERT_EQ(read.articles.size(), built.articles.size());
     EXPECT_EQ(WriteWordingsFile(read, source), WriteWordingsFile(built, source));
     ASSERT_TRUE(read.FindPart("art8_par1"));
@@ -262,7 +264,7 @@ TEST(WordingsFileTest, RefusesWhatIsNoWordingsFile) {
                                  std::string_view("redacoes\t2\t0\nato\tLei\t1\t\t2000\t1\t1\t-\t32/01/2000\t-\n"),
                                  std::string_view("redacoes\t2\t0\nato\tLei\t1\t\t2000\t1\t2\t03/01/2000\t02/01/2000\t-\n"),
                                  std::string_view("<html>")})
-        EXPECT_ANY_THROW(ReadWordingsFile(bad, 0)) << bad;
+        EXPECT_ANY_THROW(ReadWordingsFile(bad, Code::Penal())) << bad;
 }
 
 }  // namespace

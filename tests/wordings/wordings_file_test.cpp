@@ -12,7 +12,7 @@ using red_variants::Variant;
 
 std::string Refusal(std::string_view text) {
     try {
-        ReadWordingsFile(text, 0);
+        ReadWordingsFile(text, Code::Penal());
     } catch (const Failure& failure) {
         return failure.what();
     }
@@ -20,7 +20,7 @@ std::string Refusal(std::string_view text) {
 }
 
 TEST(WordingsFileTest, ReadsTheGoodFile) {
-    const CodeWordings wordings = ReadWordingsFile(red_variants::GoodFile(), 0);
+    const CodeWordings wordings = ReadWordingsFile(red_variants::GoodFile(), Code::Penal());
     ASSERT_TRUE(wordings.FindArticle({122, ""}));
     EXPECT_EQ(wordings.acts.Acts().size(), 1u);
 }
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, RefusedWordingsFile, testing::ValuesIn(red_va
                          [](const testing::TestParamInfo<Variant>& info) { return info.param.name; });
 
 TEST(WordingsFileTest, WritesArticlesInTheOrderOfTheirNumbers) {
-    CodeWordings wordings = ReadWordingsFile(red_variants::GoodFile(), 0);
+    CodeWordings wordings = ReadWordingsFile(red_variants::GoodFile(), Code::Penal());
     std::swap(wordings.articles[0], wordings.articles[1]);
     const CodeSource page{"del2848.htm", 100, "abc", "2025-10-27", "", ""};
     EXPECT_EQ(WriteWordingsFile(wordings, page), red_variants::GoodFile());

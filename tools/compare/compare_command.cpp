@@ -39,7 +39,7 @@ struct CodeFiles {
 
 CodeFiles ReadCode(const std::string& directory, const CodeDescription& code) {
     CodeFiles files;
-    for (auto [name, bytes] : {std::pair{code.documentFile, &files.document}, std::pair{code.indexFile, &files.index}}) {
+    for (auto [name, bytes] : {std::pair{code.code.DocumentFile(), &files.document}, std::pair{code.code.IndexFile(), &files.index}}) {
         const std::string path = (std::filesystem::path(directory) / name).string();
         std::string cause;
         if (!ReadFileBytes(path, *bytes, cause)) throw Failure("não foi possível ler " + path + ": " + cause);

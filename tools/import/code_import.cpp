@@ -24,9 +24,9 @@ void RefuseWhatTheCheckRefuses(const ImportedCode& imported) {
                       "\" fica sem texto na página: a marcação em volta dele não o separa do título seguinte");
     }
     const CodeDescription& code = *imported.code;
-    std::vector<DataProblem> problems = CheckWindows1252(code.documentFile, imported.document, true);
-    for (auto& problem : CheckWindows1252(code.indexFile, imported.index, false)) problems.push_back(std::move(problem));
-    for (auto& problem : CheckCodeFiles(code.documentFile, imported.document, code.indexFile, imported.index)) {
+    std::vector<DataProblem> problems = CheckWindows1252(code.code.DocumentFile(), imported.document, true);
+    for (auto& problem : CheckWindows1252(code.code.IndexFile(), imported.index, false)) problems.push_back(std::move(problem));
+    for (auto& problem : CheckCodeFiles(code.code.DocumentFile(), imported.document, code.code.IndexFile(), imported.index)) {
         problems.push_back(std::move(problem));
     }
     if (!problems.empty()) throw Failure(name + ": a página dá dados que a verificação recusa: " + FormatProblem(problems.front()));
@@ -85,7 +85,7 @@ ImportedCode ImportCodePage(std::string_view bytes, bool acceptGaps) {
     // The file as written is read once more as a browser reads it, links
     // made absolute: what the changes above made of the page counts too.
     imported.document = WithoutActiveContent(ApplyEdits(page, std::move(edits)), RelativeAddresses::Refused,
-                                             imported.code->documentFile, imported.activeContent);
+                                             imported.code->code.DocumentFile(), imported.activeContent);
     imported.index = IndexText(imported.headings);
     imported.missingArticles = MissingArticles(*imported.code, imported.index);
     if (!imported.missingArticles.empty() && !acceptGaps) {

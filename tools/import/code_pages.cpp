@@ -1,7 +1,6 @@
 #include "code_pages.h"
 
 #include "text/cp1252.h"
-#include "text/document_store.h"
 
 #include <string>
 
@@ -11,8 +10,8 @@ namespace {
 // The title and the header, where the page names its decree.
 constexpr std::size_t kHeaderLines = 40;
 
-const CodeDescription kPenal{"Código Penal", "2848", "361", kPenalDocument, kPenalIndex};
-const CodeDescription kProcedure{"Código de Processo Penal", "3689", "811", kProcedureDocument, kProcedureIndex};
+const CodeDescription kPenal{Code::Penal(), "Código Penal", "2848", "361"};
+const CodeDescription kProcedure{Code::Procedure(), "Código de Processo Penal", "3689", "811"};
 
 }  // namespace
 

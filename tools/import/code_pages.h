@@ -1,20 +1,20 @@
 #pragma once
 
 #include "page_text.h"
+#include "text/code.h"
 
 #include <string_view>
 #include <vector>
 
 namespace cp {
 
-// One of the two codes: how its compiled page is recognised and where its
-// files go in the data directory.
+// One of the two codes: how its compiled page is recognised. Its files in
+// the data directory are the code's (Code::DocumentFile, Code::IndexFile).
 struct CodeDescription {
+    Code code;
     std::string_view name;          // for messages (UTF-8)
     std::string_view number;        // the decree's number without dots: "2848"
     std::string_view lastArticle;   // the article the complete page ends with
-    std::string_view documentFile;  // "cpenal.htm"
-    std::string_view indexFile;     // "cpenal.idx"
 };
 
 const CodeDescription& PenalCode();

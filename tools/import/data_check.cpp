@@ -172,8 +172,8 @@ std::vector<DataProblem> CheckDataDirectory(const std::string& directory, GapChe
     std::vector<DataProblem> problems;
     const std::filesystem::path dir(directory);
     for (const CodeDescription* code : {&PenalCode(), &ProcedureCode()}) {
-        const std::string_view documentName = code->documentFile;
-        const std::string_view indexName = code->indexFile;
+        const std::string_view documentName = code->code.DocumentFile();
+        const std::string_view indexName = code->code.IndexFile();
         std::string document, index, cause;
         const bool haveDocument = ReadFileBytes((dir / documentName).string(), document, cause);
         if (!haveDocument) problems.push_back({std::string(documentName), 0, "não pode ser lido: " + cause});

@@ -224,7 +224,7 @@ std::vector<std::string> MergedOrder(const std::vector<const Article*>& articles
 }
 
 struct ChainBuilder {
-    int code;
+    Code code;
     const CodeParts& history;
     const CodeParts& today;
     CrossCheck* check;
@@ -410,7 +410,7 @@ double CrossCheck::Agreement() const {
     return counted == 0 ? 1.0 : static_cast<double>(agreeing) / static_cast<double>(counted);
 }
 
-CodeWordings BuildCodeWordings(int code, const CodeParts& history, const CodeParts& today, CrossCheck* check) {
+CodeWordings BuildCodeWordings(Code code, const CodeParts& history, const CodeParts& today, CrossCheck* check) {
     ChainBuilder builder{code, history, today, check, {}, {}};
     builder.result.code = code;
     // Every act the non-compiled page names, before any chain is closed.

@@ -39,6 +39,6 @@ struct CrossCheck {
 // where the non-compiled page's last wording differs from it, today's is
 // added with the act its note names. `check`, when given, receives the
 // comparison of the two before that closing.
-CodeWordings BuildCodeWordings(int code, const CodeParts& history, const CodeParts& today, CrossCheck* check = nullptr);
+CodeWordings BuildCodeWordings(Code code, const CodeParts& history, const CodeParts& today, CrossCheck* check = nullptr);
 
 }  // namespace cp

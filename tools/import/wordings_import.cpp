@@ -16,8 +16,6 @@
 namespace cp {
 namespace {
 
-int CodeNumber(const CodeDescription* code) { return code == &PenalCode() ? 0 : 1; }
-
 // Throws Failure naming the first part whose note names an act out of
 // bounds: a page dated after its own file, a number that would not fit.
 void CheckNotedActs(const CodeParts& parts, std::string_view pageDate) {
@@ -77,7 +75,7 @@ bool ImportWordingPages(const std::vector<std::string>& paths, const std::vector
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const ImportedWordingPage& page = pages[p];
         const auto compiled = std::find_if(codes.begin(), codes.end(), [&](const ImportedCode& c) { return c.code == page.code; });
-        const int code = CodeNumber(page.code);
+        const Code code = page.code->code;
         const CodeParts today = BuildCodeParts(compiled->document);
         try {
             CheckNotedActs(today, compiled->origin.date);
@@ -96,7 +94,7 @@ bool ImportWordingPages(const std::vector<std::string>& paths, const std::vector
                 return false;
             }
         }
-        files.push_back({std::string(WordingsFileName(code)), WriteWordingsFile(wordings, page.origin)});
+        files.push_back({std::string(code.WordingsFile()), WriteWordingsFile(wordings, page.origin)});
         if (!quiet) {
             err << "  " << page.code->name << ": redações de " << check.parts << " dispositivos, " << check.agreeing
                 << " iguais ao texto compilado\n";
@@ -121,8 +119,8 @@ std::vector<DataProblem> CheckWordingsFiles(const std::string& directory) {
         problems.push_back({std::string(penal ? kProcedureWordings : kPenalWordings), 0,
                             "falta: as redações vêm dos dois códigos ou de nenhum"});
     }
-    for (int code = 0; code < 2; ++code) {
-        const std::string name(WordingsFileName(code));
+    for (const Code code : Code::All()) {
+        const std::string name(code.WordingsFile());
         if (!present(name)) continue;
         std::string bytes, cause;
         if (!ReadFileBytes((dir / name).string(), bytes, cause)) {

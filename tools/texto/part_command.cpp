@@ -24,10 +24,10 @@ std::vector<std::string> PartCitationList(const CodeParts& parts, Code code) {
     std::vector<std::string> lines;
     for (const Article& article : parts.articles) {
         if (parts.FindArticle(article.number) != &article) continue;  // a later article of the same number
-        lines.push_back(WithCodeName(ArticleCitation(article), code.Item()));
+        lines.push_back(WithCodeName(ArticleCitation(article), code));
         for (std::size_t i = 0; i < article.parts.size(); ++i)
             if (article.FindPart(article.parts[i].id) == &article.parts[i])
-                lines.push_back(WithCodeName(PartCitation(article, i), code.Item()));
+                lines.push_back(WithCodeName(PartCitation(article, i), code));
     }
     return lines;
 }
@@ -75,14 +75,14 @@ int RunDispositivo(std::span<const std::string> args, std::ostream& out, std::os
             return kExitNothingFound;
         }
         if (!lookup.article) {  // an article of a range heading: the range's text is what the page has for it
-            out << toTerminal(WithCodeName(query->citation, code.Item())) << '\n';
+            out << toTerminal(WithCodeName(query->citation, code)) << '\n';
             if (lookup.range)
                 for (const std::string& text : PartTextLines(codes.Parts(code), *lookup.range, std::nullopt))
                     out << toTerminal(text) << '\n';
             return kExitSuccess;
         }
         const std::string citation = lookup.part ? PartCitation(*lookup.article, *lookup.part) : ArticleCitation(*lookup.article);
-        out << toTerminal(WithCodeName(citation, code.Item())) << '\n';
+        out << toTerminal(WithCodeName(citation, code)) << '\n';
         for (const std::string& text : PartTextLines(codes.Parts(code), *lookup.article, lookup.part))
             out << toTerminal(text) << '\n';
         return kExitSuccess;

@@ -103,7 +103,7 @@ bool HasHeading(const StructureTree& tree, std::string_view heading) {
 std::string NamedHeading(LoadedCode& code, std::size_t operand) {
     const std::string typed = code.FromTerminal(code.operands[operand]);
     if (const std::optional<PartQuery> query = ParsePartQuery(typed)) {
-        const Code named = query->code ? Code::FromItem(*query->code).value_or(code.code) : code.code;
+        const Code named = query->code.value_or(code.code);
         const StructureTree& index = code.library.Index(named);
         if (const std::optional<StructureTree::NodeId> node = FindArticle(index, query->article)) {
             const std::string heading = index.At(*node).text;
@@ -137,7 +137,7 @@ std::string LinkedWords(std::string_view document, const CodeLink& link) {
 
 // The citation of a heading the link leads to, in either code's index.
 std::string HeadingDestination(LoadedCode& code, const LinkTarget& target) {
-    const Code cited = Code::FromItem(target.code).value_or(code.code);
+    const Code cited = target.code;
     return HeadingTargetCitation(target, code.library.Document(cited), code.library.Index(cited));
 }
 
@@ -171,13 +171,13 @@ namespace {
 
 // One line per occurrence, as Ctrl+C copies the rows of the list of occurrences.
 bool PrintOccurrences(LoadedCode& code, std::string_view find, std::ostream& out) {
-    const std::string index = ReadIndexFile(IndexFilePath(code.store, code.code.Item()));
+    const std::string index = ReadIndexFile(IndexFilePath(code.store, code.code));
     const std::vector<std::string_view> lines = SplitIndexLines(index);
     const std::string_view document = code.store.CurrentHtml;
     ListedSections sections(document, CollectMatchingLines(document, lines, find, {}, code.options), find, code.options);
     const OccurrenceList list(sections, document, code.library.Parts(code.code));
     for (std::size_t row = 0; row < list.Size(); ++row)
-        out << code.ToTerminal(OccurrenceRowText(list, row, code.code.Item())) << '\n';
+        out << code.ToTerminal(OccurrenceRowText(list, row, code.code)) << '\n';
     return list.Size() > 0;
 }
 
@@ -192,7 +192,7 @@ int RunBusca(std::span<const std::string> args, std::ostream& out, std::ostream&
         }
         StructureTree result;
         const bool found =
-            SearchTopics(code.store, code.code.Item(), code.FromTerminal(code.operands[0]), result, {}, code.options);
+            SearchTopics(code.store, code.code, code.FromTerminal(code.operands[0]), result, {}, code.options);
         PrintTree(result, code, stream);
         return found ? kExitSuccess : kExitNothingFound;
     });

@@ -113,7 +113,7 @@ int RunRedacoes(std::span<const std::string> args, std::ostream& out, std::ostre
         DocumentStore store(ProgramDirectory());
         if (line.dataDirectory) store.DataDirectory = *line.dataDirectory;
         const DataWordings data = LoadWordings(store.DataDirectoryPath());
-        const int code = query->code.value_or(0);
+        const Code code = query->code.value_or(Code::Penal());
         const CodeWordings* wordings = data.Of(code);
         if (!wordings) {
             err << kProgramName << ": nenhuma reda\xC3\xA7\xC3\xA3o foi importada (importar --redacoes)\n";

@@ -24,7 +24,7 @@ const QString kArticleNotFound = QStringLiteral("Artigo não encontrado: ");
 
 void ReaderTools::GoToArticleClick() {
     const std::optional<Code> shown = window_.ShownCode();
-    const QString title = QStringLiteral("Ir para — ") + (shown ? FromCp1252(Cp1252View(CodeName(shown->Item()))) : QString());
+    const QString title = QStringLiteral("Ir para — ") + (shown ? FromCp1252(Cp1252View(shown->Name())) : QString());
     // OK on an empty field is as good as Cancelar.
     const std::optional<QString> typed = dialogs_->AskArticle(&window_, title);
     if (typed && !typed->trimmed().isEmpty()) GoToArticle(*typed);
@@ -48,7 +48,7 @@ void ReaderTools::GoToArticle(const QString& typed) {
         }
         const StructureTree& index = library.Index(found.code);
         KeepShownPosition();
-        ShowPlace({found.code.Item(), PathTo(index, *FindArticle(index, query->article)), false});
+        ShowPlace({found.code, PathTo(index, *FindArticle(index, query->article)), false});
         if (found.lookup.part) SelectPart(found.code, *found.lookup.article, *found.lookup.part);
         // One move, however many headings the change of code showed on the way.
         RecordShownPlace();

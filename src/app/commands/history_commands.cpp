@@ -47,7 +47,7 @@ void ReaderTools::ShowPlace(const ReadingPlace& place) {
     Guarded([&] {
         const QScopedValueRollback moving(moving_, true);
         // A change of code ends any search.
-        if (const std::optional<Code> code = Code::FromItem(place.code)) window_.ShowCode(*code);
+        window_.ShowCode(place.code);
         QTreeWidgetItem* node = nullptr;
         if (place.inSearch && window_.InSearchMode()) node = FindByHeadingPath(tree_, place.path);
         if (!node) {

@@ -31,7 +31,7 @@ QString ReaderTools::ProgramLinkToolTip(const QUrl& link) {
     if (!found || !found->target) return {};
     const LinkTarget& target = *found->target;
     CodeLibrary& library = window_.Library();
-    const std::optional<Code> code = Code::FromItem(target.code);
+    const std::optional<Code> code = target.code;
     if (code && IsHeadingTarget(target, library.PartsOfEither()))
         return FromCp1252(Cp1252View(HeadingTargetToolTip(target, library.Document(*code), library.Index(*code))));
     return FromCp1252(Cp1252View(TargetToolTip(target, library.PartsOfEither())));
@@ -42,7 +42,7 @@ void ReaderTools::FollowProgramLink(const QUrl& link) {
         const CodeLink* found = ProgramLinkOf(link);
         if (!found || !found->target) return;
         const LinkTarget target = *found->target;
-        const std::optional<Code> code = Code::FromItem(target.code);
+        const std::optional<Code> code = target.code;
         if (!code) return;
         const std::string heading = HeadingAt(window_.Library().Document(*code), target.begin);
         const std::optional<std::vector<std::string>> path = HeadingPath(*code, heading);
@@ -70,7 +70,7 @@ void ReaderTools::ShowTarget(const LinkTarget& target) {
             ShowInUpperThird(viewer, *at);
         return;
     }
-    const std::optional<Code> code = Code::FromItem(target.code);
+    const std::optional<Code> code = target.code;
     if (!code) return;
     const CodeParts& parts = window_.Library().Parts(*code);
     const Article& article = parts.articles[target.article];

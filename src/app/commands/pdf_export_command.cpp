@@ -19,15 +19,14 @@
 namespace cp {
 
 PdfSection PaperSectionOf(TformCivil& window, const std::string& heading) {
-    const std::optional<Code> shown = window.ShownCode();
-    const int code = shown ? shown->Item() : -1;
+    const std::optional<Code> code = window.ShownCode();
     // Texto em...: the PDF is of the text shown.
     const std::string past = window.PastDocument(heading);
     return {.html = past.empty() ? SectionHtml(window.ReadingHtml(), heading, {}, {.hideStruck = window.HideRevoked()})
                                  : SectionHtml(past, heading, {}),
             .heading = FromCp1252(Cp1252View(heading)),
-            .codeName = FromCp1252(Cp1252View(CodeName(code))),
-            .sourceLine = FromCp1252(Cp1252View(ReadPageSourceLine(window.Store().DataDirectoryPath(), code))),
+            .codeName = FromCp1252(Cp1252View(code ? code->Name() : std::string_view())),
+            .sourceLine = FromCp1252(Cp1252View(code ? ReadPageSourceLine(window.Store().DataDirectoryPath(), *code) : std::string())),
             .creator = QGuiApplication::applicationDisplayName()};
 }
 

@@ -59,8 +59,8 @@ void ReaderTools::Guarded(const std::function<void()>& command) {
 }
 
 ReadingPlace ReaderTools::PlaceOf(const QTreeWidgetItem& node) const {
-    const std::optional<Code> code = window_.ShownCode();
-    return {code ? code->Item() : -1, HeadingPathOf(node), window_.InSearchMode(),
+    // A heading is shown only from a code's index.
+    return {window_.ShownCode().value_or(Code::Penal()), HeadingPathOf(node), window_.InSearchMode(),
             html_.VerticalPosition()};
 }
 

@@ -69,7 +69,7 @@ std::string ReaderTools::ReferenceOfSelection(std::vector<std::string>& heads) {
     // Any other heading, or an article the model lacks: the heading's path.
     const QDate today = QDate::currentDate();
     const AccessDay accessed{today.day(), today.month(), today.year()};
-    if (!article) return ReferenceBlock(code.Item(), path, window_.Store().CurrentHtml, accessed);
+    if (!article) return ReferenceBlock(code, path, window_.Store().CurrentHtml, accessed);
     const QTextCursor selection = html_.textCursor();
     std::optional<std::pair<std::size_t, std::size_t>> selected;
     if (selection.hasSelection()) {
@@ -84,13 +84,13 @@ std::string ReaderTools::ReferenceOfSelection(std::vector<std::string>& heads) {
     // today's note would speak of another.
     const bool lawInForce = !window_.Session().Day();
     if (!selected)
-        return PartReferenceBlock(code.Item(), ArticleCitation(*article), PartPageAnchor(*article, 0, window_.Store().CurrentHtml),
+        return PartReferenceBlock(code, ArticleCitation(*article), PartPageAnchor(*article, 0, window_.Store().CurrentHtml),
                                   accessed, lawInForce ? WordingOrigin(*article, std::nullopt, parts.paragraphs) : std::string());
     const std::optional<std::size_t> holder = article->PartHolding(selected->first, selected->second);
     const std::string citation = SelectionCitation(*article, selected->first, selected->second);
     // Several parts cited at once have no one origin.
     const bool onePart = holder && citation == PartCitation(*article, *holder);
-    return PartReferenceBlock(code.Item(), citation, PartPageAnchor(*article, holder.value_or(0), window_.Store().CurrentHtml),
+    return PartReferenceBlock(code, citation, PartPageAnchor(*article, holder.value_or(0), window_.Store().CurrentHtml),
                               accessed, onePart && lawInForce ? WordingOrigin(*article, holder, parts.paragraphs) : std::string());
 }
 

@@ -135,7 +135,7 @@ std::vector<const PartChain*> WordingCommands::PartsAtCaret(const CodeWordings& 
     if (!node || !code) return chains;
     CodeLibrary& library = window_.Library();
     // Today's section is a stretch of the code's parts; a past one has parts of its own.
-    const CodeParts& parts = day ? library.PartsOfSectionOn(*code, window_.ShownSectionOf(*node), *day) : library.Parts(*code);
+    const CodeParts& parts = day ? library.PartsOfSectionOn(*code, HeadingOf(*node), window_.Reading(), *day) : library.Parts(*code);
     const auto [sectionFirst, sectionEnd] = day ? std::pair<std::size_t, std::size_t>(0, parts.paragraphs.size())
                                                  : library.SectionParagraphs(*code, HeadingOf(*node));
     const QTextCursor cursor = html_.textCursor();
@@ -219,7 +219,7 @@ void WordingCommands::TextOnDateClick() {
         }
         const std::optional<Code> shown = window_.ShownCode();
         if (!shown) return;
-        const int code = shown->Item();
+        const Code code = *shown;
         if (*day < CodeInForce(code)) {
             window_.Messages().ShowError(&window_, FromCp1252(Cp1252View(CodeInForceSentence(code))));
             return;
@@ -240,7 +240,7 @@ std::string WordingCommands::PastSectionOf(const QTreeWidgetItem& node, const Ca
         window_.Session().SetDay(std::nullopt);
         return window_.ViewerSectionOf(node);
     }
-    const SectionOnDate& section = window_.Library().SectionOn(*code, window_.ShownSectionOf(node), day);
+    const SectionOnDate& section = window_.Library().SectionOn(*code, HeadingOf(node), window_.Reading(), day);
     pastSection_ = section.html;
     pastBanner_ = SectionOnDateBanner(section, day);
     banner->setText(FromCp1252(Cp1252View(pastBanner_)));
@@ -264,7 +264,7 @@ void WordingCommands::CompareWithCurrent() {
         const QTreeWidgetItem* node = tree_.currentItem();
         const std::optional<CalendarDay>& day = ShownDay();
         if (!wordings || !node || !day) return;
-        pastSection_ = SectionComparisonHtml(*wordings, window_.ShownSectionOf(*node), *day);
+        pastSection_ = SectionComparisonHtml(*wordings, window_.Library().SectionOf(*code, HeadingOf(*node), window_.Reading()), *day);
         html_.LoadHtml(pastSection_);
         banner->setText(FromCp1252(Cp1252View("De " + FormatCalendarDay(*day) + " at\xE9 o texto atual: riscado o que saiu, sublinhado o "
                                    "que entrou; cada parte mudada com os atos que a mudaram. " + pastBanner_)));

@@ -254,7 +254,7 @@ void OccurrencePanel::Refresh() {
         const std::string_view document = library.ReadingHtml(*code, window_.Reading());
         auto list = std::make_unique<OccurrenceList>(*sections, document, library.ReadingParts(*code, window_.Reading()),
                                                      OccurrenceList::Building::Later);
-        model->SetList({std::move(sections), std::move(list), code->Item()});
+        model->SetList({std::move(sections), std::move(list), *code});
     });
     // The rows come in turns of their own.
     if (model->List()) building_->start();
@@ -294,7 +294,7 @@ void OccurrencePanel::ShowCounts() {
             if (const std::size_t elsewhere = window_.OccurrencesInOtherCode(); elsewhere > 0)
                 text += QStringLiteral("; <a href=\"#\">também %1 no %2</a>")
                             .arg(elsewhere)
-                            .arg(FromCp1252(Cp1252View(std::string(CodeName(shown->Other().Item())))));
+                            .arg(FromCp1252(Cp1252View(shown->Other().Name())));
             counts->setText(text);
         });
     });

@@ -2,6 +2,7 @@
 
 #include "search/mark_walk.h"
 #include "search/occurrence_list.h"
+#include "text/code.h"
 
 #include <QAbstractListModel>
 #include <QListView>
@@ -31,7 +32,7 @@ public:
     struct Rows {
         std::shared_ptr<ListedSections> sections;
         std::unique_ptr<OccurrenceList> list;
-        int code = 0;  // whose occurrences they are
+        Code code = Code::Penal();  // whose occurrences they are
     };
 
     using QAbstractListModel::QAbstractListModel;

@@ -23,7 +23,7 @@ void TformCivil::bCopyClick() {
 }
 
 void TformCivil::bFullTextClick() {
-    Guarded([this] { OpenFullText(cCodigo->currentIndex(), store_.AppPath, output_.opener, ReportNoBrowser()); });
+    Guarded([this] { OpenFullText(Code::FromItem(cCodigo->currentIndex()), store_.AppPath, output_.opener, ReportNoBrowser()); });
 }
 
 void TformCivil::OpenWebLink(const QUrl& link) {

@@ -101,7 +101,7 @@ void TformCivil::FindDlgFind() {
     Guarded([&] {
         if (const std::size_t elsewhere = OccurrencesInOtherCode(); elsewhere > 0)
             message += QStringLiteral("\nO %1 tem %2 %3.")
-                           .arg(FromCp1252(Cp1252View(std::string(CodeName(ShownCode().value_or(Code::Penal()).Other().Item())))))
+                           .arg(FromCp1252(Cp1252View(ShownCode().value_or(Code::Penal()).Other().Name())))
                            .arg(elsewhere)
                            .arg(elsewhere == 1 ? QStringLiteral("ocorrência") : QStringLiteral("ocorrências"));
     });
@@ -131,7 +131,7 @@ bool TformCivil::SearchTopics(const SearchQuery& search) {
     DisplayTree->clear();
     StructureTree result;
     const MatchOptions options{.ignoreAccents = search.ignoreAccents, .hideStruck = HideRevoked(), .wholeWords = search.wholeWords};
-    const bool found = cp::SearchTopics(store_, cCodigo->currentIndex(), search.text, result, Yield, options, ReadingHtml());
+    const bool found = cp::SearchTopics(store_, ShownCode().value_or(Code::Procedure()), search.text, result, Yield, options, ReadingHtml());
     FillDisplayTree(*DisplayTree, result);
     return found;
 }

@@ -29,11 +29,11 @@ TEST(RealCodesPartList, EveryListedCitationRoundTripsToItsPart) {
         for (const std::string& line : list) {
             const std::optional<PartQuery> query = ParsePartQuery(line);
             ASSERT_TRUE(query) << line;
-            EXPECT_EQ(query->code, code) << line;
+            EXPECT_EQ(query->code, Code::FromItem(code)) << line;
             const PartLookup lookup = LookUpPart(index, parts, *query);
             ASSERT_TRUE(lookup.Found() && lookup.article) << line;
             const std::string found = lookup.part ? PartCitation(*lookup.article, *lookup.part) : ArticleCitation(*lookup.article);
-            EXPECT_EQ(WithCodeName(found, code), line);
+            EXPECT_EQ(WithCodeName(found, *Code::FromItem(code)), line);
         }
     }
 }
