@@ -4,6 +4,7 @@
 #include "index/load_index.h"
 #include "index/tree_building.h"
 #include "reading/amendment_notes.h"
+#include "library/shown_places.h"
 #include "reading/paragraphs_as_read.h"
 #include "text/struck_text.h"
 
@@ -120,9 +121,45 @@ std::string_view CodeLibrary::ShownHtml(Code code, ReadingOptions options) {
     if (!options.hideNotes || linked->shown.empty()) return linked->shown;
     // The linked document's notes lie elsewhere than the document's: its own form, kept beside.
     Kept& kept = Of(code);
-    if (!kept.shownWithoutNotes)
-        kept.shownWithoutNotes = WithoutLeftOutText(linked->shown, AmendmentNoteStretches(linked->shown, Build(linked->shown)));
+    if (!kept.shownWithoutNotes) kept.shownWithoutNotes = WithoutLeftOutText(linked->shown, ShownNotes(code));
     return *kept.shownWithoutNotes;
+}
+
+const std::vector<LeftOutText>& CodeLibrary::ShownNotes(Code code) {
+    Kept& kept = Of(code);
+    if (!kept.shownNotes) {
+        const std::string& shown = LinksFound(code)->shown;
+        kept.shownNotes = AmendmentNoteStretches(shown, Build(shown));
+    }
+    return *kept.shownNotes;
+}
+
+std::string_view CodeLibrary::ViewerHtml(Code code, ReadingOptions options) {
+    const LinkedCode* linked = LinksFound(code);
+    std::optional<Kept::ViewerForm>& form = Of(code).viewer[options.hideNotes ? 1 : 0];
+    if (form && form->linked == (linked != nullptr)) return form->html;
+    const std::string_view document = Document(code);
+    const std::string_view shown = linked ? std::string_view(linked->shown) : document;
+    const std::vector<ShownParagraph>& paragraphs = Parts(code).paragraphs;
+    std::vector<std::size_t> begins;
+    begins.reserve(paragraphs.size());
+    for (const ShownParagraph& paragraph : paragraphs) begins.push_back(paragraph.source.begin);
+    if (linked) begins = SameTextOffsets(document, shown, begins);
+    std::vector<PlaceAt> places;
+    places.reserve(begins.size());
+    for (std::size_t p = 0; p < begins.size(); ++p) places.push_back({begins[p], {PlaceKind::Paragraph, p}});
+    std::string html = WithPlaceAnchors(shown, places);
+    // Every tag stays where the notes are left out, these anchors too.
+    if (options.hideNotes && !document.empty())
+        html = WithoutLeftOutText(html, MovedByPlaces(linked ? ShownNotes(code) : Notes(code), places));
+    form = Kept::ViewerForm{std::move(html), linked != nullptr};
+    return form->html;
+}
+
+std::string CodeLibrary::ViewerSection(Code code, ReadingOptions options, std::string_view heading,
+                                       std::string_view find, MatchOptions match) {
+    match.hideStruck = options.hideStruck;
+    return ViewerSectionHtml(ViewerHtml(code, options), heading, find, match);
 }
 
 const CodeParts& CodeLibrary::ReadingParts(Code code, ReadingOptions options) {

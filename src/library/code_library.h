@@ -12,6 +12,7 @@
 #include "text/code.h"
 #include "text/document_store.h"
 #include "text/left_out_text.h"
+#include "text/match_options.h"
 #include "wordings/calendar_day.h"
 #include "wordings/section_on_date.h"
 #include "wordings/wordings_file.h"
@@ -82,6 +83,14 @@ public:
     std::string_view ReadingHtml(Code code, ReadingOptions options);
     // LinksFound(code)'s shown document so, or ReadingHtml before the links are found.
     std::string_view ShownHtml(Code code, ReadingOptions options);
+    // ShownHtml(code, options) as handed to the text view: each of
+    // Parts(code)'s paragraphs with its place in front (library/shown_places.h).
+    std::string_view ViewerHtml(Code code, ReadingOptions options);
+    // The section of `heading` as handed to the text view (ViewerSectionHtml
+    // of ViewerHtml): struck wording left out as `options` say, `find` marked
+    // as `match` compares it. It holds SectionParagraphs(code, heading).
+    std::string ViewerSection(Code code, ReadingOptions options, std::string_view heading, std::string_view find,
+                              MatchOptions match);
     // The parts of ReadingHtml(code, options): Parts(code) when it is the document as read.
     const CodeParts& ReadingParts(Code code, ReadingOptions options);
     // The parts of the code's text as the text view shows it: ReadingParts,
@@ -126,7 +135,14 @@ private:
         std::optional<LinkedCode> links;
         std::optional<std::vector<LeftOutText>> notes;  // AmendmentNoteStretches
         std::string withoutNotes;
-        std::optional<std::string> shownWithoutNotes;  // the links' shown document without its notes
+        std::optional<std::vector<LeftOutText>> shownNotes;  // the links' shown document's notes
+        std::optional<std::string> shownWithoutNotes;        // that document without them
+        // ViewerHtml, by hideNotes, and whether it was made of the links' shown document.
+        struct ViewerForm {
+            std::string html;
+            bool linked = false;
+        };
+        std::array<std::optional<ViewerForm>, 2> viewer;
         std::optional<CodeParts> partsWithoutNotes;
         // ParagraphsAsShown, by hideNotes * 2 + hideStruck.
         std::array<std::optional<std::vector<std::string>>, 4> paragraphs;
@@ -145,6 +161,8 @@ private:
 
     Kept& Of(Code code) { return kept_[code.Slot()]; }
     const std::vector<LeftOutText>& Notes(Code code);
+    // The amendment notes of LinksFound(code)'s shown document.
+    const std::vector<LeftOutText>& ShownNotes(Code code);
     CodeParts Build(std::string_view document);
     // ShownParts(code, options)'s document.
     std::string_view ShownPartsDocument(Code code, ReadingOptions options);

@@ -78,14 +78,21 @@ std::string Index(const std::vector<Heading>& headings) {
     return index;
 }
 
-// The runs of the shown text drawn in red bold, as the marking makes them.
+// The runs of the shown text drawn in red bold, as the marking makes them
+// (a character that carries a place is a fragment of its own).
 QStringList MarkedRuns(const HtmlViewer& viewer) {
     QStringList runs;
+    int runEnd = -1;
     for (QTextBlock block = viewer.document()->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.fontWeight() >= QFont::Bold && format.foreground().color() == QColor(Qt::red))
-                runs.append(it.fragment().text());
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.fontWeight() < QFont::Bold || format.foreground().color() != QColor(Qt::red)) continue;
+            if (fragment.position() == runEnd)
+                runs.back() += fragment.text();
+            else
+                runs.append(fragment.text());
+            runEnd = fragment.position() + fragment.length();
         }
     return runs;
 }

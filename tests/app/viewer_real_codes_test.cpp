@@ -2,8 +2,13 @@
 // shared corpus.
 #include "app/viewer/html_viewer.h"
 #include "app/viewer/mark_navigation.h"
+#include "app/viewer/viewer_paragraphs.h"
 #include "app/commands/viewer_commands.h"
 #include "imported_corpus_codes.h"
+#include "library/code_library.h"
+#include "library/shown_places.h"
+#include "output/section_formatting.h"
+#include "output_qt/pastable_text.h"
 #include "output/html_nesting.h"
 #include "output_fakes.h"
 #include "text/section_html.h"
@@ -97,6 +102,75 @@ TEST_F(ViewerRealCodesTest, NoSectionShowsAMarkWithoutASearch) {
     }
     EXPECT_GT(sections, 1000);
     EXPECT_TRUE(withMarks.empty()) << withMarks.size() << " sections, the first " << withMarks.front();
+}
+
+// The places carried through the layout agree with the alignment by text
+// wherever that finds a paragraph, and the marks with the marking's red bold,
+// in the articles of both codes and under the reading options, tables and
+// struck wording included; and they leave the shown text, and the text copied
+// from it, as they are.
+TEST_F(ViewerRealCodesTest, CarriedPlacesAgreeWithTheTextAndChangeNothingShown) {
+    DocumentStore store;
+    store.PenalHtml = codes_->penal->document;
+    store.ProcedureHtml = codes_->procedure->document;
+    CodeLibrary library(store);
+    struct Form {
+        ReadingOptions reading;
+        const char* find;
+    };
+    const Form forms[] = {{{}, ""}, {{.hideNotes = true, .hideStruck = true}, "pena"}};
+    HtmlViewer carried, plain;
+    std::size_t compared = 0, onlyCarried = 0;
+    std::vector<std::string> faults;
+    for (const Code code : {Code::Penal(), Code::Procedure()}) {
+        library.Links(code);
+        const std::vector<ShownParagraph>& paragraphs = library.Parts(code).paragraphs;
+        const ImportedCode& imported = code == Code::Penal() ? *codes_->penal : *codes_->procedure;
+        for (const auto& [form, find] : forms) {
+            const MatchOptions options{.hideStruck = form.hideStruck};
+            const std::string_view shown = library.ShownHtml(code, form);
+            std::size_t articles = 0;
+            for (const FoundHeading& heading : imported.headings) {
+                // Each article once, as the sections above hold the same
+                // paragraphs; one in four, so that it stays quick.
+                if (!heading.text.starts_with("Art") || articles++ % 4 != 0) continue;
+                const std::string around = SectionFormatting(shown, heading.text);
+                carried.LoadHtml(ViewerSectionHtml(library.ViewerHtml(code, form), heading.text, find, options), around);
+                plain.LoadHtml(SectionHtml(shown, heading.text, find, options), around);
+                const auto pasted = [](const HtmlViewer& viewer) {
+                    return PastableText(*viewer.document(), 0, viewer.document()->characterCount() - 1);
+                };
+                if (carried.toPlainText() != plain.toPlainText() || pasted(carried) != pasted(plain))
+                    faults.push_back("text of " + heading.text);
+                // The marks that the occurrences give are the marking's red bold runs.
+                const auto spans = [](const std::vector<MarkSpan>& marks) {
+                    std::vector<std::pair<int, int>> spans;
+                    for (const MarkSpan& mark : marks) spans.emplace_back(mark.from, mark.to);
+                    return spans;
+                };
+                if (spans(MarksIn(*carried.document())) != spans(MarksIn(*plain.document())))
+                    faults.push_back("marks of " + heading.text);
+                const auto [first, end] = library.SectionParagraphs(code, heading.text);
+                const ViewerParagraphs byPlace(*carried.document(), paragraphs, first, end);
+                const ViewerParagraphs byText(*plain.document(), paragraphs, first, end,
+                                              library.ParagraphsAsShown(code, form));
+                for (std::size_t p = first; p < end; ++p) {
+                    const auto place = byPlace.PlaceOf(p);
+                    const auto text = byText.PlaceOf(p);
+                    if (!text) {
+                        onlyCarried += place.has_value();
+                        continue;
+                    }
+                    ++compared;
+                    if (!place || place->begin != text->begin || place->end != text->end)
+                        faults.push_back(heading.text + " paragraph " + std::to_string(p) + " " +
+                                         std::to_string(form.hideNotes) + std::to_string(form.hideStruck));
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 1500u);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first " << faults.front() << "; " << onlyCarried;
 }
 
 }  // namespace

@@ -139,8 +139,10 @@ std::vector<const PartChain*> WordingCommands::PartsAtCaret(const CodeWordings& 
     const auto [sectionFirst, sectionEnd] = day ? std::pair<std::size_t, std::size_t>(0, parts.paragraphs.size())
                                                  : library.SectionParagraphs(*code, HeadingOf(*node));
     const QTextCursor cursor = html_.textCursor();
-    const ViewerParagraphs places(*html_.document(), parts.paragraphs, sectionFirst, sectionEnd,
-                                  day ? nullptr : window_.ParagraphsAsShown(*code));
+    const QTextDocument& shown = *html_.document();
+    const ViewerParagraphs places = day ? ViewerParagraphs::ByText(shown, parts.paragraphs, sectionFirst, sectionEnd)
+                                        : ViewerParagraphs(shown, parts.paragraphs, sectionFirst, sectionEnd,
+                                                           window_.ParagraphsAsShown(*code));
     // A caret right behind a paragraph's last word (its notes hidden) is still in it.
     const auto touched = places.ParagraphsIn(cursor.selectionStart(), cursor.selectionEnd());
     std::optional<std::size_t> first, last;
@@ -236,7 +238,7 @@ std::string WordingCommands::PastSectionOf(const QTreeWidgetItem& node, const Ca
     const CodeWordings* wordings = code ? window_.Library().Wordings(*code) : nullptr;
     if (!wordings) {
         window_.Session().SetDay(std::nullopt);
-        return window_.ShownSectionOf(node);
+        return window_.ViewerSectionOf(node);
     }
     const SectionOnDate& section = window_.Library().SectionOn(*code, HeadingOf(node), window_.Reading(), day);
     pastSection_ = section.html;

@@ -1,6 +1,7 @@
 #include "app/viewer/mark_navigation.h"
 
 #include "app/viewer/view_place.h"
+#include "app/viewer/viewer_places.h"
 
 #include <QColor>
 #include <QFont>
@@ -33,9 +34,8 @@ void Select(QTextEdit& viewer, const MarkSpan& mark) {
     ShowInUpperThird(viewer, mark.from);
 }
 
-}  // namespace
-
-std::vector<MarkSpan> MarksIn(const QTextDocument& document) {
+// A section loaded without its places (a past day's) is searched for the marking's runs.
+std::vector<MarkSpan> MarksByColour(const QTextDocument& document) {
     std::vector<MarkSpan> marks;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         MarkSpan run{-1, -1};
@@ -56,6 +56,20 @@ std::vector<MarkSpan> MarksIn(const QTextDocument& document) {
             runText += fragment.text();
         }
         endRun();
+    }
+    return marks;
+}
+
+}  // namespace
+
+std::vector<MarkSpan> MarksIn(const QTextDocument& document) {
+    const ViewerPlaces places = PlacesIn(document);
+    if (!places.Carried()) return MarksByColour(document);
+    std::vector<MarkSpan> marks;
+    for (std::size_t mark = 0; mark < places.markFirst.size() && mark < places.markLast.size(); ++mark) {
+        const std::optional<int> first = places.markFirst[mark];
+        const std::optional<int> last = places.markLast[mark];
+        if (first && last && *first <= *last) marks.push_back({*first, *last + 1});
     }
     return marks;
 }

@@ -1,9 +1,12 @@
 #include "app/viewer/viewer_paragraphs.h"
 
+#include "app/viewer/viewer_places.h"
 #include "output_qt/qt_text.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace cp {
 namespace {
@@ -17,11 +20,47 @@ QChar Comparable(QChar c) {
     return c;
 }
 
+// Whether a character may stand at a place's ends: blanks, line and block
+// breaks and the marks of a table's frame may not.
+bool Shows(QChar c) {
+    return c.isPrint() && !c.isSpace() && c.category() != QChar::Mark_NonSpacing;
+}
+
 }  // namespace
 
 ViewerParagraphs::ViewerParagraphs(const QTextDocument& document, const std::vector<ShownParagraph>& paragraphs,
                                    std::size_t first, std::size_t end, const std::vector<std::string>* asShown)
     : first_(first) {
+    const ViewerPlaces places = PlacesIn(document);
+    if (!places.Carried()) {
+        AlignByText(document, paragraphs, end, asShown);
+        return;
+    }
+    end = std::min(end, paragraphs.size());
+    places_.resize(end > first ? end - first : 0);
+    const int documentEnd = document.characterCount() - 1;
+    const std::vector<ViewerPlaces::Found>& found = places.paragraphs;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const std::size_t p = found[i].index;
+        if (p < first || p >= end) continue;
+        int begin = found[i].position;
+        int behind = i + 1 < found.size() ? found[i + 1].position : documentEnd;
+        while (begin < behind && !Shows(document.characterAt(begin))) ++begin;
+        while (behind > begin && !Shows(document.characterAt(behind - 1))) --behind;
+        if (begin < behind) places_[p - first] = Place{begin, behind};
+    }
+}
+
+ViewerParagraphs ViewerParagraphs::ByText(const QTextDocument& document, const std::vector<ShownParagraph>& paragraphs,
+                                          std::size_t first, std::size_t end) {
+    ViewerParagraphs aligned(first);
+    aligned.AlignByText(document, paragraphs, end, nullptr);
+    return aligned;
+}
+
+void ViewerParagraphs::AlignByText(const QTextDocument& document, const std::vector<ShownParagraph>& paragraphs,
+                                   std::size_t end, const std::vector<std::string>* asShown) {
+    const std::size_t first = first_;
     // The document's text in comparable form, with the position of each character.
     QString shown;
     std::vector<int> positions;

@@ -107,7 +107,10 @@ void TformCivil::Create() {
 
 void TformCivil::PrepareOtherCode() {
     Guarded([this] {
-        if (const std::optional<Code> code = ShownCode()) library_.Links(code->Other());
+        if (const std::optional<Code> code = ShownCode()) {
+            library_.Links(code->Other());
+            library_.ViewerHtml(code->Other(), Reading());
+        }
     });
 }
 
@@ -166,6 +169,13 @@ std::string TformCivil::ShownSectionOf(const QTreeWidgetItem& node) const {
     const std::optional<Code> code = ShownCode();
     const std::string_view document = code ? library_.ShownHtml(*code, Reading()) : store_.CurrentHtml;
     return SectionHtml(document, HeadingOf(node), find, FindOptions());
+}
+
+std::string TformCivil::ViewerSectionOf(const QTreeWidgetItem& node) const {
+    const std::string find = InSearchMode() ? session_->Search()->text : std::string();
+    const std::optional<Code> code = ShownCode();
+    if (!code) return SectionHtml(store_.CurrentHtml, HeadingOf(node), find, FindOptions());
+    return library_.ViewerSection(*code, Reading(), HeadingOf(node), find, FindOptions());
 }
 
 std::string TformCivil::ShownSectionFormattingOf(const QTreeWidgetItem& node) const {
@@ -320,7 +330,7 @@ void TformCivil::DisplayTreeChange(QTreeWidgetItem* node) {
 
 std::string TformCivil::SectionToShow(const QTreeWidgetItem& node) const {
     if (const std::optional<CalendarDay>& day = session_->Day()) return wordingCommands->PastSectionOf(node, *day);
-    return ShownSectionOf(node);
+    return ViewerSectionOf(node);
 }
 
 std::string TformCivil::PastDocument(std::string_view heading) const {

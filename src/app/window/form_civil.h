@@ -94,12 +94,15 @@ public:
     std::string_view ViewerDocument() const;
     // The section of a node's heading as the viewer shows it now.
     std::string ShownSectionOf(const QTreeWidgetItem& node) const;
+    // The same as handed to the text view: with the places of its paragraphs
+    // and marks carried (library/shown_places.h).
+    std::string ViewerSectionOf(const QTreeWidgetItem& node) const;
     // The formatting the page has open at that section, to draw it inside.
     std::string ShownSectionFormattingOf(const QTreeWidgetItem& node) const;
     // How the search and the marks compare the find text with the text shown.
     MatchOptions FindOptions() const;
     // The section of a node's heading as the text view shows it now: as it
-    // read on the day Texto em shows, or today's.
+    // read on the day Texto em shows, or today's (ViewerSectionOf).
     std::string SectionToShow(const QTreeWidgetItem& node) const;
     // While Texto em shows a past day, the text shown as a document of its
     // own (WordingCommands::ShownDocument); empty while the law in force is.
@@ -173,7 +176,8 @@ private:
     void BuildLayout();
     void ConnectEvents();
     void UseHandCursor();
-    // Finds the links, and the parts they need, of the code not shown.
+    // Finds the links, and the parts they need, of the code not shown, and
+    // the HTML its text view would be handed.
     void PrepareOtherCode();
 
     template <typename Handler>

@@ -1,0 +1,144 @@
+#include "library/shown_places.h"
+
+#include "text/cp1252.h"
+#include "text/html_scanner.h"
+#include "text/mark_occurrences.h"
+#include "text/occurrences.h"
+#include "text/section_html.h"
+#include "text/shown_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace cp {
+namespace {
+
+constexpr std::array<std::string_view, 3> kPrefixes = {"cp-paragrafo-", "cp-marca-", "cp-fim-da-marca-"};
+
+std::string PlaceAnchor(const Place& place) {
+    return "<a name=\"" + PlaceName(place) + "\"></a>";
+}
+
+// The text runs of `html` in order, raw text left out as the tokenizer reads it.
+template <typename OnText>
+void ForEachTextRun(std::string_view html, OnText onText) {
+    HtmlScanner scanner(html);
+    while (!scanner.AtEnd()) {
+        const HtmlToken token = scanner.Next();
+        if (token.type == HtmlToken::Type::Text) {
+            onText(static_cast<std::size_t>(token.bytes.data() - html.data()), token.bytes.size());
+        } else if (token.type == HtmlToken::Type::StartTag && !token.selfClosing &&
+                   (EqualIgnoringCase(token.name, "script") || EqualIgnoringCase(token.name, "style"))) {
+            scanner.RawTextThrough(token.name);
+        }
+    }
+}
+
+struct TextRun {
+    std::size_t at;
+    std::size_t size;
+    std::size_t textBefore;  // text bytes in the runs before it
+};
+
+std::vector<TextRun> TextRuns(std::string_view html) {
+    std::vector<TextRun> runs;
+    std::size_t text = 0;
+    ForEachTextRun(html, [&](std::size_t at, std::size_t size) {
+        runs.push_back({at, size, text});
+        text += size;
+    });
+    return runs;
+}
+
+}  // namespace
+
+std::string PlaceName(const Place& place) {
+    return std::string(kPrefixes[static_cast<std::size_t>(place.kind)]) + std::to_string(place.index);
+}
+
+std::optional<Place> PlaceNamed(std::string_view name) {
+    for (std::size_t kind = 0; kind < kPrefixes.size(); ++kind) {
+        const std::string_view prefix = kPrefixes[kind];
+        if (!name.starts_with(prefix)) continue;
+        const std::string_view number = name.substr(prefix.size());
+        std::size_t index = 0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), index);
+        if (number.empty() || error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+        return Place{static_cast<PlaceKind>(kind), index};
+    }
+    return std::nullopt;
+}
+
+std::string WithPlaceAnchors(std::string_view html, std::vector<PlaceAt> places) {
+    std::ranges::stable_sort(places, {}, &PlaceAt::at);
+    std::string out;
+    out.reserve(html.size() + places.size() * 32);
+    std::size_t copied = 0;
+    for (const PlaceAt& place : places) {
+        const std::size_t at = std::min(place.at, html.size());
+        out.append(html, copied, at - copied);
+        copied = at;
+        out += PlaceAnchor(place.place);
+    }
+    out.append(html, copied);
+    return out;
+}
+
+std::vector<std::size_t> SameTextOffsets(std::string_view from, std::string_view to,
+                                         std::span<const std::size_t> offsets) {
+    const std::vector<TextRun> fromRuns = TextRuns(from);
+    const std::vector<TextRun> toRuns = TextRuns(to);
+    std::vector<std::size_t> mapped;
+    mapped.reserve(offsets.size());
+    auto fromRun = fromRuns.begin();
+    auto toRun = toRuns.begin();
+    for (const std::size_t offset : offsets) {
+        while (fromRun != fromRuns.end() && fromRun->at + fromRun->size <= offset) ++fromRun;
+        if (fromRun == fromRuns.end()) {
+            mapped.push_back(to.size());
+            continue;
+        }
+        const std::size_t text = fromRun->textBefore + (offset > fromRun->at ? offset - fromRun->at : 0);
+        while (toRun != toRuns.end() && toRun->textBefore + toRun->size <= text) ++toRun;
+        mapped.push_back(toRun == toRuns.end() ? to.size() : toRun->at + (text - toRun->textBefore));
+    }
+    return mapped;
+}
+
+std::vector<LeftOutText> MovedByPlaces(std::vector<LeftOutText> stretches, std::span<const PlaceAt> places) {
+    std::size_t anchorBytes = 0;
+    auto place = places.begin();
+    // Bytes of the anchors in front of `at`, or in front of and at it.
+    const auto before = [&](std::size_t at, bool atToo) {
+        while (place != places.end() && (place->at < at || (atToo && place->at == at))) {
+            anchorBytes += PlaceAnchor(place->place).size();
+            ++place;
+        }
+        return anchorBytes;
+    };
+    for (LeftOutText& stretch : stretches) {
+        stretch.span.begin += before(stretch.span.begin, true);
+        stretch.span.end += before(stretch.span.end, false);
+    }
+    return stretches;
+}
+
+std::string ViewerSectionHtml(std::string_view document, std::string_view heading, std::string_view find,
+                              const MatchOptions& options) {
+    std::string section = SectionHtml(document, heading, {}, options);
+    const std::string key = find.empty() ? std::string() : ComparableFindText(find, options);
+    if (key.empty()) return section;
+    const ShownText shown = MapShownText(section, options);
+    std::vector<PlaceAt> places;
+    std::size_t mark = 0;
+    for (const TextOccurrence& occurrence : FindOccurrences(shown, key, options.wholeWords)) {
+        places.push_back({occurrence.source.begin, {PlaceKind::MarkFirst, mark}});
+        places.push_back({shown.characters[occurrence.shown.end - 1].begin, {PlaceKind::MarkLast, mark}});
+        ++mark;
+    }
+    // The anchors are mark-up: the marking finds the same occurrences around them.
+    return MarkOccurrences(WithPlaceAnchors(section, std::move(places)), find, options);
+}
+
+}  // namespace cp
