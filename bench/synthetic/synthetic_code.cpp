@@ -334,8 +334,8 @@ void WriteDataDirectory(const std::filesystem::path& directory, std::size_t docu
     std::filesystem::create_directories(data, ec);
     if (ec) throw Failure(data.string() + ": " + ec.message());
     const std::array<std::tuple<std::uint64_t, std::string_view, std::string_view>, 2> codes = {{
-        {kPenalSeed, kPenalDocument, kPenalIndex},
-        {kProcedureSeed, kProcedureDocument, kProcedureIndex},
+        {kPenalSeed, Code::Penal().DocumentFile(), Code::Penal().IndexFile()},
+        {kProcedureSeed, Code::Procedure().DocumentFile(), Code::Procedure().IndexFile()},
     }};
     for (const auto& [seed, document, index] : codes) {
         const SyntheticCode code = MakeSyntheticCode(documentBytes, seed);

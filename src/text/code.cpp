@@ -1,7 +1,5 @@
 #include "text/code.h"
 
-#include "text/document_store.h"
-
 #include <array>
 
 namespace cp {
@@ -19,10 +17,10 @@ struct CodeFacts {
 };
 
 constexpr std::array<CodeFacts, Code::kCount> kCodes = {{
-    {kPenalDocument, kPenalIndex, kPenalWordings, "C\xF3" "digo Penal",
+    {"cpenal.htm", "cpenal.idx", "cpenal.red", "C\xF3" "digo Penal",
      "C\xF3" "digo Penal (Decreto-Lei n\xBA 2.848, de 7 de dezembro de 1940)", 1940,
      "https://www.planalto.gov.br/ccivil_03/decreto-lei/del2848compilado.htm", "del2848.htm"},
-    {kProcedureDocument, kProcedureIndex, kProcedureWordings, "C\xF3" "digo de Processo Penal",
+    {"cpropenal.htm", "cpropenal.idx", "cpropenal.red", "C\xF3" "digo de Processo Penal",
      "C\xF3" "digo de Processo Penal (Decreto-Lei n\xBA 3.689, de 3 de outubro de 1941)", 1941,
      "https://www.planalto.gov.br/ccivil_03/decreto-lei/Del3689Compilado.htm", "del3689.htm"},
 }};

@@ -8,12 +8,6 @@
 namespace cp {
 
 inline constexpr std::string_view kDataDirectory = "dados";
-inline constexpr std::string_view kPenalDocument = "cpenal.htm";
-inline constexpr std::string_view kProcedureDocument = "cpropenal.htm";
-inline constexpr std::string_view kPenalIndex = "cpenal.idx";
-inline constexpr std::string_view kProcedureIndex = "cpropenal.idx";
-inline constexpr std::string_view kPenalWordings = "cpenal.red";
-inline constexpr std::string_view kProcedureWordings = "cpropenal.red";
 
 // The directory of the running program file, ending with its separator.
 std::string ProgramDirectory();

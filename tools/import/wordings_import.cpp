@@ -113,10 +113,10 @@ std::vector<DataProblem> CheckWordingsFiles(const std::string& directory) {
         std::error_code error;
         return std::filesystem::exists(dir / name, error) || error;
     };
-    const bool penal = present(kPenalWordings);
-    const bool procedure = present(kProcedureWordings);
+    const bool penal = present(Code::Penal().WordingsFile());
+    const bool procedure = present(Code::Procedure().WordingsFile());
     if (penal != procedure) {
-        problems.push_back({std::string(penal ? kProcedureWordings : kPenalWordings), 0,
+        problems.push_back({std::string((penal ? Code::Procedure() : Code::Penal()).WordingsFile()), 0,
                             "falta: as redações vêm dos dois códigos ou de nenhum"});
     }
     for (const Code code : Code::All()) {
