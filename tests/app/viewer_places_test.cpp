@@ -2,6 +2,7 @@
 // model's paragraphs and the search's marks are on screen.
 #include "app/viewer/html_viewer.h"
 #include "app/viewer/mark_navigation.h"
+#include "app/viewer/viewer_links.h"
 #include "app/viewer/viewer_paragraphs.h"
 #include "library/shown_places.h"
 #include "output_qt/qt_text.h"
@@ -93,6 +94,28 @@ TEST(ViewerPlaces, MarksAreTheSearchsOccurrencesNotThePagesRedBold) {
         for (const MarkSpan& mark : MarksIn(*viewer.document()))
             marks.push_back(Text(*viewer.document(), mark.from, mark.to));
         EXPECT_EQ(marks, c.marks) << c.find;
+    }
+}
+
+// Qt keeps an anchor's name on the next character alone and leaves the rest of
+// a link there without its anchor flag: the whole link must still be one, to
+// click and to draw without an underline.
+TEST(ViewerPlaces, ALinkThatAPlaceStartsIsALinkOverAllItsText) {
+    const std::string_view paragraph = "<p><a href=\"#art2\">(Vide art. 2)</a> fim</p>";
+    const std::size_t link = paragraph.find('(');
+    for (const PlaceKind kind : {PlaceKind::Paragraph, PlaceKind::MarkFirst}) {
+        HtmlViewer viewer;
+        viewer.LoadHtml(WithPlaceAnchors(paragraph, {{link, {kind, 0}}}));
+        const std::vector<ViewerLink> links = LinksOf(*viewer.document());
+        ASSERT_EQ(links.size(), 1u);
+        EXPECT_EQ(Text(*viewer.document(), links[0].begin, links[0].end), QStringLiteral("(Vide art. 2)"));
+        for (int at = links[0].begin; at < links[0].end; ++at) {
+            QTextCursor cursor(viewer.document());
+            cursor.setPosition(at + 1);
+            EXPECT_TRUE(cursor.charFormat().isAnchor()) << at;
+            EXPECT_EQ(cursor.charFormat().anchorHref(), QStringLiteral("#art2")) << at;
+            EXPECT_FALSE(cursor.charFormat().fontUnderline()) << at;
+        }
     }
 }
 

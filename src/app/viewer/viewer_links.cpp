@@ -12,7 +12,8 @@ std::vector<ViewerLink> LinksOf(const QTextDocument& document) {
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextFragment part = fragment.fragment();
             const QTextCharFormat format = part.charFormat();
-            if (!format.isAnchor() || format.anchorHref().isEmpty()) continue;
+            // The address alone decides: see DrawLinksWithoutUnderline.
+            if (format.anchorHref().isEmpty()) continue;
             const int begin = part.position();
             const int end = begin + part.length();
             if (!links.empty() && links.back().end == begin && links.back().address == format.anchorHref())
@@ -29,6 +30,7 @@ void DrawLinksWithoutUnderline(QTextDocument& document) {
     if (links.empty()) return;
     QTextCharFormat plain;
     plain.setUnderlineStyle(QTextCharFormat::NoUnderline);
+    plain.setAnchor(true);
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     for (const ViewerLink& link : links) {

@@ -20,7 +20,10 @@ struct ViewerLink {
 std::vector<ViewerLink> LinksOf(const QTextDocument& document);
 
 // Takes the underline off every link, merged into each run's own format, so
-// that struck wording inside a link stays struck.
+// that struck wording inside a link stays struck. A named anchor at a link's
+// first character leaves the rest of the link without Qt's anchor flag
+// (though with its address), which this gives back, so that the whole link
+// is one to click.
 void DrawLinksWithoutUnderline(QTextDocument& document);
 
 // The first link at or after `position` (`forward`), or the last one that
