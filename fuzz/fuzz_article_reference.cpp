@@ -41,7 +41,7 @@ void CheckLookUp(const cp::PartQuery& query, std::string_view heading, std::stri
         FuzzCheck(cp::PartCitation(*lookup.article, *lookup.part).starts_with("art. "), "the part is cited");
     }
     if (!lookup.Found()) {
-        const std::string message = cp::MissingPartMessage(query, 0, lookup, false);
+        const std::string message = cp::MissingPartMessage(query, cp::Code::Penal(), lookup, false);
         FuzzCheck(!message.empty(), "a miss has its message");
     }
 }
@@ -53,7 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (const std::optional<cp::PartQuery> query = cp::ParsePartQuery(typed)) {
         FuzzCheck(query->article.number > 0, "an article has a number");
-        FuzzCheck(!query->code || *query->code == 0 || *query->code == 1, "the code is one of the two");
         FuzzCheck(query->id.starts_with(cp::ArticleId(query->article)), "the part lies in its article");
         CheckLookUp(*query, heading, page);
     }
@@ -63,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FuzzCheck(article->labelLength <= heading.size(), "the label lies in the heading");
         FuzzCheck(article->first <= article->last, "a range runs upwards");
     }
-    const std::string address = cp::ReferenceAddress(1, heading, page);
-    const std::string_view pageAddress = cp::CodePageAddress(1);
+    const std::string address = cp::ReferenceAddress(cp::Code::Procedure(), heading, page);
+    const std::string_view pageAddress = cp::Code::Procedure().PageAddress();
     FuzzCheck(address.starts_with(pageAddress), "the address is the code's page");
     FuzzCheck(address.size() == pageAddress.size() || (article && address[pageAddress.size()] == '#'),
               "only an article's anchor follows");

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
-    for (int code = 0; code < 2; ++code) {
+    for (const cp::Code code : cp::Code::All()) {
         cp::CodeWordings read;
         cp::CodeSource page;
         try {
