@@ -43,6 +43,18 @@ protected:
     }
     QString Current() const { return FromCp1252(Cp1252View(HeadingOf(*DisplayTreeOf(*window)->currentItem()))); }
 
+    // Ir para `typed`, which selects the part; then, when `from` is given, the
+    // selection from that text through `to`.
+    void GoToAndSelect(const char* typed, const char* from, const char* to) {
+        ReaderToolsOf(*window)->GoToArticle(QString::fromUtf8(typed));
+        if (!from) return;
+        QTextCursor selection = HtmlOf(*window)->document()->find(QString::fromUtf8(from));
+        const QTextCursor last = HtmlOf(*window)->document()->find(QString::fromUtf8(to), selection);
+        ASSERT_FALSE(selection.isNull() || last.isNull()) << typed;
+        selection.setPosition(last.selectionEnd(), QTextCursor::KeepAnchor);
+        HtmlOf(*window)->setTextCursor(selection);
+    }
+
     static std::unique_ptr<std::array<ImportedCode, 2>> codes_;
 };
 
@@ -287,14 +299,7 @@ TEST_F(RealCodesToolsTest, ThePartsCopyBeginsWithTheHeadsAboveItFromTheArticleDo
          "XV - que denegar a apelação ou a julgar deserta;"},
     };
     for (const HeadCase& c : cases) {
-        ReaderToolsOf(*window)->GoToArticle(QString::fromUtf8(c.typed));
-        if (c.from) {
-            QTextCursor selection = HtmlOf(*window)->document()->find(QString::fromUtf8(c.from));
-            const QTextCursor last = HtmlOf(*window)->document()->find(QString::fromUtf8(c.to), selection);
-            ASSERT_FALSE(selection.isNull() || last.isNull()) << c.typed;
-            selection.setPosition(last.selectionEnd(), QTextCursor::KeepAnchor);
-            HtmlOf(*window)->setTextCursor(selection);
-        }
+        ASSERT_NO_FATAL_FAILURE(GoToAndSelect(c.typed, c.from, c.to));
         clipboard.texts.clear();
         ReaderToolsOf(*window)->CopyWithReference();
         ASSERT_EQ(clipboard.texts.size(), 1);
@@ -333,14 +338,7 @@ TEST_F(RealCodesToolsTest, TheReferenceCitesTheDeepestPartHoldingTheSelection) {
         {"cp 157 § 3º I", nullptr, nullptr, "art. 157, § 3º, I, do Código Penal", ", incluído pela Lei nº 13.654, de 2018"},
     };
     for (const ReferenceCase& c : cases) {
-        ReaderToolsOf(*window)->GoToArticle(QString::fromUtf8(c.typed));
-        if (c.from) {
-            QTextCursor selection = HtmlOf(*window)->document()->find(QString::fromUtf8(c.from));
-            const QTextCursor last = HtmlOf(*window)->document()->find(QString::fromUtf8(c.to), selection);
-            ASSERT_FALSE(selection.isNull() || last.isNull()) << c.typed;
-            selection.setPosition(last.selectionEnd(), QTextCursor::KeepAnchor);
-            HtmlOf(*window)->setTextCursor(selection);
-        }
+        ASSERT_NO_FATAL_FAILURE(GoToAndSelect(c.typed, c.from, c.to));
         clipboard.texts.clear();
         ReaderToolsOf(*window)->CopyWithReference();
         ASSERT_EQ(clipboard.texts.size(), 1);
