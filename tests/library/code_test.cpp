@@ -36,6 +36,8 @@ TEST(CodeTest, NamesItsLawAndItsPages) {
     EXPECT_EQ(Code::Penal().Citation(), "C\xF3" "digo Penal (Decreto-Lei n\xBA 2.848, de 7 de dezembro de 1940)");
     EXPECT_EQ(Code::Procedure().Citation(),
               "C\xF3" "digo de Processo Penal (Decreto-Lei n\xBA 3.689, de 3 de outubro de 1941)");
+    EXPECT_EQ(Code::Penal().Abbreviation(), "CP");
+    EXPECT_EQ(Code::Procedure().Abbreviation(), "CPP");
     EXPECT_EQ(Code::Penal().DecreeNumber(), "2.848");
     EXPECT_EQ(Code::Procedure().DecreeNumber(), "3.689");
     EXPECT_EQ(Code::Penal().DecreeYear(), 1940);
