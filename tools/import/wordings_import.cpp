@@ -113,11 +113,12 @@ std::vector<DataProblem> CheckWordingsFiles(const std::string& directory) {
         std::error_code error;
         return std::filesystem::exists(dir / name, error) || error;
     };
-    const bool penal = present(Code::Penal().WordingsFile());
-    const bool procedure = present(Code::Procedure().WordingsFile());
-    if (penal != procedure) {
-        problems.push_back({std::string((penal ? Code::Procedure() : Code::Penal()).WordingsFile()), 0,
-                            "falta: as redações vêm dos dois códigos ou de nenhum"});
+    const auto codes = Code::All();
+    if (std::any_of(codes.begin(), codes.end(), [&](Code code) { return present(code.WordingsFile()); })) {
+        for (const Code code : codes) {
+            if (!present(code.WordingsFile()))
+                problems.push_back({std::string(code.WordingsFile()), 0, "falta: as redações vêm dos dois códigos ou de nenhum"});
+        }
     }
     for (const Code code : Code::All()) {
         const std::string name(code.WordingsFile());
