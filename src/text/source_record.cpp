@@ -3,6 +3,7 @@
 #include "cp1252.h"
 #include "document_store.h"
 #include "failure.h"
+#include "percent_encoding.h"
 #include "trim.h"
 
 #include <algorithm>
@@ -146,21 +147,7 @@ std::optional<SourceRecord> ReadSourceRecord(const std::string& dataDirectory) {
 
 }  // namespace
 
-std::string RecordedFileName(std::string_view name) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string recorded;
-    for (char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte > 32 && byte < 127 && c != '%' && c != '\\') {
-            recorded += c;
-        } else {
-            recorded += '%';
-            recorded += kHex[byte >> 4];
-            recorded += kHex[byte & 15];
-        }
-    }
-    return recorded;
-}
+std::string RecordedFileName(std::string_view name) { return PercentEncoded(name, "\\"); }
 
 std::string FormatSourceRecord(const SourceRecord& record) {
     std::string text = "# Origem dos textos: codigo-penal-texto origem mostra este arquivo.\n";
