@@ -271,6 +271,28 @@ void BM_OccurrenceList(benchmark::State& state, OccurrenceList::Building buildin
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+// The start of the list of a frequent word as the window makes it: the
+// sections cut from the cuts of the code that the library keeps for the run.
+void BM_OccurrenceListStartOfKeptCuts(benchmark::State& state) {
+    RealCodes& codes = Codes();
+    codes.Select(CodeArg(state));
+    const std::string index = ReadIndexFile(IndexFilePath(codes.store, CodeArg(state)));
+    const std::vector<std::string_view> lines = SplitIndexLines(index);
+    const std::string_view document = codes.store.CurrentHtml;
+    const std::vector<std::string_view> found = CollectMatchingLines(document, lines, kFrequentWord);
+    const CodeParts parts = BuildCodeParts(document);
+    SectionCuts cuts(document, false);
+    // As an earlier search of the code has left them.
+    ListedSections earlier(cuts, found, kFrequentWord, {});
+    for (std::size_t heading = 0; heading < earlier.Size(); ++heading) earlier.Section(heading);
+    for (auto _ : state) {
+        ListedSections sections(cuts, found, kFrequentWord, {});
+        const OccurrenceList list(sections, document, parts, OccurrenceList::Building::Later);
+        benchmark::DoNotOptimize(list.Size());
+    }
+    state.counters["listed_headings"] = static_cast<double>(found.size());
+}
+
 // Every row of the list of occurrences of a frequent word as Ctrl+C copies
 // it and `busca --ocorrencias` prints it: the context cut between words.
 void BM_OccurrenceRows(benchmark::State& state) {
@@ -473,6 +495,7 @@ BENCHMARK_CAPTURE(BM_SectionHtml, marked, kAccentsCount)->Apply(BothCodes)->Unit
 BENCHMARK_CAPTURE(BM_SectionHtml, marked_sem_acentos, kAccentsIgnored)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OccurrenceList, a_start, OccurrenceList::Building::Later)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OccurrenceList, a_whole, OccurrenceList::Building::AtOnce)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OccurrenceListStartOfKeptCuts)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OccurrenceRows)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomStep)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ToggleHiding)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
