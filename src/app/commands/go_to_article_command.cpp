@@ -67,7 +67,7 @@ void ReaderTools::SelectParagraphs(Code code, const Article& article, std::size_
                                    std::optional<std::size_t> head) {
     HtmlViewer& viewer = html_;
     const ViewerParagraphs shown(*viewer.document(), window_.Library().Parts(code).paragraphs, article.firstParagraph,
-                                 article.endParagraph, window_.ParagraphsAsShown(code));
+                                 article.endParagraph, window_.Library().ParagraphsAsShown(code, window_.Reading()));
     const std::optional<ViewerParagraphs::Place> place = shown.PlaceOf(first, end);
     if (!place) return;
     // From the part's own label, below its rubrica, through its sub-parts.

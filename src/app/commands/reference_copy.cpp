@@ -74,11 +74,11 @@ std::string ReaderTools::ReferenceOfSelection(std::vector<std::string>& heads) {
     std::optional<std::pair<std::size_t, std::size_t>> selected;
     if (selection.hasSelection()) {
         const ViewerParagraphs shown(*html_.document(), parts.paragraphs, article->firstParagraph,
-                                     article->endParagraph, window_.ParagraphsAsShown(code));
+                                     article->endParagraph, window_.Library().ParagraphsAsShown(code, window_.Reading()));
         selected = shown.ParagraphsIn(selection.selectionStart(), selection.selectionEnd());
         if (selected)
             heads = HeadsOfSelection(*article, selected->first, selection.selectionStart(), shown, parts,
-                                     window_.ParagraphsAsShown(code));
+                                     window_.Library().ParagraphsAsShown(code, window_.Reading()));
     }
     // On a past day the wording quoted is that day's, which its own line names:
     // today's note would speak of another.

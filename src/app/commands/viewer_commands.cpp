@@ -4,6 +4,7 @@
 #include "app/viewer/html_viewer.h"
 #include "app/window/key_table.h"
 #include "app/window/search_results.h"
+#include "app/window/tree_copy.h"
 #include "app/viewer/viewer_context_menu.h"
 #include "app/viewer/zoom_steps.h"
 
@@ -86,7 +87,7 @@ QAction* ViewerCommands::WindowAction(std::string_view id) {
 void ViewerCommands::ReloadShownSection() {
     ReportFailures(window_.Messages(), &window_, [this] {
         if (const QTreeWidgetItem* node = tree_.currentItem())
-            html_.ReloadHtml(window_.ViewerSectionOf(*node), window_.ShownSectionFormattingOf(*node));
+            html_.ReloadHtml(window_.ViewerSectionOf(HeadingOf(*node)), window_.ShownSectionFormattingOf(HeadingOf(*node)));
     });
 }
 

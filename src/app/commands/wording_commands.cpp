@@ -94,7 +94,7 @@ WordingCommands::WordingCommands(TformCivil& window, QTreeWidget& tree, HtmlView
     barLayout->addWidget(bCompare);
     barLayout->addWidget(bCurrentText);
     connect(bCurrentText, &QPushButton::clicked, this, &WordingCommands::ShowCurrentText);
-    window.PlaceAboveText(*bannerBar);
+    window.PlaceAboveText(*bannerBar, *bCurrentText);
     connect(bCompare, &QPushButton::clicked, this, &WordingCommands::CompareWithCurrent);
     bannerBar->hide();
 
@@ -142,7 +142,7 @@ std::vector<const PartChain*> WordingCommands::PartsAtCaret(const CodeWordings& 
     const QTextDocument& shown = *html_.document();
     const ViewerParagraphs places = day ? ViewerParagraphs::ByText(shown, parts.paragraphs, sectionFirst, sectionEnd)
                                         : ViewerParagraphs(shown, parts.paragraphs, sectionFirst, sectionEnd,
-                                                           window_.ParagraphsAsShown(*code));
+                                                           library.ParagraphsAsShown(*code, window_.Reading()));
     // A caret right behind a paragraph's last word (its notes hidden) is still in it.
     const auto touched = places.ParagraphsIn(cursor.selectionStart(), cursor.selectionEnd());
     std::optional<std::size_t> first, last;
@@ -233,14 +233,14 @@ void WordingCommands::ShowTextOn(const CalendarDay& day) {
     ReloadSection();
 }
 
-std::string WordingCommands::PastSectionOf(const QTreeWidgetItem& node, const CalendarDay& day) {
+std::string WordingCommands::PastSectionOf(const std::string& heading, const CalendarDay& day) {
     const std::optional<Code> code = window_.ShownCode();
     const CodeWordings* wordings = code ? window_.Library().Wordings(*code) : nullptr;
     if (!wordings) {
         window_.Session().SetDay(std::nullopt);
-        return window_.ViewerSectionOf(node);
+        return window_.ViewerSectionOf(heading);
     }
-    const SectionOnDate& section = window_.Library().SectionOn(*code, HeadingOf(node), window_.Reading(), day);
+    const SectionOnDate& section = window_.Library().SectionOn(*code, heading, window_.Reading(), day);
     pastSection_ = section.html;
     pastBanner_ = SectionOnDateBanner(section, day);
     banner->setText(FromCp1252(Cp1252View(pastBanner_)));
@@ -250,7 +250,7 @@ std::string WordingCommands::PastSectionOf(const QTreeWidgetItem& node, const Ca
 void WordingCommands::ReloadSection() {
     Guarded([this] {
         if (const QTreeWidgetItem* node = tree_.currentItem()) {
-            html_.LoadHtml(window_.SectionToShow(*node), window_.ShownSectionFormattingOf(*node));
+            html_.LoadHtml(window_.SectionToShow(HeadingOf(*node)), window_.ShownSectionFormattingOf(HeadingOf(*node)));
         } else {
             window_.Session().SetDay(std::nullopt);
         }

@@ -63,9 +63,9 @@ public:
 
     // The day shown, none while the law in force is.
     const std::optional<CalendarDay>& ShownDay() const;
-    // The section of a node's heading as it read on `day`, the banner saying
+    // The section of `heading` as it read on `day`, the banner saying
     // so; today's, Texto em ended, when the code has no wordings.
-    std::string PastSectionOf(const QTreeWidgetItem& node, const CalendarDay& day);
+    std::string PastSectionOf(const std::string& heading, const CalendarDay& day);
     // While a past day is shown, the text shown as a document of its own with
     // `heading`'s anchor, the banner first: what the printout and the PDF
     // take in place of the code's document. Empty while the law in force is.

@@ -179,7 +179,7 @@ OccurrencePanel::OccurrencePanel(TformCivil& window, ViewerCommands& marks)
     layout->addWidget(view, 1);
     setMinimumHeight(kPanelMinimumHeight);
     hide();
-    window.PlaceBelowText(*this);
+    window.PlaceBelowText(*this, *view);
 
     toggle->setCheckable(true);
     window.addAction(toggle);

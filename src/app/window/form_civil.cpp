@@ -98,8 +98,8 @@ void TformCivil::Create() {
     ShowFocusFrames(*this);
     wordingCommands = new WordingCommands(*this, *DisplayTree, *html);
     // The text's own panels come right behind it when Tab leaves the text.
-    setTabOrder(html, wordingCommands->bCurrentText);
-    setTabOrder(wordingCommands->bCurrentText, occurrencePanel->view);
+    setTabOrder(html, aboveTextTabStop_);
+    setTabOrder(aboveTextTabStop_, belowTextTabStop_);
     // Once the first section is on screen, so that the first change of code
     // finds them ready, as every later one does.
     QTimer::singleShot(0, this, &TformCivil::PrepareOtherCode);
@@ -126,16 +126,16 @@ void TformCivil::ConnectEvents() {
     connect(bFullText, &QPushButton::clicked, this, &TformCivil::bFullTextClick);
 }
 
-std::optional<Code> TformCivil::ShownCode() const {
-    return session_->ShownCode();
-}
-
 void TformCivil::ShowCode(Code code) {
     cCodigo->setCurrentIndex(code.Item());
 }
 
-bool TformCivil::InSearchMode() const {
-    return session_->Search().has_value();
+void TformCivil::EndSearch() {
+    if (InSearchMode()) bFindClick();
+}
+
+void TformCivil::RunAskedSearch() {
+    FindDlgFind();
 }
 
 std::string TformCivil::FindText() const {
@@ -155,10 +155,6 @@ bool TformCivil::HideNotes() const {
     return session_->Reading().hideNotes;
 }
 
-ReadingOptions TformCivil::Reading() const {
-    return session_->Reading();
-}
-
 std::string_view TformCivil::ReadingHtml() const {
     const std::optional<Code> code = ShownCode();
     return code ? library_.ReadingHtml(*code, Reading()) : store_.CurrentHtml;
@@ -171,17 +167,17 @@ std::string TformCivil::ShownSectionOf(const QTreeWidgetItem& node) const {
     return SectionHtml(document, HeadingOf(node), find, FindOptions());
 }
 
-std::string TformCivil::ViewerSectionOf(const QTreeWidgetItem& node) const {
+std::string TformCivil::ViewerSectionOf(const std::string& heading) const {
     const std::string find = InSearchMode() ? session_->Search()->text : std::string();
     const std::optional<Code> code = ShownCode();
-    if (!code) return SectionHtml(store_.CurrentHtml, HeadingOf(node), find, FindOptions());
-    return library_.ViewerSection(*code, Reading(), HeadingOf(node), find, FindOptions());
+    if (!code) return SectionHtml(store_.CurrentHtml, heading, find, FindOptions());
+    return library_.ViewerSection(*code, Reading(), heading, find, FindOptions());
 }
 
-std::string TformCivil::ShownSectionFormattingOf(const QTreeWidgetItem& node) const {
+std::string TformCivil::ShownSectionFormattingOf(const std::string& heading) const {
     const std::optional<Code> code = ShownCode();
     const std::string_view document = code ? library_.ShownHtml(*code, Reading()) : store_.CurrentHtml;
-    return SectionFormatting(document, HeadingOf(node));
+    return SectionFormatting(document, heading);
 }
 
 std::string_view TformCivil::ViewerDocument() const {
@@ -263,10 +259,6 @@ void TformCivil::LoadIndex() {
     library_.Links(*code);
 }
 
-const std::vector<std::string>* TformCivil::ParagraphsAsShown(Code code) const {
-    return library_.ParagraphsAsShown(code, Reading());
-}
-
 void TformCivil::SetTreeToolTips(QTreeView* tree, bool on) {
     cp::SetTreeToolTips(*tree, on);
 }
@@ -323,14 +315,17 @@ void TformCivil::SelectFirstTopic() {
 
 void TformCivil::DisplayTreeChange(QTreeWidgetItem* node) {
     if (!node) return;
-    Guarded([this, node] { html->LoadHtml(SectionToShow(*node), ShownSectionFormattingOf(*node)); });
+    Guarded([this, node] {
+        const std::string heading = HeadingOf(*node);
+        html->LoadHtml(SectionToShow(heading), ShownSectionFormattingOf(heading));
+    });
     // Shown or not, it is the heading the reader went to.
     session_->ShowHeading(HeadingPathOf(*node));
 }
 
-std::string TformCivil::SectionToShow(const QTreeWidgetItem& node) const {
-    if (const std::optional<CalendarDay>& day = session_->Day()) return wordingCommands->PastSectionOf(node, *day);
-    return ViewerSectionOf(node);
+std::string TformCivil::SectionToShow(const std::string& heading) const {
+    if (const std::optional<CalendarDay>& day = session_->Day()) return wordingCommands->PastSectionOf(heading, *day);
+    return ViewerSectionOf(heading);
 }
 
 std::string TformCivil::PastDocument(std::string_view heading) const {
