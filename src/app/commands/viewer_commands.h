@@ -17,7 +17,7 @@ class QTreeWidget;
 namespace cp {
 
 class HtmlViewer;
-class TformCivil;
+class ReaderContext;
 
 // The text view's commands, as actions of the main window with their keys:
 // the hiding of struck wording, the zoom, the marks of a search, and the
@@ -27,7 +27,7 @@ class ViewerCommands : public QObject {
 public:
     // Acts on the window's tree of headings and text view; Copiar in the
     // menu presses `copyButton`.
-    ViewerCommands(TformCivil& window, QTreeWidget& tree, HtmlViewer& html, QAbstractButton& copyButton);
+    ViewerCommands(ReaderContext& window, QTreeWidget& tree, HtmlViewer& html, QAbstractButton& copyButton);
     ~ViewerCommands() override;
 
     QAction* copy;
@@ -61,7 +61,7 @@ private:
     QAction* WindowAction(std::string_view id);
     void ReloadShownSection();
 
-    TformCivil& window_;
+    ReaderContext& window_;
     QTreeWidget& tree_;
     HtmlViewer& html_;
     std::unique_ptr<QAccessible::ActivationObserver> assistiveTechnologyWatch_;
