@@ -1,6 +1,6 @@
 // Salvar em PDF: the section of the selected heading laid out for paper, as a
 // file, without any printer.
-#include "app/window/form_civil.h"
+#include "app/window/reader_context.h"
 #include "app/commands/paper_section.h"
 #include "app/commands/reader_tools.h"
 #include "app/window/tree_copy.h"
@@ -18,15 +18,15 @@
 
 namespace cp {
 
-PdfSection PaperSectionOf(TformCivil& window, const std::string& heading) {
+PdfSection PaperSectionOf(ReaderContext& window, const std::string& heading) {
     const std::optional<Code> code = window.ShownCode();
     // Texto em...: the PDF is of the text shown.
     const std::string past = window.PastDocument(heading);
-    return {.html = past.empty() ? SectionHtml(window.ReadingHtml(), heading, {}, {.hideStruck = window.HideRevoked()})
+    return {.html = past.empty() ? SectionHtml(window.ReadingHtml(), heading, {}, {.hideStruck = window.Reading().hideStruck})
                                  : SectionHtml(past, heading, {}),
             .heading = FromCp1252(Cp1252View(heading)),
             .codeName = FromCp1252(Cp1252View(code ? code->Name() : std::string_view())),
-            .sourceLine = FromCp1252(Cp1252View(code ? ReadPageSourceLine(window.Store().DataDirectoryPath(), *code) : std::string())),
+            .sourceLine = FromCp1252(Cp1252View(code ? ReadPageSourceLine(window.Library().Store().DataDirectoryPath(), *code) : std::string())),
             .creator = QGuiApplication::applicationDisplayName()};
 }
 
@@ -39,11 +39,11 @@ void ReaderTools::SaveAsPdf() {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!QDir(folder).exists()) folder = QDir::homePath();
         const std::optional<QString> chosen =
-            dialogs_->ChoosePdfFile(&window_, QDir(folder).filePath(name + QStringLiteral(".pdf")));
+            dialogs_->ChoosePdfFile(&window_.Window(), QDir(folder).filePath(name + QStringLiteral(".pdf")));
         if (!chosen) return;
         QString cause;
         if (!node || !SaveSectionAsPdf(*chosen, PaperSectionOf(window_, heading), cause))
-            window_.Messages().ShowError(&window_, PdfFailureMessage(cause));
+            window_.Messages().ShowError(&window_.Window(), PdfFailureMessage(cause));
     });
 }
 

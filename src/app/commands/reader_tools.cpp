@@ -1,6 +1,7 @@
 #include "app/commands/reader_tools.h"
 
-#include "app/window/form_civil.h"
+#include "app/window/failure_guard.h"
+#include "app/window/reader_context.h"
 #include "app/viewer/html_viewer.h"
 #include "app/window/key_table.h"
 #include "app/window/tree_places.h"
@@ -12,8 +13,8 @@
 
 namespace cp {
 
-ReaderTools::ReaderTools(TformCivil& window, QTreeWidget& tree, HtmlViewer& html)
-    : QObject(&window), window_(window), tree_(tree), html_(html), history_(window.Session().History()) {
+ReaderTools::ReaderTools(ReaderContext& window, QTreeWidget& tree, HtmlViewer& html)
+    : QObject(&window.Window()), window_(window), tree_(tree), html_(html), history_(window.Session().History()) {
     actions_.goToArticle = AddAction("goToArticle", &ReaderTools::GoToArticleClick);
     actions_.copyWithReference = AddAction("copyWithReference", &ReaderTools::CopyWithReference);
     actions_.saveAsPdf = AddAction("saveAsPdf", &ReaderTools::SaveAsPdf);
@@ -33,10 +34,10 @@ ReaderTools::ReaderTools(TformCivil& window, QTreeWidget& tree, HtmlViewer& html
 }
 
 QAction* ReaderTools::AddAction(std::string_view id, void (ReaderTools::*command)()) {
-    QAction* action = NewKeyAction(id, &window_);
+    QAction* action = NewKeyAction(id, &window_.Window());
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, command);
-    window_.addAction(action);
+    window_.Window().addAction(action);
     return action;
 }
 
@@ -44,7 +45,7 @@ bool ReaderTools::eventFilter(QObject* watched, QEvent* event) {
     // A quick second press comes as a double click.
     const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     if (press && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == &window_) {
+        static_cast<QWidget*>(watched)->window() == &window_.Window()) {
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (button == Qt::BackButton || button == Qt::ForwardButton) {
             (button == Qt::BackButton ? actions_.back : actions_.forward)->trigger();
@@ -55,7 +56,7 @@ bool ReaderTools::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ReaderTools::Guarded(const std::function<void()>& command) {
-    ReportFailures(window_.Messages(), &window_, command);
+    ReportFailures(window_.Messages(), &window_.Window(), command);
 }
 
 ReadingPlace ReaderTools::PlaceOf(const QTreeWidgetItem& node) const {

@@ -25,7 +25,7 @@ class QUrl;
 namespace cp {
 
 class HtmlViewer;
-class TformCivil;
+class ReaderContext;
 
 // The reader's commands beyond the buttons, as actions of the main window, so
 // that their keys work anywhere in it and menus can offer them.
@@ -44,7 +44,7 @@ class ReaderTools : public QObject {
 public:
     // Made once the window has shown its first heading, which is the first
     // place of the history. Acts on the window's tree of headings and text view.
-    ReaderTools(TformCivil& window, QTreeWidget& tree, HtmlViewer& html);
+    ReaderTools(ReaderContext& window, QTreeWidget& tree, HtmlViewer& html);
 
     const ReaderActions& Actions() const { return actions_; }
     // Tests answer the dialogs themselves.
@@ -95,7 +95,7 @@ private:
     // Reports what the command did not catch, as the window's handlers do.
     void Guarded(const std::function<void()>& command);
 
-    TformCivil& window_;
+    ReaderContext& window_;
     QTreeWidget& tree_;
     HtmlViewer& html_;
     SystemReaderDialogs systemDialogs_;

@@ -2,7 +2,7 @@
 // it comes from, so that a pasted passage can be cited and found again. Within
 // an article the reference names the deepest part that holds the selection,
 // and an inciso, alínea or item comes with the heads above it.
-#include "app/window/form_civil.h"
+#include "app/window/reader_context.h"
 #include "app/viewer/html_viewer.h"
 #include "app/commands/reader_tools.h"
 #include "app/window/tree_places.h"
@@ -69,7 +69,7 @@ std::string ReaderTools::ReferenceOfSelection(std::vector<std::string>& heads) {
     // Any other heading, or an article the model lacks: the heading's path.
     const QDate today = QDate::currentDate();
     const AccessDay accessed{today.day(), today.month(), today.year()};
-    if (!article) return ReferenceBlock(code, path, window_.Store().CurrentHtml, accessed);
+    if (!article) return ReferenceBlock(code, path, window_.Library().Store().CurrentHtml, accessed);
     const QTextCursor selection = html_.textCursor();
     std::optional<std::pair<std::size_t, std::size_t>> selected;
     if (selection.hasSelection()) {
@@ -84,13 +84,13 @@ std::string ReaderTools::ReferenceOfSelection(std::vector<std::string>& heads) {
     // today's note would speak of another.
     const bool lawInForce = !window_.Session().Day();
     if (!selected)
-        return PartReferenceBlock(code, ArticleCitation(*article), PartPageAnchor(*article, 0, window_.Store().CurrentHtml),
+        return PartReferenceBlock(code, ArticleCitation(*article), PartPageAnchor(*article, 0, window_.Library().Store().CurrentHtml),
                                   accessed, lawInForce ? WordingOrigin(*article, std::nullopt, parts.paragraphs) : std::string());
     const std::optional<std::size_t> holder = article->PartHolding(selected->first, selected->second);
     const std::string citation = SelectionCitation(*article, selected->first, selected->second);
     // Several parts cited at once have no one origin.
     const bool onePart = holder && citation == PartCitation(*article, *holder);
-    return PartReferenceBlock(code, citation, PartPageAnchor(*article, holder.value_or(0), window_.Store().CurrentHtml),
+    return PartReferenceBlock(code, citation, PartPageAnchor(*article, holder.value_or(0), window_.Library().Store().CurrentHtml),
                               accessed, onePart && lawInForce ? WordingOrigin(*article, holder, parts.paragraphs) : std::string());
 }
 
