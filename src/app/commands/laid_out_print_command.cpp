@@ -1,6 +1,7 @@
 #include "app/commands/laid_out_print_command.h"
 
-#include "app/window/form_civil.h"
+#include "app/window/failure_guard.h"
+#include "app/window/reader_context.h"
 #include "app/window/key_table.h"
 #include "app/commands/paper_section.h"
 #include "app/window/tree_copy.h"
@@ -14,22 +15,22 @@
 
 namespace cp {
 
-LaidOutPrintCommand::LaidOutPrintCommand(TformCivil& window, QTreeWidget& tree)
-    : QObject(&window), window_(window), tree_(tree) {
-    QAction* action = NewKeyAction("printLaidOut", &window_);
+LaidOutPrintCommand::LaidOutPrintCommand(ReaderContext& window, QTreeWidget& tree)
+    : QObject(&window.Window()), window_(window), tree_(tree) {
+    QAction* action = NewKeyAction("printLaidOut", &window_.Window());
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, &LaidOutPrintCommand::Print);
-    window_.addAction(action);
+    window_.Window().addAction(action);
 }
 
 void LaidOutPrintCommand::Print() {
-    ReportFailures(window_.Messages(), &window_, [this] {
+    ReportFailures(window_.Messages(), &window_.Window(), [this] {
         const QTreeWidgetItem* node = tree_.currentItem();
         const std::optional<PdfSection> section =
             node ? std::optional(PaperSectionOf(window_, HeadingOf(*node))) : std::nullopt;
         if (PrintSectionLaidOut(window_.Output().printer, section, QGuiApplication::applicationDisplayName()) ==
             PrintOutcome::Failed)
-            window_.Messages().ShowError(&window_, PrintFailureMessage());
+            window_.Messages().ShowError(&window_.Window(), PrintFailureMessage());
     });
 }
 

@@ -6,7 +6,7 @@ class QTreeWidget;
 
 namespace cp {
 
-class TformCivil;
+class ReaderContext;
 
 // Imprimir diagramado...: the section of the selected heading printed as
 // Salvar em PDF lays it out, on the printer's paper. Imprimir keeps its own
@@ -16,12 +16,12 @@ class LaidOutPrintCommand : public QObject {
 public:
     // Adds its action, with the key table's keys, to the window; prints the
     // section of the heading selected in `tree`.
-    LaidOutPrintCommand(TformCivil& window, QTreeWidget& tree);
+    LaidOutPrintCommand(ReaderContext& window, QTreeWidget& tree);
 
     void Print();
 
 private:
-    TformCivil& window_;
+    ReaderContext& window_;
     QTreeWidget& tree_;
 };
 
