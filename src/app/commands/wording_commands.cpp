@@ -1,7 +1,8 @@
 // Redações and Texto em...: the earlier wordings of the codes in the window.
 #include "app/commands/wording_commands.h"
 
-#include "app/window/form_civil.h"
+#include "app/window/failure_guard.h"
+#include "app/window/reader_context.h"
 #include "app/viewer/html_viewer.h"
 #include "app/window/key_table.h"
 #include "app/window/message_sink.h"
@@ -43,18 +44,18 @@ std::optional<QString> SystemWordingDialogs::AskDate(QWidget* owner, const QStri
     return typed;
 }
 
-WordingCommands::WordingCommands(TformCivil& window, QTreeWidget& tree, HtmlViewer& html)
-    : QObject(&window), window_(window), tree_(tree), html_(html) {
+WordingCommands::WordingCommands(ReaderContext& window, QTreeWidget& tree, HtmlViewer& html)
+    : QObject(&window.Window()), window_(window), tree_(tree), html_(html) {
     try {
         window.Library().ReadWordings();
     } catch (const Failure& failure) {
         loadFailure_ = failure.what();
     }
     const auto add = [&](std::string_view id, void (WordingCommands::*command)()) {
-        QAction* action = NewKeyAction(id, &window_);
+        QAction* action = NewKeyAction(id, &window_.Window());
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, command);
-        window_.addAction(action);
+        window_.Window().addAction(action);
         return action;
     };
     wordings = add("wordings", &WordingCommands::ShowWordings);
@@ -64,7 +65,7 @@ WordingCommands::WordingCommands(TformCivil& window, QTreeWidget& tree, HtmlView
     compareWithCurrent = add("compareWithCurrent", &WordingCommands::CompareWithCurrent);
     compareWithCurrent->setEnabled(false);
 
-    bannerBar = new QWidget(&window);
+    bannerBar = new QWidget(&window.Window());
     bannerBar->setObjectName(QStringLiteral("pTextoEm"));
     bannerBar->setAutoFillBackground(true);
     QPalette palette = bannerBar->palette();
@@ -113,14 +114,14 @@ void WordingCommands::FollowDay() {
 }
 
 void WordingCommands::Guarded(const std::function<void()>& command) {
-    ReportFailures(window_.Messages(), &window_, command);
+    ReportFailures(window_.Messages(), &window_.Window(), command);
 }
 
 const CodeWordings* WordingCommands::CurrentWordings() {
     const std::optional<Code> code = window_.ShownCode();
     const CodeWordings* wordings = code ? window_.Library().Wordings(*code) : nullptr;
     if (wordings) return wordings;
-    window_.Messages().ShowError(&window_, loadFailure_.empty()
+    window_.Messages().ShowError(&window_.Window(), loadFailure_.empty()
         ? QStringLiteral("Nenhuma redação anterior foi importada para este código. Importe as páginas não "
                          "compiladas (codigo-penal-texto importar --redacoes).")
         : QStringLiteral("As redações anteriores não puderam ser lidas: ") + FromUtf8(loadFailure_));
@@ -197,10 +198,10 @@ void WordingCommands::ShowWordings() {
         QString title;
         const std::vector<const PartChain*> parts = PartsAtCaret(*wordings, title);
         if (parts.empty()) {
-            window_.Messages().ShowError(&window_, QStringLiteral("Nenhum artigo nesta seção."));
+            window_.Messages().ShowError(&window_.Window(), QStringLiteral("Nenhum artigo nesta seção."));
             return;
         }
-        if (!panel) panel = new WordingsPanel(&window_);
+        if (!panel) panel = new WordingsPanel(&window_.Window());
         panel->Show(*wordings, parts, QStringLiteral("Redações do %1").arg(title));
     });
 }
@@ -209,19 +210,19 @@ void WordingCommands::TextOnDateClick() {
     Guarded([this] {
         if (!CurrentWordings()) return;
         const QString suggested = ShownDay() ? FromCp1252(Cp1252View(FormatCalendarDay(*ShownDay()))) : QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-        const std::optional<QString> typed = dialogs_->AskDate(&window_, suggested);
+        const std::optional<QString> typed = dialogs_->AskDate(&window_.Window(), suggested);
         if (!typed) return;
         const std::optional<CalendarDay> day = ParseCalendarDay(ToCp1252(typed->trimmed()));
         if (!day) {
             window_.Messages().ShowError(
-                &window_, QStringLiteral("Data inválida: \"%1\". Escreva-a como DD/MM/AAAA.").arg(EchoedText(*typed)));
+                &window_.Window(), QStringLiteral("Data inválida: \"%1\". Escreva-a como DD/MM/AAAA.").arg(EchoedText(*typed)));
             return;
         }
         const std::optional<Code> shown = window_.ShownCode();
         if (!shown) return;
         const Code code = *shown;
         if (*day < CodeInForce(code)) {
-            window_.Messages().ShowError(&window_, FromCp1252(Cp1252View(CodeInForceSentence(code))));
+            window_.Messages().ShowError(&window_.Window(), FromCp1252(Cp1252View(CodeInForceSentence(code))));
             return;
         }
         ShowTextOn(*day);

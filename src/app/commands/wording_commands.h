@@ -23,7 +23,7 @@ class QWidget;
 namespace cp {
 
 class HtmlViewer;
-class TformCivil;
+class ReaderContext;
 class WordingsPanel;
 struct ArticlePart;
 
@@ -47,7 +47,7 @@ class WordingCommands : public QObject {
     Q_OBJECT
 public:
     // Acts on the window's tree of headings and text view.
-    WordingCommands(TformCivil& window, QTreeWidget& tree, HtmlViewer& html);
+    WordingCommands(ReaderContext& window, QTreeWidget& tree, HtmlViewer& html);
 
     void SetDialogs(WordingDialogs& dialogs) { dialogs_ = &dialogs; }
 
@@ -97,7 +97,7 @@ private:
     void FollowDay();
     void Guarded(const std::function<void()>& command);
 
-    TformCivil& window_;
+    ReaderContext& window_;
     QTreeWidget& tree_;
     HtmlViewer& html_;
     SystemWordingDialogs systemDialogs_;
