@@ -11,14 +11,8 @@
 
 namespace cp {
 
-void ReaderTools::Record(QTreeWidgetItem* node) {
-    if (moving_ || !node) return;
-    history_.Visit(PlaceOf(*node));
-    UpdateHistoryActions();
-}
-
 void ReaderTools::RecordShownPlace() {
-    if (const QTreeWidgetItem* node = tree_.currentItem()) history_.Visit(PlaceOf(*node));
+    if (const std::vector<std::string>& path = window_.ShownHeadingPath(); !path.empty()) history_.Visit(PlaceOf(path));
     UpdateHistoryActions();
 }
 

@@ -4,19 +4,16 @@
 #include "app/window/reader_context.h"
 #include "app/window/key_table.h"
 #include "app/commands/paper_section.h"
-#include "app/window/tree_copy.h"
 #include "output_qt/laid_out_print.h"
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QTreeWidget>
 
 #include <optional>
 
 namespace cp {
 
-LaidOutPrintCommand::LaidOutPrintCommand(ReaderContext& window, QTreeWidget& tree)
-    : QObject(&window.Window()), window_(window), tree_(tree) {
+LaidOutPrintCommand::LaidOutPrintCommand(ReaderContext& window) : QObject(&window.Window()), window_(window) {
     QAction* action = NewKeyAction("printLaidOut", &window_.Window());
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, &LaidOutPrintCommand::Print);
@@ -25,9 +22,9 @@ LaidOutPrintCommand::LaidOutPrintCommand(ReaderContext& window, QTreeWidget& tre
 
 void LaidOutPrintCommand::Print() {
     ReportFailures(window_.Messages(), &window_.Window(), [this] {
-        const QTreeWidgetItem* node = tree_.currentItem();
+        const std::vector<std::string>& path = window_.ShownHeadingPath();
         const std::optional<PdfSection> section =
-            node ? std::optional(PaperSectionOf(window_, HeadingOf(*node))) : std::nullopt;
+            path.empty() ? std::nullopt : std::optional(PaperSectionOf(window_, path.back()));
         if (PrintSectionLaidOut(window_.Output().printer, section, QGuiApplication::applicationDisplayName()) ==
             PrintOutcome::Failed)
             window_.Messages().ShowError(&window_.Window(), PrintFailureMessage());

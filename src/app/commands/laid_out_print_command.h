@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-class QTreeWidget;
-
 namespace cp {
 
 class ReaderContext;
@@ -15,14 +13,13 @@ class LaidOutPrintCommand : public QObject {
     Q_OBJECT
 public:
     // Adds its action, with the key table's keys, to the window; prints the
-    // section of the heading selected in `tree`.
-    LaidOutPrintCommand(ReaderContext& window, QTreeWidget& tree);
+    // section of the heading shown.
+    explicit LaidOutPrintCommand(ReaderContext& window);
 
     void Print();
 
 private:
     ReaderContext& window_;
-    QTreeWidget& tree_;
 };
 
 }  // namespace cp

@@ -3,7 +3,6 @@
 #include "app/window/reader_context.h"
 #include "app/commands/paper_section.h"
 #include "app/commands/reader_tools.h"
-#include "app/window/tree_copy.h"
 #include "output_qt/pdf_export.h"
 #include "output_qt/qt_text.h"
 #include "reading/article_parts.h"
@@ -14,7 +13,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
-#include <QTreeWidget>
 
 namespace cp {
 
@@ -32,8 +30,8 @@ PdfSection PaperSectionOf(ReaderContext& window, const std::string& heading) {
 
 void ReaderTools::SaveAsPdf() {
     Guarded([this] {
-        const QTreeWidgetItem* node = tree_.currentItem();
-        const std::string heading = node ? HeadingOf(*node) : std::string();
+        const std::vector<std::string>& path = window_.ShownHeadingPath();
+        const std::string heading = path.empty() ? std::string() : path.back();
         QString name = FromCp1252(Cp1252View(SafeFileName(heading)));
         if (name.isEmpty()) name = QGuiApplication::applicationDisplayName();
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -42,7 +40,7 @@ void ReaderTools::SaveAsPdf() {
             dialogs_->ChoosePdfFile(&window_.Window(), QDir(folder).filePath(name + QStringLiteral(".pdf")));
         if (!chosen) return;
         QString cause;
-        if (!node || !SaveSectionAsPdf(*chosen, PaperSectionOf(window_, heading), cause))
+        if (path.empty() || !SaveSectionAsPdf(*chosen, PaperSectionOf(window_, heading), cause))
             window_.Messages().ShowError(&window_.Window(), PdfFailureMessage(cause));
     });
 }

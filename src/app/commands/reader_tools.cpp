@@ -4,7 +4,6 @@
 #include "app/window/reader_context.h"
 #include "app/viewer/html_viewer.h"
 #include "app/window/key_table.h"
-#include "app/window/tree_places.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,15 +20,17 @@ ReaderTools::ReaderTools(ReaderContext& window, QTreeWidget& tree, HtmlViewer& h
     actions_.back = AddAction("back", &ReaderTools::Back);
     actions_.forward = AddAction("forward", &ReaderTools::Forward);
 
-    // The session says so once the section is shown.
-    connect(&window_.Session(), &ReaderSession::headingShown, this,
-            [this] { Record(tree_.currentItem()); });
+    // The session says so once the section is shown; a command that moves
+    // the reader records where it went itself.
+    connect(&window_.Session(), &ReaderSession::headingShown, this, [this] {
+        if (!moving_) RecordShownPlace();
+    });
     // A heading picked in the tree, or a change of code, leaves the place
     // shown; the commands that move the reader keep its position themselves.
     connect(&html_, &HtmlViewer::leavingDocument, this, [this](int position) {
         if (!moving_) history_.KeepPosition(position);
     });
-    Record(tree_.currentItem());
+    RecordShownPlace();
     qApp->installEventFilter(this);
 }
 
@@ -59,9 +60,9 @@ void ReaderTools::Guarded(const std::function<void()>& command) {
     ReportFailures(window_.Messages(), &window_.Window(), command);
 }
 
-ReadingPlace ReaderTools::PlaceOf(const QTreeWidgetItem& node) const {
+ReadingPlace ReaderTools::PlaceOf(const std::vector<std::string>& path) const {
     // A heading is shown only from a code's index.
-    return {window_.ShownCode().value_or(Code::Penal()), HeadingPathOf(node), window_.InSearchMode(),
+    return {window_.ShownCode().value_or(Code::Penal()), path, window_.InSearchMode(),
             html_.VerticalPosition()};
 }
 

@@ -69,12 +69,11 @@ protected:
 private:
     // The table's action `id`, its keys working anywhere in the window.
     QAction* AddAction(std::string_view id, void (ReaderTools::*command)());
-    void Record(QTreeWidgetItem* node);
     // The place shown now, at the view's position, as a move of its own.
     void RecordShownPlace();
     // Before a command moves the reader: where the view stands in the place left.
     void KeepShownPosition();
-    ReadingPlace PlaceOf(const QTreeWidgetItem& node) const;
+    ReadingPlace PlaceOf(const std::vector<std::string>& path) const;
     void ShowPlace(const ReadingPlace& place);
     // The link of the shown code that `link` names; none for any other address.
     const CodeLink* ProgramLinkOf(const QUrl& link);

@@ -5,7 +5,6 @@
 #include "app/window/reader_context.h"
 #include "app/viewer/html_viewer.h"
 #include "app/commands/reader_tools.h"
-#include "app/window/tree_places.h"
 #include "app/viewer/viewer_paragraphs.h"
 #include "app/commands/wording_commands.h"
 #include "output_qt/pastable_text.h"
@@ -16,7 +15,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QTextCursor>
-#include <QTreeWidget>
 
 namespace cp {
 
@@ -61,8 +59,7 @@ std::string ReaderTools::ReferenceOfSelection(std::vector<std::string>& heads) {
     const std::optional<Code> shown = window_.ShownCode();
     if (!shown) return {};
     const Code code = *shown;
-    const QTreeWidgetItem* node = tree_.currentItem();
-    const std::vector<std::string> path = node ? HeadingPathOf(*node) : std::vector<std::string>();
+    const std::vector<std::string>& path = window_.ShownHeadingPath();
     const std::optional<ArticleHeading> heading = path.empty() ? std::nullopt : ParseArticleHeading(path.back());
     const CodeParts& parts = window_.Library().Parts(code);
     const Article* article = heading && !heading->IsRange() ? parts.FindArticle({heading->first, heading->letters}) : nullptr;

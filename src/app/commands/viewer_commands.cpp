@@ -5,7 +5,6 @@
 #include "app/viewer/html_viewer.h"
 #include "app/window/key_table.h"
 #include "app/window/search_results.h"
-#include "app/window/tree_copy.h"
 #include "app/viewer/viewer_context_menu.h"
 #include "app/viewer/zoom_steps.h"
 
@@ -87,8 +86,8 @@ QAction* ViewerCommands::WindowAction(std::string_view id) {
 
 void ViewerCommands::ReloadShownSection() {
     ReportFailures(window_.Messages(), &window_.Window(), [this] {
-        if (const QTreeWidgetItem* node = tree_.currentItem())
-            html_.ReloadHtml(window_.ViewerSectionOf(HeadingOf(*node)), window_.ShownSectionFormattingOf(HeadingOf(*node)));
+        if (const std::vector<std::string>& path = window_.ShownHeadingPath(); !path.empty())
+            html_.ReloadHtml(window_.ViewerSectionOf(path.back()), window_.ShownSectionFormattingOf(path.back()));
     });
 }
 

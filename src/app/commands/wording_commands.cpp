@@ -14,7 +14,6 @@
 #include "reading/citation.h"
 #include "text/failure.h"
 #include "text/section_html.h"
-#include "app/window/tree_copy.h"
 #include "wordings/day_reference.h"
 #include "wordings/section_on_date.h"
 #include "wordings/text_on_date.h"
@@ -30,7 +29,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace cp {
@@ -44,8 +42,8 @@ std::optional<QString> SystemWordingDialogs::AskDate(QWidget* owner, const QStri
     return typed;
 }
 
-WordingCommands::WordingCommands(ReaderContext& window, QTreeWidget& tree, HtmlViewer& html)
-    : QObject(&window.Window()), window_(window), tree_(tree), html_(html) {
+WordingCommands::WordingCommands(ReaderContext& window, HtmlViewer& html)
+    : QObject(&window.Window()), window_(window), html_(html) {
     try {
         window.Library().ReadWordings();
     } catch (const Failure& failure) {
@@ -131,14 +129,14 @@ const CodeWordings* WordingCommands::CurrentWordings() {
 std::vector<const PartChain*> WordingCommands::PartsAtCaret(const CodeWordings& wordings, QString& title, bool selectedOnly) {
     std::vector<const PartChain*> chains;
     const std::optional<CalendarDay>& day = ShownDay();
-    const QTreeWidgetItem* node = tree_.currentItem();
+    const std::vector<std::string>& path = window_.ShownHeadingPath();
     const std::optional<Code> code = window_.ShownCode();
-    if (!node || !code) return chains;
+    if (path.empty() || !code) return chains;
     CodeLibrary& library = window_.Library();
     // Today's section is a stretch of the code's parts; a past one has parts of its own.
-    const CodeParts& parts = day ? library.PartsOfSectionOn(*code, HeadingOf(*node), window_.Reading(), *day) : library.Parts(*code);
+    const CodeParts& parts = day ? library.PartsOfSectionOn(*code, path.back(), window_.Reading(), *day) : library.Parts(*code);
     const auto [sectionFirst, sectionEnd] = day ? std::pair<std::size_t, std::size_t>(0, parts.paragraphs.size())
-                                                 : library.SectionParagraphs(*code, HeadingOf(*node));
+                                                 : library.SectionParagraphs(*code, path.back());
     const QTextCursor cursor = html_.textCursor();
     const QTextDocument& shown = *html_.document();
     const ViewerParagraphs places = day ? ViewerParagraphs::ByText(shown, parts.paragraphs, sectionFirst, sectionEnd)
@@ -250,8 +248,8 @@ std::string WordingCommands::PastSectionOf(const std::string& heading, const Cal
 
 void WordingCommands::ReloadSection() {
     Guarded([this] {
-        if (const QTreeWidgetItem* node = tree_.currentItem()) {
-            html_.LoadHtml(window_.SectionToShow(HeadingOf(*node)), window_.ShownSectionFormattingOf(HeadingOf(*node)));
+        if (const std::vector<std::string>& path = window_.ShownHeadingPath(); !path.empty()) {
+            html_.LoadHtml(window_.SectionToShow(path.back()), window_.ShownSectionFormattingOf(path.back()));
         } else {
             window_.Session().SetDay(std::nullopt);
         }
@@ -262,10 +260,10 @@ void WordingCommands::CompareWithCurrent() {
     Guarded([this] {
         const std::optional<Code> code = window_.ShownCode();
         const CodeWordings* wordings = code ? window_.Library().Wordings(*code) : nullptr;
-        const QTreeWidgetItem* node = tree_.currentItem();
+        const std::vector<std::string>& path = window_.ShownHeadingPath();
         const std::optional<CalendarDay>& day = ShownDay();
-        if (!wordings || !node || !day) return;
-        pastSection_ = SectionComparisonHtml(*wordings, window_.Library().SectionOf(*code, HeadingOf(*node), window_.Reading()), *day);
+        if (!wordings || path.empty() || !day) return;
+        pastSection_ = SectionComparisonHtml(*wordings, window_.Library().SectionOf(*code, path.back(), window_.Reading()), *day);
         html_.LoadHtml(pastSection_);
         banner->setText(FromCp1252(Cp1252View("De " + FormatCalendarDay(*day) + " at\xE9 o texto atual: riscado o que saiu, sublinhado o "
                                    "que entrou; cada parte mudada com os atos que a mudaram. " + pastBanner_)));

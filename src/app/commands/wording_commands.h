@@ -16,8 +16,6 @@
 class QAction;
 class QLabel;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
 class QWidget;
 
 namespace cp {
@@ -46,8 +44,8 @@ public:
 class WordingCommands : public QObject {
     Q_OBJECT
 public:
-    // Acts on the window's tree of headings and text view.
-    WordingCommands(ReaderContext& window, QTreeWidget& tree, HtmlViewer& html);
+    // Acts on the window's text view, on the section of the heading shown.
+    WordingCommands(ReaderContext& window, HtmlViewer& html);
 
     void SetDialogs(WordingDialogs& dialogs) { dialogs_ = &dialogs; }
 
@@ -98,7 +96,6 @@ private:
     void Guarded(const std::function<void()>& command);
 
     ReaderContext& window_;
-    QTreeWidget& tree_;
     HtmlViewer& html_;
     SystemWordingDialogs systemDialogs_;
     WordingDialogs* dialogs_ = &systemDialogs_;

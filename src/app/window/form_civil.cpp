@@ -89,14 +89,14 @@ void TformCivil::Create() {
     html->SetLinkOpener([this](const QUrl& link) { OpenWebLink(link); });
     FormCreate();
     readerTools = new ReaderTools(*this, *DisplayTree, *html);
-    new LaidOutPrintCommand(*this, *DisplayTree);
+    new LaidOutPrintCommand(*this);
     html->SetProgramLinks([this](const QUrl& link) { readerTools->FollowProgramLink(link); },
                           [this](const QUrl& link) { return readerTools->ProgramLinkToolTip(link); });
     InstallKeyList(*this);
     occurrencePanel = new OccurrencePanel(*this, *viewerCommands);
     NameForAssistiveTechnology(*this);
     ShowFocusFrames(*this);
-    wordingCommands = new WordingCommands(*this, *DisplayTree, *html);
+    wordingCommands = new WordingCommands(*this, *html);
     // The text's own panels come right behind it when Tab leaves the text.
     setTabOrder(html, aboveTextTabStop_);
     setTabOrder(aboveTextTabStop_, belowTextTabStop_);
@@ -314,7 +314,11 @@ void TformCivil::SelectFirstTopic() {
 }
 
 void TformCivil::DisplayTreeChange(QTreeWidgetItem* node) {
-    if (!node) return;
+    // An emptied tree shows no heading until one is selected again.
+    if (!node) {
+        session_->ShowHeading({});
+        return;
+    }
     Guarded([this, node] {
         const std::string heading = HeadingOf(*node);
         html->LoadHtml(SectionToShow(heading), ShownSectionFormattingOf(heading));

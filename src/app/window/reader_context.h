@@ -7,12 +7,13 @@
 #include "text/code.h"
 #include "text/match_options.h"
 
+#include <QWidget>
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-
-class QWidget;
+#include <vector>
 
 namespace cp {
 
@@ -42,6 +43,8 @@ public:
     bool InSearchMode() const { return Session().Search().has_value(); }
     // Both reading options.
     ReadingOptions Reading() const { return Session().Reading(); }
+    // The heading shown, as its path from the top level; empty while none is.
+    const std::vector<std::string>& ShownHeadingPath() const { return Session().State().headingPath; }
 
     // Shows `code` as picking it in the list of codes does (the same code: nothing).
     virtual void ShowCode(Code code) = 0;
