@@ -44,11 +44,11 @@ TEST_F(ReaderSessionTest, HoldsWhatEachCommandLeavesOnScreen) {
              form.FindDlgFind();
          },
          {Code::Penal(), Path{"PARTE ESPECIAL"}, art3, {}, {}}},
-        {"struck wording hidden", [&] { ViewerCommandsOf(form)->hideRevoked->trigger(); },
+        {"struck wording hidden", [&] { ActionOf(form, "hideRevoked")->trigger(); },
          {Code::Penal(), Path{"PARTE ESPECIAL"}, art3, {.hideStruck = true}, {}}},
         {"the search ended", [&] { ButtonOf(form, "bFind")->click(); },
          {Code::Penal(), Path{"PARTE GERAL"}, {}, {.hideStruck = true}, {}}},
-        {"notes hidden", [&] { ViewerCommandsOf(form)->hideNotes->trigger(); },
+        {"notes hidden", [&] { ActionOf(form, "hideNotes")->trigger(); },
          {Code::Penal(), Path{"PARTE GERAL"}, {}, {true, true}, {}}},
         {"Ir para", [&] { ReaderToolsOf(form)->GoToArticle("CPP 20"); },
          {Code::Procedure(), Path{"LIVRO II", "Art. 20"}, {}, {true, true}, {}}},
@@ -82,7 +82,7 @@ TEST_F(ReaderSessionTest, SaysWhatChangedOnceAndNothingWhenNothingDid) {
     session.SetReading({});
     session.SetSearch(std::nullopt);
     EXPECT_EQ(searches + readings, 0);
-    ViewerCommandsOf(form)->hideRevoked->trigger();
+    ActionOf(form, "hideRevoked")->trigger();
     CodeListOf(form)->setCurrentIndex(1);
     EXPECT_EQ(readings, 1);
     EXPECT_EQ(codes, 1);

@@ -30,19 +30,6 @@ public:
     ViewerCommands(ReaderContext& window, QTreeWidget& tree, HtmlViewer& html, QAbstractButton& copyButton);
     ~ViewerCommands() override;
 
-    QAction* copy;
-    QAction* selectAll;
-    QAction* hideRevoked;
-    QAction* hideNotes;
-    // F7: the text view's keyboard caret; on by itself while assistive
-    // technology is active.
-    QAction* caretBrowsing;
-    QAction* zoomIn;
-    QAction* zoomOut;
-    QAction* zoomNormal;
-    QAction* nextMark;
-    QAction* previousMark;
-
     // In search mode: the next (or previous) mark of the shown section or,
     // past its last (first), the first mark behind it (the last before it) in
     // the next (previous) heading of the tree whose section has one
@@ -64,6 +51,19 @@ private:
     ReaderContext& window_;
     QTreeWidget& tree_;
     HtmlViewer& html_;
+    // Named by the key table's ids, as tests and the text view's menu find them.
+    QAction* copy;
+    QAction* selectAll;
+    QAction* hideRevoked;
+    QAction* hideNotes;
+    // F7: the text view's keyboard caret; on by itself while assistive
+    // technology is active.
+    QAction* caretBrowsing;
+    QAction* zoomIn;
+    QAction* zoomOut;
+    QAction* zoomNormal;
+    QAction* nextMark;
+    QAction* previousMark;
     std::unique_ptr<QAccessible::ActivationObserver> assistiveTechnologyWatch_;
 };
 

@@ -72,16 +72,6 @@ public:
     // or the selection adds (DayReferenceNote); empty while the law in force is.
     std::string DayReference();
 
-    QAction* wordings = nullptr;
-    QAction* textOnDate = nullptr;
-    QAction* currentText = nullptr;
-    QAction* compareWithCurrent = nullptr;
-    QWidget* bannerBar = nullptr;
-    QLabel* banner = nullptr;
-    QPushButton* bCurrentText = nullptr;
-    QPushButton* bCompare = nullptr;
-    WordingsPanel* panel = nullptr;
-
 private:
     const CodeWordings* CurrentWordings();
     // The part under the caret or the selection, else the article; the
@@ -96,6 +86,17 @@ private:
     void Guarded(const std::function<void()>& command);
 
     ReaderContext& window_;
+    // Named by the key table's ids and the controls' names, as tests and
+    // screen readers find them.
+    QAction* wordings = nullptr;
+    QAction* textOnDate = nullptr;
+    QAction* currentText = nullptr;
+    QAction* compareWithCurrent = nullptr;
+    QWidget* bannerBar = nullptr;
+    QLabel* banner = nullptr;
+    QPushButton* bCurrentText = nullptr;
+    QPushButton* bCompare = nullptr;
+    WordingsPanel* panel = nullptr;  // made when first shown
     HtmlViewer& html_;
     SystemWordingDialogs systemDialogs_;
     WordingDialogs* dialogs_ = &systemDialogs_;

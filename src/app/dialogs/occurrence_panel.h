@@ -77,11 +77,6 @@ public:
     // Shows its rows' marks, and follows F3's, through `marks`.
     OccurrencePanel(ReaderContext& window, ViewerCommands& marks);
 
-    QAction* toggle;  // "Ocorrências", checkable
-    QLabel* counts;
-    OccurrenceView* view;
-    OccurrenceModel* model;
-
     // Builds the rows of the search shown now, or empties them outside search
     // mode. A long list goes on building from the event loop.
     void Refresh();
@@ -101,6 +96,10 @@ private:
     // Shown or hidden with the toggle's check following, without its focus change.
     void ShowAsToggled(bool shown);
 
+    QAction* toggle;  // "Ocorrências", checkable
+    QLabel* counts;
+    OccurrenceView* view;
+    OccurrenceModel* model;
     ReaderContext& window_;
     ViewerCommands& marks_;
     QTimer* building_;
