@@ -6,6 +6,7 @@
 #include "app/dialogs/find_dialog.h"
 #include "app/window/focus_frame.h"
 #include "app/viewer/html_viewer.h"
+#include "app/viewer/viewer_accessible.h"
 #include "app/dialogs/key_list_dialog.h"
 #include "app/window/key_table.h"
 #include "app/commands/laid_out_print_command.h"
@@ -80,6 +81,9 @@ TformCivil::TformCivil(DocumentStore& store, MessageSink& messages, OutputSeams 
 TformCivil::~TformCivil() = default;
 
 void TformCivil::Create() {
+    // Before any text view exists, so that assistive technology never meets
+    // one without its own interface.
+    InstallViewerAccessibility();
     BuildLayout();
     results_ = std::make_unique<SearchResults>(*this, *DisplayTree);
     FindDlg = new FindDialog(this);
