@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QAbstractButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace cp {
@@ -51,6 +52,12 @@ ViewerCommands::ViewerCommands(ReaderContext& window, QTreeWidget& tree, HtmlVie
     connect(hideRevoked, &QAction::toggled, this, setReading);
     connect(hideNotes, &QAction::toggled, this, setReading);
     connect(&window.Session(), &ReaderSession::readingChanged, this, &ViewerCommands::ReloadShownSection);
+    // The checks show the session's options, whoever changed them.
+    connect(&window.Session(), &ReaderSession::readingChanged, this, [this] {
+        const QSignalBlocker quietNotes(hideNotes), quietStruck(hideRevoked);
+        hideNotes->setChecked(window_.Reading().hideNotes);
+        hideRevoked->setChecked(window_.Reading().hideStruck);
+    });
 
     caretBrowsing = WindowAction("caretBrowsing");
     caretBrowsing->setCheckable(true);
