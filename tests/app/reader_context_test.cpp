@@ -39,7 +39,6 @@ public:
     std::string ViewerSectionOf(const std::string& heading) const override {
         return SectionHtml(ReadingHtml(), heading, {}, FindOptions());
     }
-    std::string SectionToShow(const std::string& heading) const override { return ViewerSectionOf(heading); }
     std::string ShownSectionFormattingOf(const std::string&) const override { return {}; }
     std::string PastDocument(std::string_view) const override { return pastDocument; }
     std::string DayReference() override { return {}; }

@@ -31,6 +31,8 @@ ReaderTools::ReaderTools(ReaderContext& window, QTreeWidget& tree, HtmlViewer& h
         if (!moving_) history_.KeepPosition(position);
     });
     RecordShownPlace();
+    html_.SetProgramLinks([this](const QUrl& link) { FollowProgramLink(link); },
+                          [this](const QUrl& link) { return ProgramLinkToolTip(link); });
     qApp->installEventFilter(this);
 }
 

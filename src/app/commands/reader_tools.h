@@ -43,7 +43,8 @@ class ReaderTools : public QObject {
     Q_OBJECT
 public:
     // Made once the window has shown its first heading, which is the first
-    // place of the history. Acts on the window's tree of headings and text view.
+    // place of the history. Acts on the window's tree of headings and text
+    // view, whose links inside the program it follows.
     ReaderTools(ReaderContext& window, QTreeWidget& tree, HtmlViewer& html);
 
     const ReaderActions& Actions() const { return actions_; }

@@ -249,7 +249,9 @@ std::string WordingCommands::PastSectionOf(const std::string& heading, const Cal
 void WordingCommands::ReloadSection() {
     Guarded([this] {
         if (const std::vector<std::string>& path = window_.ShownHeadingPath(); !path.empty()) {
-            html_.LoadHtml(window_.SectionToShow(path.back()), window_.ShownSectionFormattingOf(path.back()));
+            const std::optional<CalendarDay>& day = ShownDay();
+            html_.LoadHtml(day ? PastSectionOf(path.back(), *day) : window_.ViewerSectionOf(path.back()),
+                           window_.ShownSectionFormattingOf(path.back()));
         } else {
             window_.Session().SetDay(std::nullopt);
         }

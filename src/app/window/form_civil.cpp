@@ -94,8 +94,6 @@ void TformCivil::Create() {
     FormCreate();
     readerTools = new ReaderTools(*this, *DisplayTree, *html);
     new LaidOutPrintCommand(*this);
-    html->SetProgramLinks([this](const QUrl& link) { readerTools->FollowProgramLink(link); },
-                          [this](const QUrl& link) { return readerTools->ProgramLinkToolTip(link); });
     InstallKeyList(*this);
     occurrencePanel = new OccurrencePanel(*this, *viewerCommands);
     NameForAssistiveTechnology(*this);

@@ -95,8 +95,9 @@ public:
     std::string ViewerSectionOf(const std::string& heading) const override;
     std::string ShownSectionFormattingOf(const std::string& heading) const override;
     MatchOptions FindOptions() const override;
-    // A past day's section is WordingCommands::PastSectionOf's.
-    std::string SectionToShow(const std::string& heading) const override;
+    // The section of `heading` as the text view shows it now: as it read on
+    // the day Texto em shows (WordingCommands::PastSectionOf), or today's.
+    std::string SectionToShow(const std::string& heading) const;
     // WordingCommands::ShownDocument.
     std::string PastDocument(std::string_view heading) const override;
     // WordingCommands::DayReference.

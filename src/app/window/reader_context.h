@@ -63,9 +63,6 @@ public:
     // The section of `heading` as the text view is handed it for today's
     // law, with its paragraphs' places and the search's marks.
     virtual std::string ViewerSectionOf(const std::string& heading) const = 0;
-    // The section of `heading` as the text view shows it now: as it read on
-    // the day Texto em shows, or today's.
-    virtual std::string SectionToShow(const std::string& heading) const = 0;
     // The formatting the page has open at `heading`'s section, to draw it inside.
     virtual std::string ShownSectionFormattingOf(const std::string& heading) const = 0;
     // While Texto em shows a past day, the text shown as a document of its
