@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/shown_text.h"
+#include "text/source_span.h"
 
 #include <cstddef>
 #include <functional>
