@@ -86,7 +86,7 @@ QAction* ViewerCommands::WindowAction(std::string_view id) {
 void ViewerCommands::ReloadShownSection() {
     ReportFailures(window_.Messages(), &window_, [this] {
         if (const QTreeWidgetItem* node = tree_.currentItem())
-            html_.ReloadHtml(window_.ViewerSectionOf(*node), window_.ShownSectionFormattingOf(*node));
+            html_.ReloadHtml(window_.SectionToShow(*node), window_.ShownSectionFormattingOf(*node));
     });
 }
 

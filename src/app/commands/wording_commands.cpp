@@ -129,20 +129,16 @@ const CodeWordings* WordingCommands::CurrentWordings() {
 
 std::vector<const PartChain*> WordingCommands::PartsAtCaret(const CodeWordings& wordings, QString& title, bool selectedOnly) {
     std::vector<const PartChain*> chains;
-    const std::optional<CalendarDay>& day = ShownDay();
     const QTreeWidgetItem* node = tree_.currentItem();
     const std::optional<Code> code = window_.ShownCode();
     if (!node || !code) return chains;
-    CodeLibrary& library = window_.Library();
-    // Today's section is a stretch of the code's parts; a past one has parts of its own.
-    const CodeParts& parts = day ? library.PartsOfSectionOn(*code, HeadingOf(*node), window_.Reading(), *day) : library.Parts(*code);
-    const auto [sectionFirst, sectionEnd] = day ? std::pair<std::size_t, std::size_t>(0, parts.paragraphs.size())
-                                                 : library.SectionParagraphs(*code, HeadingOf(*node));
+    // The model that the section shown names by its places: today's code's
+    // parts, or the day's own.
+    const SectionParts placed = PlacedPartsOf(window_.Library(), window_.Session().State(), HeadingOf(*node));
+    const CodeParts& parts = placed.parts;
+    const std::size_t sectionFirst = placed.first, sectionEnd = placed.end;
     const QTextCursor cursor = html_.textCursor();
-    const QTextDocument& shown = *html_.document();
-    const ViewerParagraphs places = day ? ViewerParagraphs::ByText(shown, parts.paragraphs, sectionFirst, sectionEnd)
-                                        : ViewerParagraphs(shown, parts.paragraphs, sectionFirst, sectionEnd,
-                                                           window_.ParagraphsAsShown(*code));
+    const ViewerParagraphs places(*html_.document(), parts.paragraphs, sectionFirst, sectionEnd);
     // A caret right behind a paragraph's last word (its notes hidden) is still in it.
     const auto touched = places.ParagraphsIn(cursor.selectionStart(), cursor.selectionEnd());
     std::optional<std::size_t> first, last;
@@ -240,11 +236,21 @@ std::string WordingCommands::PastSectionOf(const QTreeWidgetItem& node, const Ca
         window_.Session().SetDay(std::nullopt);
         return window_.ViewerSectionOf(node);
     }
-    const SectionOnDate& section = window_.Library().SectionOn(*code, HeadingOf(node), window_.Reading(), day);
-    pastSection_ = section.html;
+    CodeLibrary& library = window_.Library();
+    const ReaderSession& session = window_.Session();
+    const std::string heading = HeadingOf(node);
+    const DayView view = session.ShownDayView();
+    const SectionOnDate& section = library.SectionOn(*code, heading, session.Reading(), day);
     pastBanner_ = SectionOnDateBanner(section, day);
-    banner->setText(FromCp1252(Cp1252View(pastBanner_)));
-    return pastSection_;
+    pastSection_ = library.PastHtml(*code, heading, session.Reading(), day, view);
+    const std::string shownBanner =
+        view == DayView::Compared ? "De " + FormatCalendarDay(day) + " at\xE9 o texto atual: riscado o que saiu, sublinhado o "
+                                    "que entrou; cada parte mudada com os atos que a mudaram. " + pastBanner_
+                                  : pastBanner_;
+    banner->setText(FromCp1252(Cp1252View(shownBanner)));
+    const std::optional<SearchQuery>& search = session.Search();
+    return library.ViewerSectionOn(*code, session.Reading(), heading, day, view, search ? search->text : std::string(),
+                                   window_.FindOptions());
 }
 
 void WordingCommands::ReloadSection() {
@@ -258,17 +264,10 @@ void WordingCommands::ReloadSection() {
 }
 
 void WordingCommands::CompareWithCurrent() {
-    Guarded([this] {
-        const std::optional<Code> code = window_.ShownCode();
-        const CodeWordings* wordings = code ? window_.Library().Wordings(*code) : nullptr;
-        const QTreeWidgetItem* node = tree_.currentItem();
-        const std::optional<CalendarDay>& day = ShownDay();
-        if (!wordings || !node || !day) return;
-        pastSection_ = SectionComparisonHtml(*wordings, window_.Library().SectionOf(*code, HeadingOf(*node), window_.Reading()), *day);
-        html_.LoadHtml(pastSection_);
-        banner->setText(FromCp1252(Cp1252View("De " + FormatCalendarDay(*day) + " at\xE9 o texto atual: riscado o que saiu, sublinhado o "
-                                   "que entrou; cada parte mudada com os atos que a mudaram. " + pastBanner_)));
-    });
+    const std::optional<CalendarDay> day = ShownDay();
+    if (!day || !tree_.currentItem()) return;
+    window_.Session().SetDay(*day, DayView::Compared);
+    ReloadSection();
 }
 
 std::string WordingCommands::ShownDocument(std::string_view heading) const {

@@ -97,7 +97,8 @@ public:
     // The same as handed to the text view: with the places of its paragraphs
     // and marks carried (library/shown_places.h).
     std::string ViewerSectionOf(const QTreeWidgetItem& node) const;
-    // The formatting the page has open at that section, to draw it inside.
+    // The formatting the page has open at that section, to draw it inside;
+    // none for the comparison with today's text.
     std::string ShownSectionFormattingOf(const QTreeWidgetItem& node) const;
     // How the search and the marks compare the find text with the text shown.
     MatchOptions FindOptions() const;
