@@ -20,10 +20,12 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTreeWidgetItemIterator>
 
 #include <array>
 #include <memory>
@@ -279,6 +281,27 @@ TEST_F(WordingCommandsTest, TextoEmCitesASelectionByTheDaysParts) {
     ReaderToolsOf(*window)->CopyWithReference();
     ASSERT_FALSE(clipboard.texts.isEmpty());
     EXPECT_TRUE(clipboard.texts.back().contains("art. 157, § 3º, do Código Penal")) << clipboard.texts.back().toStdString();
+}
+
+// A search marks the day's text by its own occurrences, and F3 goes through them.
+TEST_F(WordingCommandsTest, ASearchMarksThePastDaysTextAndF3GoesThroughIt) {
+    ReaderToolsOf(*window)->GoToArticle("75");
+    dialogs.answer = QStringLiteral("10/03/2018");
+    Commands().textOnDate->trigger();
+    FindDlgOf(*window)->textField->setText(QStringLiteral("cumprimento"));
+    window->FindDlgFind();
+    ASSERT_TRUE(window->InSearchMode());
+    for (QTreeWidgetItemIterator it(DisplayTreeOf(*window)); *it; ++it)
+        if ((*it)->text(0).startsWith(QStringLiteral("Art. 75"))) DisplayTreeOf(*window)->setCurrentItem(*it);
+    ASSERT_TRUE(Shown().contains("30 (trinta) anos")) << Shown().toStdString();
+    const std::vector<MarkSpan> marks = MarksIn(*HtmlOf(*window)->document());
+    ASSERT_FALSE(marks.empty());
+    HtmlOf(*window)->moveCursor(QTextCursor::Start);
+    ViewerCommandsOf(*window)->nextMark->trigger();
+    const QTextCursor selected = HtmlOf(*window)->textCursor();
+    EXPECT_EQ(selected.selectedText(), QStringLiteral("cumprimento"));
+    EXPECT_EQ(selected.selectionStart(), marks.front().from);
+    EXPECT_TRUE(window->Session().Day() == CalendarDay({2018, 3, 10}));
 }
 
 // Ir para on a past day selects the part as that day's text has it.
