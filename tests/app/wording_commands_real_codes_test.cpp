@@ -264,6 +264,11 @@ TEST_F(WordingCommandsTest, AReadingOptionOrAnotherHeadingKeepsTheDayAndItsView)
     EXPECT_TRUE(Commands().banner->text().startsWith("De 10/03/2018 até o texto atual"));
     EXPECT_TRUE(window->Session().Day() == CalendarDay({2018, 3, 10}));
     EXPECT_EQ(window->Session().ShownDayView(), DayView::Compared);
+    // Redações finds the part under the caret in the comparison too.
+    CaretAt(QStringLiteral("Se da violência resulta"));
+    Commands().wordings->trigger();
+    ASSERT_TRUE(Commands().panel && Commands().panel->isVisible());
+    EXPECT_TRUE(Commands().panel->heading->text().contains("art. 157, § 3º")) << Commands().panel->heading->text().toStdString();
     // Texto em... shows the day as it read again.
     Commands().ShowTextOn({2018, 3, 10});
     EXPECT_FALSE(Shown().contains("Lei nº 13.654, de 23/04/2018")) << Shown().toStdString();
