@@ -1,10 +1,9 @@
 // Ir para: from a reference typed as lawyers write it ("CP, art. 155, § 4º,
 // I") straight to the article, or to the part selected with its sub-parts, in
 // either code. A miss says what is missing and changes nothing.
-#include "app/window/form_civil.h"
+#include "app/window/reader_context.h"
 #include "app/viewer/html_viewer.h"
 #include "app/window/plain_text.h"
-#include "app/window/tree_copy.h"
 #include "app/commands/reader_tools.h"
 #include "app/viewer/view_place.h"
 #include "app/viewer/viewer_paragraphs.h"
@@ -40,7 +39,7 @@ void ReaderTools::GoToArticleClick() {
     const std::optional<Code> shown = window_.ShownCode();
     const QString title = QStringLiteral("Ir para — ") + (shown ? FromCp1252(Cp1252View(shown->Name())) : QString());
     // OK on an empty field is as good as Cancelar.
-    const std::optional<QString> typed = dialogs_->AskArticle(&window_, title);
+    const std::optional<QString> typed = dialogs_->AskArticle(&window_.Window(), title);
     if (typed && !typed->trimmed().isEmpty()) GoToArticle(*typed);
 }
 
@@ -49,7 +48,7 @@ void ReaderTools::GoToArticle(const QString& typed) {
         // Everything is looked up before anything changes, search mode included.
         const std::optional<PartQuery> query = ParsePartQuery(ToCp1252(typed.normalized(QString::NormalizationForm_C)));
         if (!query) {
-            window_.Messages().ShowError(&window_, kArticleNotFound + EchoedText(typed));
+            window_.Messages().ShowError(&window_.Window(), kArticleNotFound + EchoedText(typed));
             return;
         }
         const std::optional<Code> shown = window_.ShownCode();
@@ -57,7 +56,7 @@ void ReaderTools::GoToArticle(const QString& typed) {
         CodeLibrary& library = window_.Library();
         const FoundPart found = library.FindPart(*query, *shown);
         if (!found.lookup.Found()) {
-            window_.Messages().ShowError(&window_, FromCp1252(Cp1252View(found.missing)));
+            window_.Messages().ShowError(&window_.Window(), FromCp1252(Cp1252View(found.missing)));
             return;
         }
         const StructureTree& index = library.Index(found.code);
@@ -82,9 +81,9 @@ void ReaderTools::SelectParagraphs(Code code, const Article& article, std::size_
     HtmlViewer& viewer = html_;
     const CodeParts* placed = &window_.Library().Parts(code);
     const Article* shownArticle = &article;
-    if (const QTreeWidgetItem* node = tree_.currentItem(); node && window_.Session().Day()) {
+    if (const std::vector<std::string>& path = window_.ShownHeadingPath(); !path.empty() && window_.Session().Day()) {
         // A past day's section has parts of its own: the same parts, by their ids.
-        placed = &PlacedPartsOf(window_.Library(), window_.Session().State(), HeadingOf(*node)).parts;
+        placed = &PlacedPartsOf(window_.Library(), window_.Session().State(), path.back()).parts;
         shownArticle = placed->FindArticle(article.number);
         if (!shownArticle) return;
         const std::optional<std::size_t> begin = SamePartBegin(article, *shownArticle, first);

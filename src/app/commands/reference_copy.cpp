@@ -2,11 +2,9 @@
 // it comes from, so that a pasted passage can be cited and found again. Within
 // an article the reference names the deepest part that holds the selection,
 // and an inciso, alínea or item comes with the heads above it.
-#include "app/window/form_civil.h"
+#include "app/window/reader_context.h"
 #include "app/viewer/html_viewer.h"
 #include "app/commands/reader_tools.h"
-#include "app/window/tree_copy.h"
-#include "app/window/tree_places.h"
 #include "app/viewer/viewer_paragraphs.h"
 #include "app/commands/wording_commands.h"
 #include "output_qt/pastable_text.h"
@@ -17,7 +15,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QTextCursor>
-#include <QTreeWidget>
 
 namespace cp {
 
@@ -62,21 +59,21 @@ std::string ReaderTools::ReferenceOfSelection(std::vector<std::string>& heads) {
     const std::optional<Code> shown = window_.ShownCode();
     if (!shown) return {};
     const Code code = *shown;
-    const QTreeWidgetItem* node = tree_.currentItem();
-    const std::vector<std::string> path = node ? HeadingPathOf(*node) : std::vector<std::string>();
+    const std::vector<std::string>& path = window_.ShownHeadingPath();
     const std::optional<ArticleHeading> heading = path.empty() ? std::nullopt : ParseArticleHeading(path.back());
     // Today the code's parts; on a past day that day's own, which its text shows.
     const ReaderSession& session = window_.Session();
     const CodeParts& parts =
-        node ? PlacedPartsOf(window_.Library(), session.State(), HeadingOf(*node)).parts : window_.Library().Parts(code);
+        path.empty() ? window_.Library().Parts(code) : PlacedPartsOf(window_.Library(), session.State(), path.back()).parts;
     const bool lawInForce = !session.Day();
     // The day's parts are of its text as shown.
-    const std::vector<std::string>* asShown = lawInForce ? window_.ParagraphsAsShown(code) : nullptr;
+    const std::vector<std::string>* asShown =
+        lawInForce ? window_.Library().ParagraphsAsShown(code, window_.Reading()) : nullptr;
     const Article* article = heading && !heading->IsRange() ? parts.FindArticle({heading->first, heading->letters}) : nullptr;
     // Any other heading, or an article the model lacks: the heading's path.
     const QDate today = QDate::currentDate();
     const AccessDay accessed{today.day(), today.month(), today.year()};
-    if (!article) return ReferenceBlock(code, path, window_.Store().CurrentHtml, accessed);
+    if (!article) return ReferenceBlock(code, path, window_.Library().Store().CurrentHtml, accessed);
     const QTextCursor selection = html_.textCursor();
     std::optional<std::pair<std::size_t, std::size_t>> selected;
     if (selection.hasSelection()) {
@@ -88,13 +85,13 @@ std::string ReaderTools::ReferenceOfSelection(std::vector<std::string>& heads) {
     // On a past day the wording quoted is that day's, which its own line names:
     // today's note would speak of another.
     if (!selected)
-        return PartReferenceBlock(code, ArticleCitation(*article), PartPageAnchor(*article, 0, window_.Store().CurrentHtml),
+        return PartReferenceBlock(code, ArticleCitation(*article), PartPageAnchor(*article, 0, window_.Library().Store().CurrentHtml),
                                   accessed, lawInForce ? WordingOrigin(*article, std::nullopt, parts.paragraphs) : std::string());
     const std::optional<std::size_t> holder = article->PartHolding(selected->first, selected->second);
     const std::string citation = SelectionCitation(*article, selected->first, selected->second);
     // Several parts cited at once have no one origin.
     const bool onePart = holder && citation == PartCitation(*article, *holder);
-    return PartReferenceBlock(code, citation, PartPageAnchor(*article, holder.value_or(0), window_.Store().CurrentHtml),
+    return PartReferenceBlock(code, citation, PartPageAnchor(*article, holder.value_or(0), window_.Library().Store().CurrentHtml),
                               accessed, onePart && lawInForce ? WordingOrigin(*article, holder, parts.paragraphs) : std::string());
 }
 

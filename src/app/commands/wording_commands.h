@@ -16,14 +16,12 @@
 class QAction;
 class QLabel;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
 class QWidget;
 
 namespace cp {
 
 class HtmlViewer;
-class TformCivil;
+class ReaderContext;
 class WordingsPanel;
 struct ArticlePart;
 
@@ -46,8 +44,8 @@ public:
 class WordingCommands : public QObject {
     Q_OBJECT
 public:
-    // Acts on the window's tree of headings and text view.
-    WordingCommands(TformCivil& window, QTreeWidget& tree, HtmlViewer& html);
+    // Acts on the window's text view, on the section of the heading shown.
+    WordingCommands(ReaderContext& window, HtmlViewer& html);
 
     void SetDialogs(WordingDialogs& dialogs) { dialogs_ = &dialogs; }
 
@@ -63,9 +61,9 @@ public:
 
     // The day shown, none while the law in force is.
     const std::optional<CalendarDay>& ShownDay() const;
-    // The section of a node's heading as it read on `day`, the banner saying
+    // The section of `heading` as it read on `day`, the banner saying
     // so; today's, Texto em ended, when the code has no wordings.
-    std::string PastSectionOf(const QTreeWidgetItem& node, const CalendarDay& day);
+    std::string PastSectionOf(const std::string& heading, const CalendarDay& day);
     // While a past day is shown, the text shown as a document of its own with
     // `heading`'s anchor, the banner first: what the printout and the PDF
     // take in place of the code's document. Empty while the law in force is.
@@ -74,6 +72,25 @@ public:
     // or the selection adds (DayReferenceNote); empty while the law in force is.
     std::string DayReference();
 
+private:
+    const CodeWordings* CurrentWordings();
+    // The part under the caret or the selection, else the article; the
+    // section's first article when the caret is in none.
+    // `selectedOnly`: a caret with no selection stands for the whole article,
+    // as Copiar com referência cites it.
+    std::vector<const PartChain*> PartsAtCaret(const CodeWordings& wordings, QString& title, bool selectedOnly = false);
+    // The selected heading's section loaded again, as the day now has it;
+    // `keepingView`: the line at the top of the view kept there.
+    void ReloadSection(bool keepingView = false);
+    // A past day's section shown again with the reading options now set.
+    void FollowReading();
+    // The bar and "Texto atual" as the session's day has them.
+    void FollowDay();
+    void Guarded(const std::function<void()>& command);
+
+    ReaderContext& window_;
+    // Named by the key table's ids and the controls' names, as tests and
+    // screen readers find them.
     QAction* wordings = nullptr;
     QAction* textOnDate = nullptr;
     QAction* currentText = nullptr;
@@ -82,23 +99,7 @@ public:
     QLabel* banner = nullptr;
     QPushButton* bCurrentText = nullptr;
     QPushButton* bCompare = nullptr;
-    WordingsPanel* panel = nullptr;
-
-private:
-    const CodeWordings* CurrentWordings();
-    // The part under the caret or the selection, else the article; the
-    // section's first article when the caret is in none.
-    // `selectedOnly`: a caret with no selection stands for the whole article,
-    // as Copiar com referência cites it.
-    std::vector<const PartChain*> PartsAtCaret(const CodeWordings& wordings, QString& title, bool selectedOnly = false);
-    // The selected heading's section loaded again, as the day now has it.
-    void ReloadSection();
-    // The bar and "Texto atual" as the session's day has them.
-    void FollowDay();
-    void Guarded(const std::function<void()>& command);
-
-    TformCivil& window_;
-    QTreeWidget& tree_;
+    WordingsPanel* panel = nullptr;  // made when first shown
     HtmlViewer& html_;
     SystemWordingDialogs systemDialogs_;
     WordingDialogs* dialogs_ = &systemDialogs_;
