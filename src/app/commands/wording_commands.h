@@ -56,7 +56,8 @@ public:
     // Back to the law in force.
     void ShowCurrentText();
     // While a past day is shown: the section as a word diff from that day's
-    // text to today's, until Texto em... or Esc.
+    // text to today's, and so each heading chosen after, until Texto em... or
+    // Esc (the session's DayView::Compared).
     void CompareWithCurrent();
 
     // The day shown, none while the law in force is.
