@@ -238,7 +238,7 @@ CodeLibrary::KeptPastSection& CodeLibrary::PastSectionKept(Code code, std::strin
     const CodeWordings* wordings = Wordings(code);
     pastSections_.push_front({code, day, std::string(heading), options,
                               wordings ? BuildSectionOnDate(*wordings, SectionOf(code, heading, options), day) : SectionOnDate{},
-                              std::nullopt});
+                              {}});
     if (pastSections_.size() > kPastSectionsKept) pastSections_.pop_back();
     return pastSections_.front();
 }
@@ -248,11 +248,58 @@ const SectionOnDate& CodeLibrary::SectionOn(Code code, std::string_view heading,
     return PastSectionKept(code, heading, options, day).past;
 }
 
+const std::string& CodeLibrary::PastHtml(KeptPastSection& kept, DayView view) {
+    if (view == DayView::AsItRead) return kept.past.html;
+    std::optional<std::string>& comparison = kept.forms[static_cast<std::size_t>(view)].comparison;
+    if (!comparison) {
+        const CodeWordings* wordings = Wordings(kept.code);
+        comparison = wordings ? SectionComparisonHtml(*wordings, SectionOf(kept.code, kept.heading, kept.options), kept.day)
+                              : std::string();
+    }
+    return *comparison;
+}
+
+const CodeParts& CodeLibrary::PastParts(KeptPastSection& kept, DayView view) {
+    std::optional<CodeParts>& parts = kept.forms[static_cast<std::size_t>(view)].parts;
+    if (!parts) parts = Build(PastHtml(kept, view));
+    return *parts;
+}
+
+const std::string& CodeLibrary::PastHtml(Code code, std::string_view heading, ReadingOptions options,
+                                         const CalendarDay& day, DayView view) {
+    return PastHtml(PastSectionKept(code, heading, options, day), view);
+}
+
 const CodeParts& CodeLibrary::PartsOfSectionOn(Code code, std::string_view heading, ReadingOptions options,
-                                               const CalendarDay& day) {
+                                               const CalendarDay& day, DayView view) {
+    return PastParts(PastSectionKept(code, heading, options, day), view);
+}
+
+std::string CodeLibrary::ViewerSectionOn(Code code, ReadingOptions options, std::string_view heading,
+                                         const CalendarDay& day, DayView view, std::string_view find,
+                                         MatchOptions match) {
     KeptPastSection& kept = PastSectionKept(code, heading, options, day);
-    if (!kept.parts) kept.parts = Build(kept.past.html);
-    return *kept.parts;
+    std::optional<std::string>& viewer = kept.forms[static_cast<std::size_t>(view)].viewer;
+    if (!viewer) {
+        const std::vector<ShownParagraph>& paragraphs = PastParts(kept, view).paragraphs;
+        std::vector<PlaceAt> places;
+        places.reserve(paragraphs.size());
+        for (std::size_t p = 0; p < paragraphs.size(); ++p)
+            places.push_back({paragraphs[p].source.begin, {PlaceKind::Paragraph, p}});
+        viewer = WithPlaceAnchors(PastHtml(kept, view), std::move(places));
+    }
+    match.hideStruck = options.hideStruck;
+    return WithMarkPlaces(*viewer, find, match);
+}
+
+SectionParts CodeLibrary::PlacedParts(Code code, std::string_view heading, ReadingOptions options,
+                                      const std::optional<CalendarDay>& day, DayView view) {
+    if (!day) {
+        const auto [first, end] = SectionParagraphs(code, heading);
+        return {Parts(code), first, end};
+    }
+    const CodeParts& parts = PartsOfSectionOn(code, heading, options, *day, view);
+    return {parts, 0, parts.paragraphs.size()};
 }
 
 }  // namespace cp

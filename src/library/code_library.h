@@ -36,6 +36,10 @@ struct ReadingOptions {
     friend bool operator==(const ReadingOptions&, const ReadingOptions&) = default;
 };
 
+// What Texto em shows of a past day: the section as it read, or its word diff
+// with today's text ("Comparar com o texto atual").
+enum class DayView { AsItRead, Compared };
+
 // Where Ir para and the companion's dispositivo find what a citation names.
 struct FoundPart {
     Code code;
@@ -118,11 +122,26 @@ public:
     const CodeWordings* Wordings(Code code) const;
     // The section of `heading`, as the text view shows it today with
     // `options` (SectionOf), as it read on `day`: the last few asked for are
-    // kept, so that the memory does not grow with every day typed.
+    // kept, with every view of them below, so that the memory does not grow
+    // with every day typed.
     const SectionOnDate& SectionOn(Code code, std::string_view heading, ReadingOptions options, const CalendarDay& day);
-    // The parts of that past section, built when first asked for (Redações).
+    // The HTML of that past section's `view`: SectionOn(...).html, or its
+    // comparison with today's text (SectionComparisonHtml).
+    const std::string& PastHtml(Code code, std::string_view heading, ReadingOptions options, const CalendarDay& day,
+                                DayView view);
+    // The parts of PastHtml, built when first asked for.
     const CodeParts& PartsOfSectionOn(Code code, std::string_view heading, ReadingOptions options,
-                                      const CalendarDay& day);
+                                      const CalendarDay& day, DayView view = DayView::AsItRead);
+    // PastHtml as handed to the text view: each of PartsOfSectionOn's
+    // paragraphs with its place in front, and `find` marked with its marks'
+    // places as ViewerSection marks it.
+    std::string ViewerSectionOn(Code code, ReadingOptions options, std::string_view heading, const CalendarDay& day,
+                                DayView view, std::string_view find, MatchOptions match);
+    // The model that the places of the section handed to the text view name:
+    // today (no day) the stretch SectionParagraphs of Parts(code); on a past
+    // day all of PartsOfSectionOn.
+    SectionParts PlacedParts(Code code, std::string_view heading, ReadingOptions options,
+                             const std::optional<CalendarDay>& day, DayView view);
 
     // How many times a parts model has been built in the run (a test's counter).
     std::size_t PartsBuilt() const { return partsBuilt_; }
@@ -157,13 +176,19 @@ private:
         // SearchCuts, by hideNotes * 2 + hideStruck.
         std::array<std::optional<SectionCuts>, 4> searchCuts;
     };
+    // One view of a past section, each member built when first needed.
+    struct PastForm {
+        std::optional<std::string> comparison;  // the HTML of the comparison
+        std::optional<CodeParts> parts;
+        std::optional<std::string> viewer;  // the HTML with its paragraphs' places
+    };
     struct KeptPastSection {
         Code code;
         CalendarDay day;
         std::string heading;
         ReadingOptions options;
         SectionOnDate past;
-        std::optional<CodeParts> parts;
+        std::array<PastForm, 2> forms;  // by DayView
     };
 
     Kept& Of(Code code) { return kept_[code.Slot()]; }
@@ -175,6 +200,8 @@ private:
     std::string_view ShownPartsDocument(Code code, ReadingOptions options);
     KeptPastSection& PastSectionKept(Code code, std::string_view heading, ReadingOptions options,
                                      const CalendarDay& day);
+    const std::string& PastHtml(KeptPastSection& kept, DayView view);
+    const CodeParts& PastParts(KeptPastSection& kept, DayView view);
 
     DocumentStore& store_;
     std::array<Kept, Code::kCount> kept_;

@@ -126,7 +126,10 @@ std::vector<LeftOutText> MovedByPlaces(std::vector<LeftOutText> stretches, std::
 
 std::string ViewerSectionHtml(std::string_view document, std::string_view heading, std::string_view find,
                               const MatchOptions& options) {
-    std::string section = SectionHtml(document, heading, {}, options);
+    return WithMarkPlaces(SectionHtml(document, heading, {}, options), find, options);
+}
+
+std::string WithMarkPlaces(std::string section, std::string_view find, const MatchOptions& options) {
     const std::string key = find.empty() ? std::string() : ComparableFindText(find, options);
     if (key.empty()) return section;
     const ShownText shown = MapShownText(section, options);

@@ -54,8 +54,12 @@ std::vector<std::size_t> SameTextOffsets(std::string_view from, std::string_view
 std::vector<LeftOutText> MovedByPlaces(std::vector<LeftOutText> stretches, std::span<const PlaceAt> places);
 
 // The section of `heading` in `document` as SectionHtml gives it, with each
-// mark's first and last character carried.
+// mark's first and last character carried (WithMarkPlaces).
 std::string ViewerSectionHtml(std::string_view document, std::string_view heading, std::string_view find,
                               const MatchOptions& options);
+
+// `section` with `find` marked as `options` compare it and each mark's first
+// and last character carried; as it is when there is nothing to find.
+std::string WithMarkPlaces(std::string section, std::string_view find, const MatchOptions& options);
 
 }  // namespace cp

@@ -11,6 +11,7 @@
 #include "output_qt/pastable_text.h"
 #include "output/html_nesting.h"
 #include "output_fakes.h"
+#include "shown_by_text.h"
 #include "text/section_html.h"
 #include "window_controls.h"
 
@@ -87,8 +88,8 @@ TEST_F(ViewerRealCodesTest, TheRevokedChapterBesideArticle316OfTheProcedureCodeI
     EXPECT_TRUE(Copied().contains(revoked));
 }
 
-// Marks are told by their red bold; the pages' own red bold must never pass
-// for one.
+// The check of the marks by their red bold, below, never takes the pages' own
+// red bold for one.
 TEST_F(ViewerRealCodesTest, NoSectionShowsAMarkWithoutASearch) {
     std::vector<std::string> withMarks;
     int sections = 0;
@@ -97,7 +98,7 @@ TEST_F(ViewerRealCodesTest, NoSectionShowsAMarkWithoutASearch) {
             QTextDocument document;
             document.setHtml(FromCp1252(Cp1252View(RepairNestingForViewer(SectionHtml(code->document, heading.text, {})))));
             ++sections;
-            if (!MarksIn(document).empty()) withMarks.push_back(heading.text);
+            if (!MarksByColour(document).empty()) withMarks.push_back(heading.text);
         }
     }
     EXPECT_GT(sections, 1000);
@@ -148,15 +149,15 @@ TEST_F(ViewerRealCodesTest, CarriedPlacesAgreeWithTheTextAndChangeNothingShown) 
                     for (const MarkSpan& mark : marks) spans.emplace_back(mark.from, mark.to);
                     return spans;
                 };
-                if (spans(MarksIn(*carried.document())) != spans(MarksIn(*plain.document())))
+                if (spans(MarksIn(*carried.document())) != spans(MarksByColour(*plain.document())))
                     faults.push_back("marks of " + heading.text);
                 const auto [first, end] = library.SectionParagraphs(code, heading.text);
                 const ViewerParagraphs byPlace(*carried.document(), paragraphs, first, end);
-                const ViewerParagraphs byText(*plain.document(), paragraphs, first, end,
-                                              library.ParagraphsAsShown(code, form));
+                const auto byText =
+                    ParagraphsByText(*plain.document(), paragraphs, first, end, library.ParagraphsAsShown(code, form));
                 for (std::size_t p = first; p < end; ++p) {
                     const auto place = byPlace.PlaceOf(p);
-                    const auto text = byText.PlaceOf(p);
+                    const auto text = p - first < byText.size() ? byText[p - first] : std::nullopt;
                     if (!text) {
                         onlyCarried += place.has_value();
                         continue;

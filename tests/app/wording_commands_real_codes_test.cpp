@@ -5,23 +5,32 @@
 #include "app/commands/reader_tools.h"
 #include "app/commands/wording_commands.h"
 #include "app/dialogs/wordings_panel.h"
+#include "app/viewer/mark_navigation.h"
+#include "app/viewer/viewer_paragraphs.h"
 #include "act_table.h"
 #include "code_import.h"
 #include "corpus_pages.h"
 #include "output_fakes.h"
+#include "output_qt/pastable_text.h"
+#include "shown_by_text.h"
+#include "text/mark_occurrences.h"
 #include "wording_pages.h"
 #include "wordings/wordings_file.h"
 #include "window_controls.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTreeWidgetItemIterator>
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace cp::test {
 namespace {
@@ -230,6 +239,146 @@ TEST_F(WordingCommandsTest, TextoEmsReferenceNamesTheActThatGaveTheQuotedWording
         EXPECT_EQ(clipboard.texts.back().count(QStringLiteral("pela Lei")), 1) << clipboard.texts.back().toStdString();
         ActionOf(*window, "currentText")->trigger();
     }
+}
+
+// The session holds the day and how it is shown; a reading option or another
+// heading shows the same view of the same day.
+TEST_F(WordingCommandsTest, AReadingOptionOrAnotherHeadingKeepsTheDayAndItsView) {
+    ReaderToolsOf(*window)->GoToArticle("75");
+    dialogs.answer = QStringLiteral("10/03/2018");
+    ActionOf(*window, "textOnDate")->trigger();
+    ActionOf(*window, "hideNotes")->trigger();
+    EXPECT_TRUE(Shown().contains("30 (trinta) anos")) << Shown().toStdString();
+    EXPECT_FALSE(Shown().contains("40 (quarenta) anos"));
+    EXPECT_TRUE(LabelOf(*window, "lTextoEm")->text().startsWith("Texto em 10/03/2018"));
+    ActionOf(*window, "hideNotes")->trigger();
+
+    Commands().CompareWithCurrent();
+    ActionOf(*window, "hideRevoked")->trigger();
+    EXPECT_TRUE(Shown().contains("art. 75: Lei nº 13.964, de 24/12/2019")) << Shown().toStdString();
+    ActionOf(*window, "hideRevoked")->trigger();
+    // Another heading is compared too, as the banner still says.
+    ReaderToolsOf(*window)->GoToArticle("157");
+    EXPECT_TRUE(Shown().contains("art. 157, § 3º: Lei nº 13.654, de 23/04/2018")) << Shown().toStdString();
+    EXPECT_TRUE(HtmlOf(*window)->toHtml().contains("line-through"));
+    EXPECT_TRUE(LabelOf(*window, "lTextoEm")->text().startsWith("De 10/03/2018 até o texto atual"));
+    EXPECT_TRUE(window->Session().Day() == CalendarDay({2018, 3, 10}));
+    EXPECT_EQ(window->Session().ShownDayView(), DayView::Compared);
+    // Redações finds the part under the caret in the comparison too.
+    CaretAt(QStringLiteral("Se da violência resulta"));
+    ActionOf(*window, "wordings")->trigger();
+    ASSERT_TRUE(WordingsPanelOf(*window)->isVisible());
+    EXPECT_TRUE(WordingsPanelOf(*window)->heading->text().contains("art. 157, § 3º")) << WordingsPanelOf(*window)->heading->text().toStdString();
+    // Texto em... shows the day as it read again.
+    Commands().ShowTextOn({2018, 3, 10});
+    EXPECT_FALSE(Shown().contains("Lei nº 13.654, de 23/04/2018")) << Shown().toStdString();
+    EXPECT_EQ(window->Session().ShownDayView(), DayView::AsItRead);
+}
+
+// The selection is cited by the day's own parts, where today's text differs.
+TEST_F(WordingCommandsTest, TextoEmCitesASelectionByTheDaysParts) {
+    ReaderToolsOf(*window)->GoToArticle("157");
+    dialogs.answer = QStringLiteral("10/03/2018");
+    ActionOf(*window, "textOnDate")->trigger();
+    const QTextCursor selected = HtmlOf(*window)->document()->find(QStringLiteral("de sete a quinze anos"));
+    ASSERT_FALSE(selected.isNull()) << Shown().toStdString();
+    HtmlOf(*window)->setTextCursor(selected);
+    ReaderToolsOf(*window)->CopyWithReference();
+    ASSERT_FALSE(clipboard.texts.isEmpty());
+    EXPECT_TRUE(clipboard.texts.back().contains("art. 157, § 3º, do Código Penal")) << clipboard.texts.back().toStdString();
+}
+
+// A search marks the day's text by its own occurrences, and F3 goes through them.
+TEST_F(WordingCommandsTest, ASearchMarksThePastDaysTextAndF3GoesThroughIt) {
+    ReaderToolsOf(*window)->GoToArticle("75");
+    dialogs.answer = QStringLiteral("10/03/2018");
+    ActionOf(*window, "textOnDate")->trigger();
+    FindDlgOf(*window)->textField->setText(QStringLiteral("cumprimento"));
+    window->FindDlgFind();
+    ASSERT_TRUE(window->InSearchMode());
+    for (QTreeWidgetItemIterator it(DisplayTreeOf(*window)); *it; ++it)
+        if ((*it)->text(0).startsWith(QStringLiteral("Art. 75"))) DisplayTreeOf(*window)->setCurrentItem(*it);
+    ASSERT_TRUE(Shown().contains("30 (trinta) anos")) << Shown().toStdString();
+    const std::vector<MarkSpan> marks = MarksIn(*HtmlOf(*window)->document());
+    ASSERT_FALSE(marks.empty());
+    HtmlOf(*window)->moveCursor(QTextCursor::Start);
+    ActionOf(*window, "nextMark")->trigger();
+    const QTextCursor selected = HtmlOf(*window)->textCursor();
+    EXPECT_EQ(selected.selectedText(), QStringLiteral("cumprimento"));
+    EXPECT_EQ(selected.selectionStart(), marks.front().from);
+    EXPECT_TRUE(window->Session().Day() == CalendarDay({2018, 3, 10}));
+}
+
+// Ir para on a past day selects the part as that day's text has it.
+TEST_F(WordingCommandsTest, IrParaOnAPastDaySelectsThePartInThatDaysText) {
+    ReaderToolsOf(*window)->GoToArticle("157");
+    dialogs.answer = QStringLiteral("10/03/2018");
+    ActionOf(*window, "textOnDate")->trigger();
+    ReaderToolsOf(*window)->GoToArticle("157, § 3º");
+    const QString selected = HtmlOf(*window)->textCursor().selectedText();
+    EXPECT_TRUE(selected.startsWith("§ 3º Se da violência resulta lesão corporal grave")) << selected.toStdString();
+    EXPECT_TRUE(selected.contains("de sete a quinze anos")) << selected.toStdString();
+    EXPECT_TRUE(window->Session().Day() == CalendarDay({2018, 3, 10}));
+}
+
+// The places that a past day's text and its comparison carry agree with the
+// text wherever that finds a paragraph, and their marks with the marking's
+// red bold; they leave the text shown, and copied, as it was.
+TEST_F(WordingCommandsTest, APastDaysPlacesAgreeWithItsTextAndChangeNothingShown) {
+    CodeLibrary& library = window->Library();
+    struct Form {
+        ReadingOptions reading;
+        const char* find;
+    };
+    const Form forms[] = {{{}, ""}, {{.hideNotes = true, .hideStruck = true}, "pena"}};
+    const CalendarDay days[] = {{1984, 10, 1}, {2018, 3, 10}};
+    HtmlViewer carried, plain;
+    std::size_t compared = 0;
+    std::vector<std::string> faults;
+    for (const Code code : Code::All()) {
+        const StructureTree& index = library.Index(code);
+        std::size_t articles = 0;
+        for (StructureTree::NodeId node = 0; node < index.Size(); ++node) {
+            const std::string& heading = index.At(node).text;
+            // One article in eight, so that it stays quick.
+            if (!heading.starts_with("Art") || articles++ % 8 != 0) continue;
+            for (const CalendarDay& day : days) {
+                for (const DayView view : {DayView::AsItRead, DayView::Compared}) {
+                    for (const auto& [reading, find] : forms) {
+                        const MatchOptions match{.hideStruck = reading.hideStruck};
+                        carried.LoadHtml(library.ViewerSectionOn(code, reading, heading, day, view, find, match));
+                        plain.LoadHtml(MarkOccurrences(library.PastHtml(code, heading, reading, day, view), find, match));
+                        const auto pasted = [](const HtmlViewer& viewer) {
+                            return PastableText(*viewer.document(), 0, viewer.document()->characterCount() - 1);
+                        };
+                        const std::string where = heading + " " + FormatCalendarDay(day) + (view == DayView::Compared ? " compared" : "");
+                        if (carried.toPlainText() != plain.toPlainText() || pasted(carried) != pasted(plain))
+                            faults.push_back("text of " + where);
+                        const auto spans = [](const std::vector<MarkSpan>& marks) {
+                            std::vector<std::pair<int, int>> spans;
+                            for (const MarkSpan& mark : marks) spans.emplace_back(mark.from, mark.to);
+                            return spans;
+                        };
+                        if (spans(MarksIn(*carried.document())) != spans(MarksByColour(*plain.document())))
+                            faults.push_back("marks of " + where);
+                        const std::vector<ShownParagraph>& paragraphs =
+                            library.PartsOfSectionOn(code, heading, reading, day, view).paragraphs;
+                        const ViewerParagraphs byPlace(*carried.document(), paragraphs, 0, paragraphs.size());
+                        const auto byText = ParagraphsByText(*plain.document(), paragraphs, 0, paragraphs.size());
+                        for (std::size_t p = 0; p < byText.size(); ++p) {
+                            if (!byText[p]) continue;
+                            ++compared;
+                            const auto place = byPlace.PlaceOf(p);
+                            if (!place || place->begin != byText[p]->begin || place->end != byText[p]->end)
+                                faults.push_back(where + " paragraph " + std::to_string(p));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 3000u);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first " << faults.front();
 }
 
 TEST_F(WordingCommandsTest, ThePrintoutIsOfTheTextShownWithItsBanner) {

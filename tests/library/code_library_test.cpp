@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <regex>
 #include <string>
 
 namespace {
@@ -151,6 +153,46 @@ TEST_F(CodeLibraryTest, APastSectionsPartsAreBuiltOnlyWhenAskedFor) {
     EXPECT_EQ(library.PartsBuilt(), 0u);
     library.PartsOfSectionOn(Code::Penal(), "PARTE GERAL", {}, {2000, 1, 1});
     EXPECT_EQ(library.PartsBuilt(), 1u);
+}
+
+// Each view of a past day is the HTML it always was, with its own paragraphs'
+// places added, built once while it is kept.
+TEST_F(CodeLibraryTest, APastSectionsViewsCarryThePlacesOfTheirOwnParagraphs) {
+    store.PenalHtml =
+        "<a name=\"PARTE GERAL\"></a><p>PARTE GERAL</p>\n"
+        "<p>Art. 121. Matar algu\xE9m: (Reda\xE7\xE3o dada pela Lei n\xBA 7.209, de 11.7.1984)</p>\n"
+        "<p>Art. 122. Induzir algu\xE9m ao suic\xED" "dio.</p>\n";
+    dir.Write("cpenal.red", cp::red_variants::GoodFile());
+    library.ReadWordings();
+    const cp::CalendarDay day{2000, 1, 1};
+    const std::regex place("<a name=\"cp-paragrafo-[0-9]+\"></a>");
+    for (const cp::DayView view : {cp::DayView::AsItRead, cp::DayView::Compared}) {
+        const std::string viewer = library.ViewerSectionOn(Code::Penal(), {}, "PARTE GERAL", day, view, {}, {});
+        const std::size_t built = library.PartsBuilt();
+        const cp::CodeParts& parts = library.PartsOfSectionOn(Code::Penal(), "PARTE GERAL", {}, day, view);
+        EXPECT_EQ(library.ViewerSectionOn(Code::Penal(), {}, "PARTE GERAL", day, view, {}, {}), viewer);
+        EXPECT_EQ(library.PartsBuilt(), built);
+        ASSERT_GE(parts.paragraphs.size(), 3u) << viewer;
+        EXPECT_EQ(parts.articles.size(), 2u);
+        EXPECT_EQ(static_cast<std::size_t>(std::distance(std::sregex_iterator(viewer.begin(), viewer.end(), place),
+                                                         std::sregex_iterator())),
+                  parts.paragraphs.size());
+        EXPECT_EQ(std::regex_replace(viewer, place, ""), library.PastHtml(Code::Penal(), "PARTE GERAL", {}, day, view));
+        const cp::SectionParts placed = library.PlacedParts(Code::Penal(), "PARTE GERAL", {}, day, view);
+        EXPECT_EQ(&placed.parts, &parts);
+        EXPECT_EQ(placed.end, parts.paragraphs.size());
+    }
+    EXPECT_EQ(library.SectionOn(Code::Penal(), "PARTE GERAL", {}, day).html,
+              library.PastHtml(Code::Penal(), "PARTE GERAL", {}, day, cp::DayView::AsItRead));
+    // A search marks the day's text with the places of its marks.
+    const std::string marked =
+        library.ViewerSectionOn(Code::Penal(), {}, "PARTE GERAL", day, cp::DayView::AsItRead, "art", {});
+    EXPECT_NE(marked.find("<a name=\"cp-marca-1\"></a>"), std::string::npos) << marked;
+    EXPECT_NE(marked.find("<a name=\"cp-fim-da-marca-1\"></a>"), std::string::npos);
+    // Today the code's own parts, the section's stretch of them.
+    const cp::SectionParts today = library.PlacedParts(Code::Penal(), "PARTE GERAL", {}, std::nullopt, cp::DayView::AsItRead);
+    EXPECT_EQ(&today.parts, &library.Parts(Code::Penal()));
+    EXPECT_EQ(std::pair(today.first, today.end), library.SectionParagraphs(Code::Penal(), "PARTE GERAL"));
 }
 
 }  // namespace

@@ -15,10 +15,23 @@
 #include <QTextCursor>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace cp {
 namespace {
 
 const QString kArticleNotFound = QStringLiteral("Artigo não encontrado: ");
+
+// The paragraph of `to` (the same article in another model: a past day's)
+// where the part of `from` that begins at `paragraph` begins, found by its id.
+std::optional<std::size_t> SamePartBegin(const Article& from, const Article& to, std::size_t paragraph) {
+    for (const ArticlePart& part : from.parts) {
+        if (part.firstParagraph != paragraph) continue;
+        const ArticlePart* same = to.FindPart(part.id);
+        return same ? std::optional(same->firstParagraph) : std::nullopt;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -66,8 +79,26 @@ void ReaderTools::SelectPart(Code code, const Article& article, std::size_t part
 void ReaderTools::SelectParagraphs(Code code, const Article& article, std::size_t first, std::size_t end,
                                    std::optional<std::size_t> head) {
     HtmlViewer& viewer = html_;
-    const ViewerParagraphs shown(*viewer.document(), window_.Library().Parts(code).paragraphs, article.firstParagraph,
-                                 article.endParagraph, window_.Library().ParagraphsAsShown(code, window_.Reading()));
+    const CodeParts* placed = &window_.Library().Parts(code);
+    const Article* shownArticle = &article;
+    if (const std::vector<std::string>& path = window_.ShownHeadingPath(); !path.empty() && window_.Session().Day()) {
+        // A past day's section has parts of its own: the same parts, by their ids.
+        placed = &PlacedPartsOf(window_.Library(), window_.Session().State(), path.back()).parts;
+        shownArticle = placed->FindArticle(article.number);
+        if (!shownArticle) return;
+        const std::optional<std::size_t> begin = SamePartBegin(article, *shownArticle, first);
+        if (!begin) return;
+        std::size_t behind = *begin;
+        for (const ArticlePart& part : article.parts) {
+            if (part.firstParagraph < first || part.firstParagraph >= end) continue;
+            if (const ArticlePart* same = shownArticle->FindPart(part.id)) behind = std::max(behind, same->endParagraph);
+        }
+        if (head) head = SamePartBegin(article, *shownArticle, *head);
+        first = *begin;
+        end = behind;
+    }
+    const ViewerParagraphs shown(*viewer.document(), placed->paragraphs, shownArticle->firstParagraph,
+                                 shownArticle->endParagraph);
     const std::optional<ViewerParagraphs::Place> place = shown.PlaceOf(first, end);
     if (!place) return;
     // From the part's own label, below its rubrica, through its sub-parts.

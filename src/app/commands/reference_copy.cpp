@@ -61,7 +61,14 @@ std::string ReaderTools::ReferenceOfSelection(std::vector<std::string>& heads) {
     const Code code = *shown;
     const std::vector<std::string>& path = window_.ShownHeadingPath();
     const std::optional<ArticleHeading> heading = path.empty() ? std::nullopt : ParseArticleHeading(path.back());
-    const CodeParts& parts = window_.Library().Parts(code);
+    // Today the code's parts; on a past day that day's own, which its text shows.
+    const ReaderSession& session = window_.Session();
+    const CodeParts& parts =
+        path.empty() ? window_.Library().Parts(code) : PlacedPartsOf(window_.Library(), session.State(), path.back()).parts;
+    const bool lawInForce = !session.Day();
+    // The day's parts are of its text as shown.
+    const std::vector<std::string>* asShown =
+        lawInForce ? window_.Library().ParagraphsAsShown(code, window_.Reading()) : nullptr;
     const Article* article = heading && !heading->IsRange() ? parts.FindArticle({heading->first, heading->letters}) : nullptr;
     // Any other heading, or an article the model lacks: the heading's path.
     const QDate today = QDate::currentDate();
@@ -71,15 +78,12 @@ std::string ReaderTools::ReferenceOfSelection(std::vector<std::string>& heads) {
     std::optional<std::pair<std::size_t, std::size_t>> selected;
     if (selection.hasSelection()) {
         const ViewerParagraphs shown(*html_.document(), parts.paragraphs, article->firstParagraph,
-                                     article->endParagraph, window_.Library().ParagraphsAsShown(code, window_.Reading()));
+                                     article->endParagraph);
         selected = shown.ParagraphsIn(selection.selectionStart(), selection.selectionEnd());
-        if (selected)
-            heads = HeadsOfSelection(*article, selected->first, selection.selectionStart(), shown, parts,
-                                     window_.Library().ParagraphsAsShown(code, window_.Reading()));
+        if (selected) heads = HeadsOfSelection(*article, selected->first, selection.selectionStart(), shown, parts, asShown);
     }
     // On a past day the wording quoted is that day's, which its own line names:
     // today's note would speak of another.
-    const bool lawInForce = !window_.Session().Day();
     if (!selected)
         return PartReferenceBlock(code, ArticleCitation(*article), PartPageAnchor(*article, 0, window_.Library().Store().CurrentHtml),
                                   accessed, lawInForce ? WordingOrigin(*article, std::nullopt, parts.paragraphs) : std::string());

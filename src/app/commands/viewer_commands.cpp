@@ -92,6 +92,8 @@ QAction* ViewerCommands::WindowAction(std::string_view id) {
 }
 
 void ViewerCommands::ReloadShownSection() {
+    // A past day's section follows the options in Texto em's commands.
+    if (window_.Session().Day()) return;
     ReportFailures(window_.Messages(), &window_.Window(), [this] {
         if (const std::vector<std::string>& path = window_.ShownHeadingPath(); !path.empty())
             html_.ReloadHtml(window_.ViewerSectionOf(path.back()), window_.ShownSectionFormattingOf(path.back()));

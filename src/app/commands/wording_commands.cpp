@@ -98,6 +98,7 @@ WordingCommands::WordingCommands(ReaderContext& window, HtmlViewer& html)
     bannerBar->hide();
 
     connect(&window_.Session(), &ReaderSession::dayChanged, this, &WordingCommands::FollowDay);
+    connect(&window_.Session(), &ReaderSession::readingChanged, this, &WordingCommands::FollowReading);
 }
 
 const std::optional<CalendarDay>& WordingCommands::ShownDay() const {
@@ -128,20 +129,16 @@ const CodeWordings* WordingCommands::CurrentWordings() {
 
 std::vector<const PartChain*> WordingCommands::PartsAtCaret(const CodeWordings& wordings, QString& title, bool selectedOnly) {
     std::vector<const PartChain*> chains;
-    const std::optional<CalendarDay>& day = ShownDay();
     const std::vector<std::string>& path = window_.ShownHeadingPath();
     const std::optional<Code> code = window_.ShownCode();
     if (path.empty() || !code) return chains;
-    CodeLibrary& library = window_.Library();
-    // Today's section is a stretch of the code's parts; a past one has parts of its own.
-    const CodeParts& parts = day ? library.PartsOfSectionOn(*code, path.back(), window_.Reading(), *day) : library.Parts(*code);
-    const auto [sectionFirst, sectionEnd] = day ? std::pair<std::size_t, std::size_t>(0, parts.paragraphs.size())
-                                                 : library.SectionParagraphs(*code, path.back());
+    // The model that the section shown names by its places: today's code's
+    // parts, or the day's own.
+    const SectionParts placed = PlacedPartsOf(window_.Library(), window_.Session().State(), path.back());
+    const CodeParts& parts = placed.parts;
+    const std::size_t sectionFirst = placed.first, sectionEnd = placed.end;
     const QTextCursor cursor = html_.textCursor();
-    const QTextDocument& shown = *html_.document();
-    const ViewerParagraphs places = day ? ViewerParagraphs::ByText(shown, parts.paragraphs, sectionFirst, sectionEnd)
-                                        : ViewerParagraphs(shown, parts.paragraphs, sectionFirst, sectionEnd,
-                                                           library.ParagraphsAsShown(*code, window_.Reading()));
+    const ViewerParagraphs places(*html_.document(), parts.paragraphs, sectionFirst, sectionEnd);
     // A caret right behind a paragraph's last word (its notes hidden) is still in it.
     const auto touched = places.ParagraphsIn(cursor.selectionStart(), cursor.selectionEnd());
     std::optional<std::size_t> first, last;
@@ -239,37 +236,46 @@ std::string WordingCommands::PastSectionOf(const std::string& heading, const Cal
         window_.Session().SetDay(std::nullopt);
         return window_.ViewerSectionOf(heading);
     }
-    const SectionOnDate& section = window_.Library().SectionOn(*code, heading, window_.Reading(), day);
-    pastSection_ = section.html;
+    CodeLibrary& library = window_.Library();
+    const ReaderSession& session = window_.Session();
+    const DayView view = session.ShownDayView();
+    const SectionOnDate& section = library.SectionOn(*code, heading, session.Reading(), day);
     pastBanner_ = SectionOnDateBanner(section, day);
-    banner->setText(FromCp1252(Cp1252View(pastBanner_)));
-    return pastSection_;
+    pastSection_ = library.PastHtml(*code, heading, session.Reading(), day, view);
+    const std::string shownBanner =
+        view == DayView::Compared ? "De " + FormatCalendarDay(day) + " at\xE9 o texto atual: riscado o que saiu, sublinhado o "
+                                    "que entrou; cada parte mudada com os atos que a mudaram. " + pastBanner_
+                                  : pastBanner_;
+    banner->setText(FromCp1252(Cp1252View(shownBanner)));
+    const std::optional<SearchQuery>& search = session.Search();
+    return library.ViewerSectionOn(*code, session.Reading(), heading, day, view, search ? search->text : std::string(),
+                                   window_.FindOptions());
 }
 
-void WordingCommands::ReloadSection() {
-    Guarded([this] {
+void WordingCommands::ReloadSection(bool keepingView) {
+    Guarded([this, keepingView] {
         if (const std::vector<std::string>& path = window_.ShownHeadingPath(); !path.empty()) {
             const std::optional<CalendarDay>& day = ShownDay();
-            html_.LoadHtml(day ? PastSectionOf(path.back(), *day) : window_.ViewerSectionOf(path.back()),
-                           window_.ShownSectionFormattingOf(path.back()));
+            const std::string section = day ? PastSectionOf(path.back(), *day) : window_.ViewerSectionOf(path.back());
+            const std::string around = window_.ShownSectionFormattingOf(path.back());
+            if (keepingView) html_.ReloadHtml(section, around);
+            else html_.LoadHtml(section, around);
         } else {
             window_.Session().SetDay(std::nullopt);
         }
     });
 }
 
+void WordingCommands::FollowReading() {
+    // Today's section follows the reading options in the viewer's commands.
+    if (ShownDay()) ReloadSection(true);
+}
+
 void WordingCommands::CompareWithCurrent() {
-    Guarded([this] {
-        const std::optional<Code> code = window_.ShownCode();
-        const CodeWordings* wordings = code ? window_.Library().Wordings(*code) : nullptr;
-        const std::vector<std::string>& path = window_.ShownHeadingPath();
-        const std::optional<CalendarDay>& day = ShownDay();
-        if (!wordings || path.empty() || !day) return;
-        pastSection_ = SectionComparisonHtml(*wordings, window_.Library().SectionOf(*code, path.back(), window_.Reading()), *day);
-        html_.LoadHtml(pastSection_);
-        banner->setText(FromCp1252(Cp1252View("De " + FormatCalendarDay(*day) + " at\xE9 o texto atual: riscado o que saiu, sublinhado o "
-                                   "que entrou; cada parte mudada com os atos que a mudaram. " + pastBanner_)));
-    });
+    const std::optional<CalendarDay> day = ShownDay();
+    if (!day || window_.ShownHeadingPath().empty()) return;
+    window_.Session().SetDay(*day, DayView::Compared);
+    ReloadSection();
 }
 
 std::string WordingCommands::ShownDocument(std::string_view heading) const {

@@ -56,7 +56,8 @@ public:
     // Back to the law in force.
     void ShowCurrentText();
     // While a past day is shown: the section as a word diff from that day's
-    // text to today's, until Texto em... or Esc.
+    // text to today's, and so each heading chosen after, until Texto em... or
+    // Esc (the session's DayView::Compared).
     void CompareWithCurrent();
 
     // The day shown, none while the law in force is.
@@ -79,8 +80,11 @@ private:
     // `selectedOnly`: a caret with no selection stands for the whole article,
     // as Copiar com referência cites it.
     std::vector<const PartChain*> PartsAtCaret(const CodeWordings& wordings, QString& title, bool selectedOnly = false);
-    // The selected heading's section loaded again, as the day now has it.
-    void ReloadSection();
+    // The selected heading's section loaded again, as the day now has it;
+    // `keepingView`: the line at the top of the view kept there.
+    void ReloadSection(bool keepingView = false);
+    // A past day's section shown again with the reading options now set.
+    void FollowReading();
     // The bar and "Texto atual" as the session's day has them.
     void FollowDay();
     void Guarded(const std::function<void()>& command);

@@ -3,9 +3,6 @@
 #include "app/viewer/view_place.h"
 #include "app/viewer/viewer_places.h"
 
-#include <QColor>
-#include <QFont>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -15,17 +12,6 @@
 namespace cp {
 namespace {
 
-// What the marking's <font color="#ff0000"><strong> gives a character. The
-// pages' own red bold runs are blanks between paragraphs, never wording, so
-// blank runs are not taken for marks.
-bool IsMarkFormat(const QTextCharFormat& format) {
-    return format.foreground().color() == QColor(0xff, 0, 0) && format.fontWeight() >= QFont::Bold;
-}
-
-bool IsBlank(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
-}
-
 void Select(QTextEdit& viewer, const MarkSpan& mark) {
     QTextCursor cursor(viewer.document());
     cursor.setPosition(mark.from);
@@ -34,37 +20,10 @@ void Select(QTextEdit& viewer, const MarkSpan& mark) {
     ShowInUpperThird(viewer, mark.from);
 }
 
-// A section loaded without its places (a past day's) is searched for the marking's runs.
-std::vector<MarkSpan> MarksByColour(const QTextDocument& document) {
-    std::vector<MarkSpan> marks;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        MarkSpan run{-1, -1};
-        QString runText;
-        auto endRun = [&] {
-            if (run.from >= 0 && !IsBlank(runText)) marks.push_back(run);
-            run = {-1, -1};
-            runText.clear();
-        };
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!IsMarkFormat(fragment.charFormat())) {
-                endRun();
-                continue;
-            }
-            if (run.from < 0) run.from = fragment.position();
-            run.to = fragment.position() + fragment.length();
-            runText += fragment.text();
-        }
-        endRun();
-    }
-    return marks;
-}
-
 }  // namespace
 
 std::vector<MarkSpan> MarksIn(const QTextDocument& document) {
     const ViewerPlaces places = PlacesIn(document);
-    if (!places.Carried()) return MarksByColour(document);
     std::vector<MarkSpan> marks;
     for (std::size_t mark = 0; mark < places.markFirst.size() && mark < places.markLast.size(); ++mark) {
         const std::optional<int> first = places.markFirst[mark];

@@ -18,9 +18,7 @@ struct MarkSpan {
 enum class MarkDirection { Next, Previous };
 
 // The search's marks in a document, in order: the occurrences whose places
-// the section carried (app/viewer/viewer_places.h); in a section loaded
-// without places (a past day's), the runs of visible text drawn in the
-// marking's red and bold.
+// the section carried (app/viewer/viewer_places.h).
 std::vector<MarkSpan> MarksIn(const QTextDocument& document);
 
 // Selects the mark after the viewer's selection (or caret), or before it, and

@@ -1,7 +1,6 @@
 #include "app/viewer/viewer_paragraphs.h"
 
 #include "app/viewer/viewer_places.h"
-#include "output_qt/qt_text.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -10,15 +9,6 @@
 
 namespace cp {
 namespace {
-
-// The character as the alignment compares it; a null one is left out.
-QChar Comparable(QChar c) {
-    if (c.isSpace() || c.category() == QChar::Mark_NonSpacing) return {};
-    if (c == QChar(0xBA) || c == QChar(0xB0)) return QLatin1Char('o');
-    if (c == QChar(0xAA)) return QLatin1Char('a');
-    if (c.decompositionTag() == QChar::Canonical) return c.decomposition().front();
-    return c;
-}
 
 // Whether a character may stand at a place's ends: blanks, line and block
 // breaks and the marks of a table's frame may not.
@@ -29,13 +19,9 @@ bool Shows(QChar c) {
 }  // namespace
 
 ViewerParagraphs::ViewerParagraphs(const QTextDocument& document, const std::vector<ShownParagraph>& paragraphs,
-                                   std::size_t first, std::size_t end, const std::vector<std::string>* asShown)
+                                   std::size_t first, std::size_t end)
     : first_(first) {
     const ViewerPlaces places = PlacesIn(document);
-    if (!places.Carried()) {
-        AlignByText(document, paragraphs, end, asShown);
-        return;
-    }
     end = std::min(end, paragraphs.size());
     places_.resize(end > first ? end - first : 0);
     const int documentEnd = document.characterCount() - 1;
@@ -48,44 +34,6 @@ ViewerParagraphs::ViewerParagraphs(const QTextDocument& document, const std::vec
         while (begin < behind && !Shows(document.characterAt(begin))) ++begin;
         while (behind > begin && !Shows(document.characterAt(behind - 1))) --behind;
         if (begin < behind) places_[p - first] = Place{begin, behind};
-    }
-}
-
-ViewerParagraphs ViewerParagraphs::ByText(const QTextDocument& document, const std::vector<ShownParagraph>& paragraphs,
-                                          std::size_t first, std::size_t end) {
-    ViewerParagraphs aligned(first);
-    aligned.AlignByText(document, paragraphs, end, nullptr);
-    return aligned;
-}
-
-void ViewerParagraphs::AlignByText(const QTextDocument& document, const std::vector<ShownParagraph>& paragraphs,
-                                   std::size_t end, const std::vector<std::string>* asShown) {
-    const std::size_t first = first_;
-    // The document's text in comparable form, with the position of each character.
-    QString shown;
-    std::vector<int> positions;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QString text = block.text();
-        for (int i = 0; i < text.size(); ++i) {
-            const QChar c = Comparable(text[i]);
-            if (c.isNull()) continue;
-            shown += c;
-            positions.push_back(block.position() + i);
-        }
-    }
-    end = std::min(end, asShown ? asShown->size() : paragraphs.size());
-    places_.resize(end > first ? end - first : 0);
-    qsizetype from = 0;
-    for (std::size_t p = first; p < end; ++p) {
-        QString key;
-        for (const QChar c : FromCp1252(Cp1252View(asShown ? (*asShown)[p] : paragraphs[p].text)))
-            if (const QChar comparable = Comparable(c); !comparable.isNull()) key += comparable;
-        if (key.isEmpty()) continue;
-        const qsizetype at = shown.indexOf(key, from);
-        if (at < 0) continue;
-        places_[p - first] = Place{positions[static_cast<std::size_t>(at)],
-                                   positions[static_cast<std::size_t>(at + key.size() - 1)] + 1};
-        from = at + key.size();
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <vector>
 
 class QTextDocument;
@@ -16,18 +15,12 @@ namespace cp {
 // or back: Ir para's selection, Copiar com referência, links, the occurrence
 // list, the history of wordings.
 //
-// Today's section comes with the place of each of the code's parts'
-// paragraphs carried (app/viewer/viewer_places.h): a paragraph stands from
-// its place to the next paragraph's, blanks at either end left out, and one
-// that the reading options leave nothing of (struck wording hidden) has no
-// place. Linear in the size of the document.
-//
-// A section loaded without them (as it read on a past day, or the comparison
-// with today's) is aligned with the paragraphs by text, in order: letters
-// and digits compared with accents, blanks and line breaks left out, and the
-// ordinal signs º, ° and a raised o all read as "o". When a reading option
-// leaves words out of the viewer, the paragraphs are compared as it leaves
-// them (CodeLibrary::ParagraphsAsShown).
+// A section comes with the place of each of its model's paragraphs carried
+// (app/viewer/viewer_places.h): today's names the code's parts, a past day's
+// or the comparison's their own (CodeLibrary::PlacedParts). A paragraph
+// stands from its place to the next paragraph's, blanks at either end left
+// out, and one that the reading options leave nothing of (struck wording
+// hidden) has no place. Linear in the size of the document.
 class ViewerParagraphs {
 public:
     // A stretch of the document, as cursor positions [begin, end).
@@ -36,15 +29,9 @@ public:
         int end = 0;
     };
 
-    // Aligns paragraphs [first, end) of `paragraphs` with the document;
-    // `asShown`, when given, holds their texts as the viewer shows them.
+    // Finds paragraphs [first, end) of `paragraphs` in the document.
     ViewerParagraphs(const QTextDocument& document, const std::vector<ShownParagraph>& paragraphs,
-                     std::size_t first, std::size_t end, const std::vector<std::string>* asShown = nullptr);
-
-    // Paragraphs of another model than the code's parts (a past day's
-    // section), which the places do not name: aligned by text always.
-    static ViewerParagraphs ByText(const QTextDocument& document, const std::vector<ShownParagraph>& paragraphs,
-                                   std::size_t first, std::size_t end);
+                     std::size_t first, std::size_t end);
 
     // Where paragraph `paragraph` (an index into the model's paragraphs) is shown.
     std::optional<Place> PlaceOf(std::size_t paragraph) const;
@@ -55,10 +42,6 @@ public:
     std::optional<std::pair<std::size_t, std::size_t>> ParagraphsIn(int begin, int end) const;
 
 private:
-    explicit ViewerParagraphs(std::size_t first) : first_(first) {}
-    void AlignByText(const QTextDocument& document, const std::vector<ShownParagraph>& paragraphs,
-                     std::size_t end, const std::vector<std::string>* asShown);
-
     std::size_t first_ = 0;
     std::vector<std::optional<Place>> places_;
 };

@@ -24,10 +24,6 @@ struct ViewerPlaces {
     // By occurrence: where its first character and its last stand.
     std::vector<std::optional<int>> markFirst;
     std::vector<std::optional<int>> markLast;
-
-    // Whether the document carries its paragraphs' places (today's section),
-    // or was loaded without (a past day's, the comparison).
-    bool Carried() const { return !paragraphs.empty(); }
 };
 
 ViewerPlaces PlacesIn(const QTextDocument& document);

@@ -177,6 +177,8 @@ std::string TformCivil::ViewerSectionOf(const std::string& heading) const {
 }
 
 std::string TformCivil::ShownSectionFormattingOf(const std::string& heading) const {
+    // The comparison is the program's own text, drawn in the viewer's formatting.
+    if (session_->Day() && session_->ShownDayView() == DayView::Compared) return {};
     const std::optional<Code> code = ShownCode();
     const std::string_view document = code ? library_.ShownHtml(*code, Reading()) : store_.CurrentHtml;
     return SectionFormatting(document, heading);

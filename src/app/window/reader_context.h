@@ -63,7 +63,8 @@ public:
     // The section of `heading` as the text view is handed it for today's
     // law, with its paragraphs' places and the search's marks.
     virtual std::string ViewerSectionOf(const std::string& heading) const = 0;
-    // The formatting the page has open at `heading`'s section, to draw it inside.
+    // The formatting the page has open at `heading`'s section, to draw it
+    // inside; none for the comparison with today's text.
     virtual std::string ShownSectionFormattingOf(const std::string& heading) const = 0;
     // While Texto em shows a past day, the text shown as a document of its
     // own with `heading`'s anchor; empty while the law in force is.

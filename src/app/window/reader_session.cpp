@@ -2,6 +2,10 @@
 
 namespace cp {
 
+SectionParts PlacedPartsOf(CodeLibrary& library, const ReaderState& state, std::string_view heading) {
+    return library.PlacedParts(*state.code, heading, state.reading, state.day, state.dayView);
+}
+
 void ReaderSession::SetCode(std::optional<Code> code) {
     if (state_.code == code) return;
     state_.code = code;
@@ -25,9 +29,11 @@ void ReaderSession::SetReading(ReadingOptions reading) {
     emit readingChanged();
 }
 
-void ReaderSession::SetDay(std::optional<CalendarDay> day) {
-    if (state_.day == day) return;
+void ReaderSession::SetDay(std::optional<CalendarDay> day, DayView view) {
+    if (!day) view = DayView::AsItRead;
+    if (state_.day == day && state_.dayView == view) return;
     state_.day = day;
+    state_.dayView = view;
     emit dayChanged();
 }
 

@@ -31,8 +31,14 @@ struct ReaderState {
     std::optional<SearchQuery> search;     // while in search mode
     ReadingOptions reading;
     std::optional<CalendarDay> day;        // Texto em; none while the law in force is shown
+    DayView dayView = DayView::AsItRead;   // how the day is shown; as it read while none is
     friend bool operator==(const ReaderState&, const ReaderState&) = default;
 };
+
+// The model whose paragraphs the section shown for `state` names by its
+// places (CodeLibrary::PlacedParts): today's code's parts, or the day's own.
+// `heading` is the section's; the state names its code.
+SectionParts PlacedPartsOf(CodeLibrary& library, const ReaderState& state, std::string_view heading);
 
 // The one owner of the reader's state. Commands change it; the window's
 // controls and panels follow its signals (the banner and bFind's caption
@@ -48,6 +54,7 @@ public:
     const std::optional<SearchQuery>& Search() const { return state_.search; }
     ReadingOptions Reading() const { return state_.reading; }
     const std::optional<CalendarDay>& Day() const { return state_.day; }
+    DayView ShownDayView() const { return state_.dayView; }
     // The headings shown during the run, for Voltar and Avançar.
     ReadingHistory& History() { return history_; }
 
@@ -56,7 +63,9 @@ public:
     void ShowHeading(std::vector<std::string> path);
     void SetSearch(std::optional<SearchQuery> search);
     void SetReading(ReadingOptions reading);
-    void SetDay(std::optional<CalendarDay> day);
+    // A day and how it is shown (Texto em, Comparar com o texto atual); none
+    // for the law in force, which has one view.
+    void SetDay(std::optional<CalendarDay> day, DayView view = DayView::AsItRead);
 
 signals:
     void codeChanged();
