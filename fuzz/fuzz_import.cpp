@@ -33,11 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const cp::Failure&) {
         return 0;
     }
-    const cp::CodeDescription& code = *imported.code;
-    std::vector<cp::DataProblem> problems = cp::CheckWindows1252(code.code.DocumentFile(), imported.document, true);
-    for (auto& p : cp::CheckWindows1252(code.code.IndexFile(), imported.index, false)) problems.push_back(std::move(p));
-    for (auto& p : cp::CheckActiveContent(code.code.DocumentFile(), imported.document)) problems.push_back(std::move(p));
-    for (auto& p : cp::CheckCodeFiles(code.code.DocumentFile(), imported.document, code.code.IndexFile(), imported.index)) {
+    const cp::Code code = *imported.code;
+    std::vector<cp::DataProblem> problems = cp::CheckWindows1252(code.DocumentFile(), imported.document, true);
+    for (auto& p : cp::CheckWindows1252(code.IndexFile(), imported.index, false)) problems.push_back(std::move(p));
+    for (auto& p : cp::CheckActiveContent(code.DocumentFile(), imported.document)) problems.push_back(std::move(p));
+    for (auto& p : cp::CheckCodeFiles(code.DocumentFile(), imported.document, code.IndexFile(), imported.index)) {
         problems.push_back(std::move(p));
     }
     if (!problems.empty()) std::fprintf(stderr, "%s\n", cp::FormatProblem(problems.front()).c_str());

@@ -3,6 +3,7 @@
 #include "reading/article_number.h"
 #include "reading/part_labels.h"
 #include "text/cp1252.h"
+#include "text/percent_encoding.h"
 #include "text/roman_numerals.h"
 
 #include <algorithm>
@@ -139,19 +140,7 @@ std::string PartPageAnchor(const Article& article, std::optional<std::size_t> pa
 std::string AnchoredAddress(Code code, std::string_view anchor) {
     std::string address(code.PageAddress());
     if (anchor.empty()) return address;
-    address += '#';
-    constexpr std::string_view kHex = "0123456789ABCDEF";
-    for (const char c : Cp1252ToUtf8(anchor)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80 && byte > ' ' && c != '%' && c != '#') {
-            address += c;
-        } else {
-            address += '%';
-            address += kHex[byte >> 4];
-            address += kHex[byte & 0xF];
-        }
-    }
-    return address;
+    return address + '#' + PercentEncoded(Cp1252ToUtf8(anchor), "#");
 }
 
 std::string WordingOrigin(const Article& article, std::optional<std::size_t> part,

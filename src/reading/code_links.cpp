@@ -240,13 +240,11 @@ struct Finder {
         const std::size_t begin = from + mapped.characters[reference.begin].begin;
         const std::size_t end = from + mapped.characters[reference.end - 1].end;
         const std::vector<const PageLink*> pages = PageLinksOver(begin, end);
-        if (reference.act == ReferredAct::Other) {
+        if (reference.act.IsOther()) {
             if (pages.empty()) result.unlinked.push_back({UnlinkedReason::OtherAct, begin, end, reference.citation});
             return;
         }
-        Code cited = code;
-        if (reference.act == ReferredAct::Penal) cited = Code::Penal();
-        if (reference.act == ReferredAct::Procedure) cited = Code::Procedure();
+        Code cited = reference.act.NamedCode().value_or(code);
         if (!pages.empty() && LinksToPenalPage(*pages.front())) cited = Code::Penal();
         const bool old = CitesOldParteGeral(code, own, paragraph, cited, reference.article);
         // Where the page links the words, its link stands; a link to the

@@ -5,8 +5,9 @@
 #include "text/cp1252.h"
 #include "text/letter_accents.h"
 
-#include <array>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace cp {
 namespace {
@@ -19,6 +20,39 @@ bool IsLetter(char c) {
 }
 bool IsSeparator(char c) { return c == ' ' || c == '\xA0' || c == ',' || c == '\t' || c == ';'; }
 bool IsOrdinalSign(char c) { return c == '\xBA' || c == '\xB0' || c == '\xAA'; }
+
+std::string Folded(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) {
+        const auto byte = static_cast<unsigned char>(c);
+        // º and ª are not letters here; the fold keeps them.
+        c = static_cast<char>(WithoutAccent(UpperCaseByte(byte)));
+    }
+    return folded;
+}
+
+// A name a query may give a code, folded: its name with or without its "de"
+// ("código processo penal"), or its abbreviation ("cpp").
+struct CodeQueryName {
+    std::string name;
+    Code code;
+};
+
+const std::vector<CodeQueryName>& CodeQueryNames() {
+    static const std::vector<CodeQueryName> names = [] {
+        std::vector<CodeQueryName> all;
+        for (const Code code : Code::All()) {
+            const std::string name = Folded(code.Name());
+            all.push_back({name, code});
+            constexpr std::string_view kDe = " DE ";
+            if (const std::size_t de = name.find(kDe); de != std::string::npos)
+                all.push_back({name.substr(0, de) + name.substr(de + kDe.size() - 1), code});
+            all.push_back({Folded(code.Abbreviation()), code});
+        }
+        return all;
+    }();
+    return names;
+}
 
 // What the reader asked, level by level.
 struct Asked {
@@ -70,14 +104,7 @@ private:
     }
 
     std::optional<Code> TakeCode() {
-        static constexpr std::array<std::pair<std::string_view, Code>, 5> kNames = {{
-            {"CODIGO DE PROCESSO PENAL", Code::Procedure()},
-            {"CODIGO PROCESSO PENAL", Code::Procedure()},
-            {"CODIGO PENAL", Code::Penal()},
-            {"CPP", Code::Procedure()},
-            {"CP", Code::Penal()},
-        }};
-        for (const auto& [name, code] : kNames)
+        for (const auto& [name, code] : CodeQueryNames())
             if (TakeWord(name)) return code;
         return std::nullopt;
     }
@@ -204,16 +231,6 @@ private:
     std::string_view text_;
     std::size_t at_ = 0;
 };
-
-std::string Folded(std::string_view text) {
-    std::string folded(text);
-    for (char& c : folded) {
-        const auto byte = static_cast<unsigned char>(c);
-        // º and ª are not letters here; the fold keeps them.
-        c = static_cast<char>(WithoutAccent(UpperCaseByte(byte)));
-    }
-    return folded;
-}
 
 }  // namespace
 

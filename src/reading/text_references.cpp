@@ -373,21 +373,22 @@ bool AcceptNumberSign(std::string_view text, std::size_t& at) {
 ReferredAct DecreeLaw(std::string_view text, std::size_t at) {
     AcceptNumberSign(text, at);
     AcceptBlank(text, at);
-    if (text.substr(at).starts_with("2.848")) return ReferredAct::Penal;
-    if (text.substr(at).starts_with("3.689")) return ReferredAct::Procedure;
-    return ReferredAct::Other;
+    for (Code code : Code::All())
+        if (text.substr(at).starts_with(code.DecreeNumber())) return ReferredAct::Named(code);
+    return ReferredAct::Other();
 }
 
 // The code name at `at`: "Código Penal", "Código de Processo Penal"; not the
 // military ones.
 std::optional<ReferredAct> CodeName(std::string_view text, std::size_t at) {
-    std::size_t i = at;
-    if (Accept(text, i, "C\xF3" "digo de Processo Penal") || Accept(text, i, "C\xF3" "digo Penal")) {
-        if (text.substr(i).starts_with(" Militar")) return ReferredAct::Other;
+    for (Code code : Code::All()) {
+        std::size_t i = at;
+        if (!Accept(text, i, code.Name())) continue;
+        if (text.substr(i).starts_with(" Militar")) return ReferredAct::Other();
         if (!EndsWord(text, i)) return std::nullopt;
-        return text.substr(at, i - at).find("Processo") != std::string_view::npos ? ReferredAct::Procedure
-                                                                                   : ReferredAct::Penal;
+        return ReferredAct::Named(code);
     }
+    std::size_t i = at;
     if (Accept(text, i, "Decreto-Lei ") || Accept(text, i, "Decreto-lei ")) return DecreeLaw(text, i);
     return std::nullopt;
 }
@@ -398,14 +399,14 @@ std::optional<ReferredAct> ActBehind(std::string_view text, std::size_t at) {
     Accept(text, at, ",");
     AcceptBlank(text, at);
     if (Accept(text, at, "todos ") || Accept(text, at, "ambos ")) Accept(text, at, ", ");
-    if (AcceptWord(text, at, "deste C\xF3" "digo")) return ReferredAct::ThisCode;
+    if (AcceptWord(text, at, "deste C\xF3" "digo")) return ReferredAct::ThisCode();
     for (std::string_view lead : {"do ", "da ", "dos ", "das ", "de ", "no ", "na ", "desta ", "deste ", "dessa ",
                                   "desse ", "daquela ", "daquele ", "da mesma ", "do mesmo ", "da referida ",
                                   "do referido "}) {
         std::size_t i = at;
         if (!Accept(text, i, lead)) continue;
         if (std::optional<ReferredAct> code = CodeName(text, i); code && (lead == "do " || lead == "no ")) return code;
-        if (NamesAct(text, i)) return ReferredAct::Other;
+        if (NamesAct(text, i)) return ReferredAct::Other();
     }
     return std::nullopt;
 }
@@ -424,7 +425,7 @@ std::optional<ReferredAct> ActInFront(std::string_view text, std::size_t begin) 
     std::size_t at = open + 1;
     AcceptBlank(text, at);
     if (std::optional<ReferredAct> code = CodeName(text, at)) return code;
-    if (NamesAct(text, at)) return ReferredAct::Other;
+    if (NamesAct(text, at)) return ReferredAct::Other();
     return std::nullopt;
 }
 
@@ -474,7 +475,7 @@ std::vector<TextReference> FindTextReferences(std::string_view text) {
             if (!group) break;
         }
         if (!act) act = ActInFront(text, chainStart);
-        for (std::size_t i = chainBegin; i < found.size(); ++i) found[i].act = act.value_or(ReferredAct::Unnamed);
+        for (std::size_t i = chainBegin; i < found.size(); ++i) found[i].act = act.value_or(ReferredAct::Unnamed());
     }
     return found;
 }

@@ -1,21 +1,38 @@
 #pragma once
 
 #include "reading/article_number.h"
+#include "text/code.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace cp {
 
-// The act a reference names around it.
-enum class ReferredAct {
-    Unnamed,    // no act: the code being read
-    ThisCode,   // "deste Código"
-    Penal,      // "do Código Penal", "do Decreto-Lei nº 2.848", "(Código Penal, art. …)"
-    Procedure,  // "do Código de Processo Penal", "do Decreto-Lei nº 3.689"
-    Other,      // "da Constituição", "da Lei nº 11.343", "desta Lei", any other Decreto-Lei
+// The act a reference names around it: none (the code being read), "deste
+// Código", one of the codes by its name or its decree ("do Código Penal",
+// "do Decreto-Lei nº 3.689", "(Código Penal, art. …)"), or another act ("da
+// Constituição", "da Lei nº 11.343", "desta Lei", any other Decreto-Lei).
+class ReferredAct {
+public:
+    static constexpr ReferredAct Unnamed() { return ReferredAct(Kind::Unnamed); }
+    static constexpr ReferredAct ThisCode() { return ReferredAct(Kind::ThisCode); }
+    static constexpr ReferredAct Other() { return ReferredAct(Kind::Other); }
+    static constexpr ReferredAct Named(Code code) { return ReferredAct(Kind::Named, code); }
+
+    // The code named; none for no act, "deste Código" or another act.
+    constexpr std::optional<Code> NamedCode() const { return code_; }
+    constexpr bool IsOther() const { return kind_ == Kind::Other; }
+
+    friend constexpr bool operator==(const ReferredAct&, const ReferredAct&) = default;
+
+private:
+    enum class Kind { Unnamed, ThisCode, Named, Other };
+    constexpr explicit ReferredAct(Kind kind, std::optional<Code> code = std::nullopt) : kind_(kind), code_(code) {}
+    Kind kind_;
+    std::optional<Code> code_;
 };
 
 // One cited article or part, as the text writes it.
@@ -30,7 +47,7 @@ struct TextReference {
     // "art. 122, parágrafo único", "art. 26, caput"; the article alone,
     // "art. 59", when no part is cited.
     std::string citation;
-    ReferredAct act = ReferredAct::Unnamed;
+    ReferredAct act = ReferredAct::Unnamed();
 };
 
 // The references of one paragraph's shown text (Windows-1252, blanks as one

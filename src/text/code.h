@@ -40,9 +40,14 @@ public:
 
     // The rest is Windows-1252. "Código Penal", "Código de Processo Penal".
     std::string_view Name() const;
+    // How readers abbreviate it, and Ir para and the companion read it: "CP",
+    // "CPP".
+    std::string_view Abbreviation() const;
     // Its full name and law: "Código Penal (Decreto-Lei nº 2.848, de 7 de
     // dezembro de 1940)".
     std::string_view Citation() const;
+    // The number of its decree, as the laws write it: "2.848", "3.689".
+    std::string_view DecreeNumber() const;
     // The year of its decree: 1940, 1941.
     int DecreeYear() const;
     // The government's compiled page of the code.

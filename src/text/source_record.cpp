@@ -3,6 +3,7 @@
 #include "cp1252.h"
 #include "document_store.h"
 #include "failure.h"
+#include "percent_encoding.h"
 #include "trim.h"
 
 #include <algorithm>
@@ -15,11 +16,15 @@
 namespace cp {
 namespace {
 
-constexpr std::string_view kPenalPrefix = "cpenal.";
-constexpr std::string_view kProcedurePrefix = "cpropenal.";
 // Each code's page in the record, in the order of the codes.
 constexpr std::array<std::optional<CodeSource> SourceRecord::*, Code::kCount> kSources = {&SourceRecord::penal,
                                                                                         &SourceRecord::procedure};
+// A code's keys begin with its document's name: "cpenal.sha256".
+std::string_view KeyPrefix(Code code) {
+    const std::string_view document = code.DocumentFile();
+    return document.substr(0, document.find('.') + 1);
+}
+
 constexpr std::string_view kSampleText = "texto de demonstra\xE7\xE3o, n\xE3o \xE9 o texto oficial da lei";
 
 bool AllOf(std::string_view text, auto predicate) {
@@ -105,9 +110,9 @@ CodeSource& Slot(std::optional<CodeSource>& source) {
     return *source;
 }
 
-void RequireComplete(const std::optional<CodeSource>& source, std::string_view prefix) {
+void RequireComplete(const std::optional<CodeSource>& source, std::string_view document) {
     if (source && (source->file.empty() || source->sha256.empty() || source->date.empty()))
-        throw Failure("faltam arquivo, sha256 ou data de " + std::string(prefix) + "htm");
+        throw Failure("faltam arquivo, sha256 ou data de " + std::string(document));
 }
 
 // "2025-10-27" -> "27/10/2025".
@@ -142,27 +147,13 @@ std::optional<SourceRecord> ReadSourceRecord(const std::string& dataDirectory) {
 
 }  // namespace
 
-std::string RecordedFileName(std::string_view name) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string recorded;
-    for (char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte > 32 && byte < 127 && c != '%' && c != '\\') {
-            recorded += c;
-        } else {
-            recorded += '%';
-            recorded += kHex[byte >> 4];
-            recorded += kHex[byte & 15];
-        }
-    }
-    return recorded;
-}
+std::string RecordedFileName(std::string_view name) { return PercentEncoded(name, "\\"); }
 
 std::string FormatSourceRecord(const SourceRecord& record) {
     std::string text = "# Origem dos textos: codigo-penal-texto origem mostra este arquivo.\n";
     if (record.sample) text += "amostra=sim\n";
-    if (record.penal) AppendCode(text, kPenalPrefix, *record.penal);
-    if (record.procedure) AppendCode(text, kProcedurePrefix, *record.procedure);
+    for (const Code code : Code::All())
+        if (const std::optional<CodeSource>& source = record.Of(code)) AppendCode(text, KeyPrefix(code), *source);
     return text;
 }
 
@@ -184,19 +175,18 @@ SourceRecord ParseSourceRecord(std::string_view text) {
         if (key == "amostra") {
             if (value != "sim") Reject(lineNumber, "amostra só pode ser \"sim\"");
             record.sample = true;
-        } else if (key.starts_with(kPenalPrefix)) {
-            SetField(Slot(record.penal), key.substr(kPenalPrefix.size()), value, lineNumber);
-        } else if (key.starts_with(kProcedurePrefix)) {
-            SetField(Slot(record.procedure), key.substr(kProcedurePrefix.size()), value, lineNumber);
         } else {
-            Reject(lineNumber, "chave desconhecida");
+            const auto codes = Code::All();
+            const auto keyed = std::find_if(codes.begin(), codes.end(),
+                                            [&](Code code) { return key.starts_with(KeyPrefix(code)); });
+            if (keyed == codes.end()) Reject(lineNumber, "chave desconhecida");
+            SetField(Slot(record.Of(*keyed)), key.substr(KeyPrefix(*keyed).size()), value, lineNumber);
         }
         // A second value would silently win over the first.
         if (const auto [first, isFirst] = firstLineOf.emplace(key, lineNumber); !isFirst)
             Reject(lineNumber, "chave repetida (já na linha " + std::to_string(first->second) + ")");
     }
-    RequireComplete(record.penal, kPenalPrefix);
-    RequireComplete(record.procedure, kProcedurePrefix);
+    for (const Code code : Code::All()) RequireComplete(record.Of(code), code.DocumentFile());
     return record;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using cp::Code;
@@ -34,14 +36,22 @@ TEST(CodeTest, NamesItsLawAndItsPages) {
     EXPECT_EQ(Code::Penal().Citation(), "C\xF3" "digo Penal (Decreto-Lei n\xBA 2.848, de 7 de dezembro de 1940)");
     EXPECT_EQ(Code::Procedure().Citation(),
               "C\xF3" "digo de Processo Penal (Decreto-Lei n\xBA 3.689, de 3 de outubro de 1941)");
+    EXPECT_EQ(Code::Penal().Abbreviation(), "CP");
+    EXPECT_EQ(Code::Procedure().Abbreviation(), "CPP");
+    EXPECT_EQ(Code::Penal().DecreeNumber(), "2.848");
+    EXPECT_EQ(Code::Procedure().DecreeNumber(), "3.689");
     EXPECT_EQ(Code::Penal().DecreeYear(), 1940);
     EXPECT_EQ(Code::Procedure().DecreeYear(), 1941);
     EXPECT_EQ(Code::Penal().PageAddress(), "https://www.planalto.gov.br/ccivil_03/decreto-lei/del2848compilado.htm");
     EXPECT_EQ(Code::Procedure().PageAddress(), "https://www.planalto.gov.br/ccivil_03/decreto-lei/Del3689Compilado.htm");
     EXPECT_EQ(Code::Penal().PageFile(), "del2848.htm");
     EXPECT_EQ(Code::Procedure().PageFile(), "del3689.htm");
-    // Each code's citation begins with its name, which the part references cut off.
-    for (Code code : Code::All()) EXPECT_TRUE(code.Citation().starts_with(code.Name()));
+    // Each code's citation begins with its name, which the part references
+    // cut off, and names its decree.
+    for (Code code : Code::All()) {
+        EXPECT_TRUE(code.Citation().starts_with(code.Name()));
+        EXPECT_NE(code.Citation().find("Decreto-Lei n\xBA " + std::string(code.DecreeNumber()) + ", "), std::string_view::npos);
+    }
 }
 
 }  // namespace

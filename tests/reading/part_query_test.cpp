@@ -44,6 +44,7 @@ TEST(ParsePartQuery, ReadsEveryFormLawyersWrite) {
         {"cpp 386, VII", 1, "art386_cpt_inc7", "art. 386, VII"},
         {"C\xF3" "digo Penal 155", 0, "art155", "art. 155"},
         {"codigo de processo penal art 3o-b", 1, "art3b", "art. 3\xBA-B"},
+        {"C\xF3" "digo Processo Penal, art. 41", 1, "art41", "art. 41"},
         {"155 do CPP", 1, "art155", "art. 155"},
         {"cp 121 \xA7 2\xBA-A", 0, "art121_par2a", "art. 121, \xA7 2\xBA-A"},
         {"cp 121 \xA7 2-a", 0, "art121_par2a", "art. 121, \xA7 2\xBA-A"},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,14 @@ struct Found {
     friend bool operator==(const Found&, const Found&) = default;
 };
 
+std::string ActName(const ReferredAct& act) {
+    if (const std::optional<Code> code = act.NamedCode()) return Cp1252ToUtf8(code->Name());
+    if (act.IsOther()) return "other act";
+    return act == ReferredAct::ThisCode() ? "deste Código" : "unnamed";
+}
+
 void PrintTo(const Found& found, std::ostream* out) {
-    *out << '{' << found.words << " | " << found.citation << " | " << static_cast<int>(found.act) << '}';
+    *out << '{' << found.words << " | " << found.citation << " | " << ActName(found.act) << '}';
 }
 
 struct ReferenceCase {
@@ -30,11 +37,11 @@ struct ReferenceCase {
 
 void PrintTo(const ReferenceCase& c, std::ostream* out) { *out << c.text; }
 
-constexpr ReferredAct kUnnamed = ReferredAct::Unnamed;
-constexpr ReferredAct kThis = ReferredAct::ThisCode;
-constexpr ReferredAct kPenal = ReferredAct::Penal;
-constexpr ReferredAct kProcedure = ReferredAct::Procedure;
-constexpr ReferredAct kOther = ReferredAct::Other;
+constexpr ReferredAct kUnnamed = ReferredAct::Unnamed();
+constexpr ReferredAct kThis = ReferredAct::ThisCode();
+constexpr ReferredAct kPenal = ReferredAct::Named(Code::Penal());
+constexpr ReferredAct kProcedure = ReferredAct::Named(Code::Procedure());
+constexpr ReferredAct kOther = ReferredAct::Other();
 
 class TextReferencesTest : public ::testing::TestWithParam<ReferenceCase> {};
 

@@ -1,9 +1,8 @@
 #include "compare_command.h"
 
 #include "code_comparison.h"
-#include "code_pages.h"
+#include "text/code.h"
 #include "command_line.h"
-#include "text/cp1252.h"
 #include "text/document_store.h"
 #include "text/failure.h"
 #include "text/terminal_text.h"
@@ -37,9 +36,9 @@ struct CodeFiles {
     std::string index;
 };
 
-CodeFiles ReadCode(const std::string& directory, const CodeDescription& code) {
+CodeFiles ReadCode(const std::string& directory, Code code) {
     CodeFiles files;
-    for (auto [name, bytes] : {std::pair{code.code.DocumentFile(), &files.document}, std::pair{code.code.IndexFile(), &files.index}}) {
+    for (auto [name, bytes] : {std::pair{code.DocumentFile(), &files.document}, std::pair{code.IndexFile(), &files.index}}) {
         const std::string path = (std::filesystem::path(directory) / name).string();
         std::string cause;
         if (!ReadFileBytes(path, *bytes, cause)) throw Failure("não foi possível ler " + path + ": " + cause);
@@ -99,11 +98,11 @@ int RunCompareCommand(std::span<const std::string> args, std::ostream& out, std:
     std::vector<std::string> summaries;
     bool changed = false;
     try {
-        for (const CodeDescription* code : {&PenalCode(), &ProcedureCode()}) {
-            const CodeFiles before = ReadCode(directories[0], *code);
-            const CodeFiles after = ReadCode(directories[1], *code);
+        for (Code code : Code::All()) {
+            const CodeFiles before = ReadCode(directories[0], code);
+            const CodeFiles after = ReadCode(directories[1], code);
             const CodeChanges changes = CompareCode(before.document, before.index, after.document, after.index);
-            const std::string name = Utf8ToCp1252(code->name);
+            const std::string name(code.Name());
             if (!changes.Empty() && !summaryOnly) {
                 out << shown(name) << '\n';
                 PrintChanges(out, changes, shown);

@@ -16,11 +16,12 @@ namespace {
 // Código de Processo Penal skips two revoked ones, and the Código Penal's runs
 // from 359-R to 359-T.
 struct KnownAbsence {
-    std::string_view codeNumber;
+    Code code;
     int number;
     char letter;  // 0 for the plain number
 };
-constexpr KnownAbsence kKnownAbsences[] = {{"3689", 194, 0}, {"3689", 611, 0}, {"2848", 359, 'S'}};
+constexpr KnownAbsence kKnownAbsences[] = {
+    {Code::Procedure(), 194, 0}, {Code::Procedure(), 611, 0}, {Code::Penal(), 359, 'S'}};
 
 // A message names this many; a page that lacks more is no code's page.
 constexpr std::size_t kArticlesNamed = 200;
@@ -32,15 +33,15 @@ std::string Label(int number, char letter) {
     return label;
 }
 
-bool IsKnownAbsence(const CodeDescription& code, int number, char letter) {
+bool IsKnownAbsence(Code code, int number, char letter) {
     return std::any_of(std::begin(kKnownAbsences), std::end(kKnownAbsences), [&](const KnownAbsence& absence) {
-        return absence.codeNumber == code.number && absence.number == number && absence.letter == letter;
+        return absence.code == code && absence.number == number && absence.letter == letter;
     });
 }
 
 }  // namespace
 
-std::vector<std::string> MissingArticles(const CodeDescription& code, std::string_view index) {
+std::vector<std::string> MissingArticles(Code code, std::string_view index) {
     std::vector<bool> covered;
     std::map<int, std::vector<bool>> letters;  // number -> A, B, ... listed
     const auto cover = [&](int from, int to) {

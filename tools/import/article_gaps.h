@@ -1,6 +1,6 @@
 #pragma once
 
-#include "code_pages.h"
+#include "text/code.h"
 
 #include <string>
 #include <string_view>
@@ -14,7 +14,7 @@ namespace cp {
 // each letter before the highest letter of a number that is not listed
 // ("121-B" between "121-A" and "121-C"). The absences the official pages
 // really have are not gaps.
-std::vector<std::string> MissingArticles(const CodeDescription& code, std::string_view index);
+std::vector<std::string> MissingArticles(Code code, std::string_view index);
 
 // "Art. 149, Art. 149-A"; past the first two hundred, only how many more. In
 // UTF-8, for messages ("Art. 1º").

@@ -18,15 +18,15 @@ namespace {
 // is wrong with the page where that is known: markup that leaves a heading
 // no text of its own before the next one.
 void RefuseWhatTheCheckRefuses(const ImportedCode& imported) {
-    const std::string name(imported.code->name);
+    const std::string name = MessageName(*imported.code);
     if (const std::vector<std::string> empty = EmptySections(imported.document, imported.index); !empty.empty()) {
         throw Failure(name + ": o título \"" + Cp1252ToUtf8(empty.front()) +
                       "\" fica sem texto na página: a marcação em volta dele não o separa do título seguinte");
     }
-    const CodeDescription& code = *imported.code;
-    std::vector<DataProblem> problems = CheckWindows1252(code.code.DocumentFile(), imported.document, true);
-    for (auto& problem : CheckWindows1252(code.code.IndexFile(), imported.index, false)) problems.push_back(std::move(problem));
-    for (auto& problem : CheckCodeFiles(code.code.DocumentFile(), imported.document, code.code.IndexFile(), imported.index)) {
+    const Code code = *imported.code;
+    std::vector<DataProblem> problems = CheckWindows1252(code.DocumentFile(), imported.document, true);
+    for (auto& problem : CheckWindows1252(code.IndexFile(), imported.index, false)) problems.push_back(std::move(problem));
+    for (auto& problem : CheckCodeFiles(code.DocumentFile(), imported.document, code.IndexFile(), imported.index)) {
         problems.push_back(std::move(problem));
     }
     if (!problems.empty()) throw Failure(name + ": a página dá dados que a verificação recusa: " + FormatProblem(problems.front()));
@@ -56,25 +56,27 @@ ImportedCode ImportCodePage(std::string_view bytes, bool acceptGaps) {
     const std::vector<TextLine> lines = ExtractTextLines(page);
     imported.code = IdentifyCode(lines);
     if (!imported.code) {
-        throw Failure("não é a página compilada do Código Penal (Decreto-Lei nº 2.848) nem a do Código de Processo Penal (Decreto-Lei nº 3.689)");
+        throw Failure("não é a página compilada " + EveryCodeNamed());
     }
+    const std::string name = MessageName(*imported.code);
+    const std::string_view lastArticle = LastArticle(*imported.code);
     imported.headings = RecognizeHeadings(lines);
     const auto keyword = std::count_if(imported.headings.begin(), imported.headings.end(),
                                        [](const FoundHeading& h) { return h.level < 7; });
     if (imported.headings.empty() || keyword == 0) {
-        throw Failure(std::string(imported.code->name) + ": nenhum título ou capítulo encontrado na página");
+        throw Failure(name + ": nenhum título ou capítulo encontrado na página");
     }
     const std::string& last = imported.headings.back().articleKey;
-    if (last != imported.code->lastArticle) {
-        throw Failure(std::string(imported.code->name) + ": página incompleta: termina " +
+    if (last != lastArticle) {
+        throw Failure(name + ": página incompleta: termina " +
                       (last.empty() ? std::string("sem artigos") : "no Art. " + last) + ", e o código termina no Art. " +
-                      std::string(imported.code->lastArticle));
+                      std::string(lastArticle));
     }
     // A page saved by a browser or an extension may end with </body> alone;
     // the gap check still guards its articles.
     const std::string end = UpperCase(page.substr(page.size() - std::min<std::size_t>(page.size(), 4096)));
     if (end.find("</HTML>") == std::string::npos && end.find("</BODY>") == std::string::npos) {
-        throw Failure(std::string(imported.code->name) + ": página incompleta: falta o fim do HTML (</body> ou </html>)");
+        throw Failure(name + ": página incompleta: falta o fim do HTML (</body> ou </html>)");
     }
     AssignHeadingTexts(imported.headings);
     std::vector<PageEdit> edits = NeutraliseAnchorEdits(page);
@@ -85,11 +87,11 @@ ImportedCode ImportCodePage(std::string_view bytes, bool acceptGaps) {
     // The file as written is read once more as a browser reads it, links
     // made absolute: what the changes above made of the page counts too.
     imported.document = WithoutActiveContent(ApplyEdits(page, std::move(edits)), RelativeAddresses::Refused,
-                                             imported.code->code.DocumentFile(), imported.activeContent);
+                                             imported.code->DocumentFile(), imported.activeContent);
     imported.index = IndexText(imported.headings);
     imported.missingArticles = MissingArticles(*imported.code, imported.index);
     if (!imported.missingArticles.empty() && !acceptGaps) {
-        throw Failure(std::string(imported.code->name) + ": página incompleta: faltam " +
+        throw Failure(name + ": página incompleta: faltam " +
                       JoinedArticles(imported.missingArticles));
     }
     RefuseWhatTheCheckRefuses(imported);

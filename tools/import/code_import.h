@@ -6,6 +6,7 @@
 #include "source_decoding.h"
 #include "text/source_record.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@ namespace cp {
 
 // One code made into its data files.
 struct ImportedCode {
-    const CodeDescription* code = nullptr;
+    std::optional<Code> code;  // none only before the page is read
     SourceEncoding encoding = SourceEncoding::Cp1252;
     std::size_t characterReferences = 0;  // see DecodedSource
     ReplacedControls controls;            // see DecodedSource

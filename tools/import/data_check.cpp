@@ -3,13 +3,13 @@
 
 #include "active_content.h"
 #include "article_gaps.h"
-#include "code_pages.h"
 #include "control_codes.h"
 #include "line_counter.h"
 #include "index/index_lines.h"
 #include "page_origin.h"
 #include "page_text.h"
 #include "source_decoding.h"
+#include "text/code.h"
 #include "text/cp1252.h"
 #include "text/document_store.h"
 #include "text/heading_level.h"
@@ -171,9 +171,9 @@ std::vector<DataProblem> CheckCodeFiles(std::string_view documentName, std::stri
 std::vector<DataProblem> CheckDataDirectory(const std::string& directory, GapCheck gaps) {
     std::vector<DataProblem> problems;
     const std::filesystem::path dir(directory);
-    for (const CodeDescription* code : {&PenalCode(), &ProcedureCode()}) {
-        const std::string_view documentName = code->code.DocumentFile();
-        const std::string_view indexName = code->code.IndexFile();
+    for (Code code : Code::All()) {
+        const std::string_view documentName = code.DocumentFile();
+        const std::string_view indexName = code.IndexFile();
         std::string document, index, cause;
         const bool haveDocument = ReadFileBytes((dir / documentName).string(), document, cause);
         if (!haveDocument) problems.push_back({std::string(documentName), 0, "não pode ser lido: " + cause});
@@ -187,7 +187,7 @@ std::vector<DataProblem> CheckDataDirectory(const std::string& directory, GapChe
         for (auto& problem : CheckActiveContent(documentName, document)) problems.push_back(std::move(problem));
         for (auto& problem : CheckCodeFiles(documentName, document, indexName, index)) problems.push_back(std::move(problem));
         if (gaps == GapCheck::Skip) continue;
-        if (const std::vector<std::string> missing = MissingArticles(*code, index); !missing.empty()) {
+        if (const std::vector<std::string> missing = MissingArticles(code, index); !missing.empty()) {
             problems.push_back({std::string(indexName), 0, "faltam artigos: " + JoinedArticles(missing)});
         }
     }

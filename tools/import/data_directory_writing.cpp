@@ -167,8 +167,8 @@ private:
 std::vector<DataFile> CodeFiles(const std::vector<ImportedCode>& codes) {
     std::vector<DataFile> files;
     for (const ImportedCode& code : codes) {
-        files.push_back({std::string(code.code->code.DocumentFile()), code.document});
-        files.push_back({std::string(code.code->code.IndexFile()), code.index});
+        files.push_back({std::string(code.code->DocumentFile()), code.document});
+        files.push_back({std::string(code.code->IndexFile()), code.index});
     }
     files.push_back({std::string(kSourceRecordFile), SourceRecordText(codes)});
     return files;

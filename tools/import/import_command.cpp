@@ -157,7 +157,7 @@ int RunImportCommand(std::span<const std::string> args, std::ostream& out, std::
         }
         const ImportedCode& code = codes.back();
         if (!options->quiet) {
-            err << "  " << code.code->name << (code.encoding == SourceEncoding::Utf8 ? " (convertido de UTF-8)" : "")
+            err << "  " << MessageName(*code.code) << (code.encoding == SourceEncoding::Utf8 ? " (convertido de UTF-8)" : "")
                 << ": " << Counts(code) << "\n";
         }
         for (DataProblem piece : code.activeContent) {
@@ -165,17 +165,17 @@ int RunImportCommand(std::span<const std::string> args, std::ostream& out, std::
             err << "importar: aviso: " << FormatProblem(piece) << "\n";
         }
         if (code.characterReferences > 0) {
-            err << "importar: aviso: " << code.code->name << ": " << code.characterReferences
+            err << "importar: aviso: " << MessageName(*code.code) << ": " << code.characterReferences
                 << " caractere(s) que o Windows-1252 não tem ficaram como referências numéricas (&#8594; para \"→\")\n";
         }
         if (code.controls.count > 0)
-            err << "importar: aviso: " << code.code->name << ": " << ReplacedControlsNotice(code.controls) << "\n";
+            err << "importar: aviso: " << MessageName(*code.code) << ": " << ReplacedControlsNotice(code.controls) << "\n";
         if (!code.missingArticles.empty()) {
-            err << "importar: aviso: " << code.code->name << ": faltam " << JoinedArticles(code.missingArticles) << "\n";
+            err << "importar: aviso: " << MessageName(*code.code) << ": faltam " << JoinedArticles(code.missingArticles) << "\n";
         }
     }
     if (codes[0].code == codes[1].code) {
-        err << "importar: as duas páginas são do " << codes[0].code->name << "; falta a do outro código\n";
+        err << "importar: as duas páginas são do " << MessageName(*codes[0].code) << "; falta a do outro código\n";
         return 1;
     }
     std::optional<ActDates> table;

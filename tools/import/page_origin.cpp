@@ -115,7 +115,7 @@ CodeSource DescribePage(const std::string& path, std::string_view bytes, std::st
 
 std::string SourceRecordText(const std::vector<ImportedCode>& codes) {
     SourceRecord record;
-    for (const ImportedCode& code : codes) record.Of(code.code->code) = code.origin;
+    for (const ImportedCode& code : codes) record.Of(*code.code) = code.origin;
     return FormatSourceRecord(record);
 }
 

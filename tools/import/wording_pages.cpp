@@ -30,19 +30,20 @@ ImportedWordingPage ImportWordingPage(std::string_view bytes, const std::vector<
     const std::vector<TextLine> lines = ExtractTextLines(imported.page);
     imported.code = IdentifyCode(lines);
     if (!imported.code) {
-        throw Failure("não é a página do Código Penal (Decreto-Lei nº 2.848) nem a do Código de Processo Penal (Decreto-Lei nº 3.689)");
+        throw Failure("não é a página " + EveryCodeNamed());
     }
-    const std::string name(imported.code->name);
+    const std::string name = MessageName(*imported.code);
+    const std::string_view lastArticle = LastArticle(*imported.code);
     // The live articles end the page: the last one in force is the code's last.
     std::string last;
     for (const TextLine& line : lines) {
         if (line.struck) continue;
         if (const std::optional<ArticleLabel> label = ParseArticleLabel(line.text)) last = label->key;
     }
-    if (last != imported.code->lastArticle) {
+    if (last != lastArticle) {
         throw Failure(name + ": página de redações incompleta: termina " +
                       (last.empty() ? std::string("sem artigos") : "no Art. " + last) + ", e o código termina no Art. " +
-                      std::string(imported.code->lastArticle));
+                      std::string(lastArticle));
     }
     const auto same = std::find_if(compiled.begin(), compiled.end(),
                                    [&](const ImportedCode& code) { return code.code == imported.code; });

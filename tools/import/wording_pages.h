@@ -4,6 +4,7 @@
 #include "source_decoding.h"
 #include "text/source_record.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ namespace cp {
 // the corpus holds: the government's own page or a parser's re-serialised
 // copy of it (hex references, `<tbody>`, no `</html>`).
 struct ImportedWordingPage {
-    const CodeDescription* code = nullptr;
+    std::optional<Code> code;  // none only before the page is read
     SourceEncoding encoding = SourceEncoding::Cp1252;
     ReplacedControls controls;  // see DecodedSource
     std::string page;    // Windows-1252, what a browser would run taken out

@@ -66,16 +66,16 @@ bool ImportWordingPages(const std::vector<std::string>& paths, const std::vector
     }
     for (const ImportedWordingPage& page : pages) {
         if (page.controls.count > 0)
-            err << "importar: aviso: " << page.code->name << " (redações): " << ReplacedControlsNotice(page.controls) << "\n";
+            err << "importar: aviso: " << MessageName(*page.code) << " (redações): " << ReplacedControlsNotice(page.controls) << "\n";
     }
     if (pages.size() != 2 || pages[0].code == pages[1].code) {
-        err << "importar: as duas páginas de redações são do " << pages[0].code->name << "; falta a do outro código\n";
+        err << "importar: as duas páginas de redações são do " << MessageName(*pages[0].code) << "; falta a do outro código\n";
         return false;
     }
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const ImportedWordingPage& page = pages[p];
         const auto compiled = std::find_if(codes.begin(), codes.end(), [&](const ImportedCode& c) { return c.code == page.code; });
-        const Code code = page.code->code;
+        const Code code = *page.code;
         const CodeParts today = BuildCodeParts(compiled->document);
         try {
             CheckNotedActs(today, compiled->origin.date);
@@ -90,13 +90,13 @@ bool ImportWordingPages(const std::vector<std::string>& paths, const std::vector
             ApplyActDates(*table, wordings.acts, problems);
             for (const std::string& problem : problems) err << "importar: " << problem << "\n";
             if (!problems.empty()) {
-                err << "importar: as datas da tabela de atos e as das notas de " << page.code->name << " se contradizem\n";
+                err << "importar: as datas da tabela de atos e as das notas de " << MessageName(*page.code) << " se contradizem\n";
                 return false;
             }
         }
         files.push_back({std::string(code.WordingsFile()), WriteWordingsFile(wordings, page.origin)});
         if (!quiet) {
-            err << "  " << page.code->name << ": redações de " << check.parts << " dispositivos, " << check.agreeing
+            err << "  " << MessageName(*page.code) << ": redações de " << check.parts << " dispositivos, " << check.agreeing
                 << " iguais ao texto compilado\n";
         }
         if (checks) checks->push_back(std::move(check));
@@ -113,11 +113,12 @@ std::vector<DataProblem> CheckWordingsFiles(const std::string& directory) {
         std::error_code error;
         return std::filesystem::exists(dir / name, error) || error;
     };
-    const bool penal = present(Code::Penal().WordingsFile());
-    const bool procedure = present(Code::Procedure().WordingsFile());
-    if (penal != procedure) {
-        problems.push_back({std::string((penal ? Code::Procedure() : Code::Penal()).WordingsFile()), 0,
-                            "falta: as redações vêm dos dois códigos ou de nenhum"});
+    const auto codes = Code::All();
+    if (std::any_of(codes.begin(), codes.end(), [&](Code code) { return present(code.WordingsFile()); })) {
+        for (const Code code : codes) {
+            if (!present(code.WordingsFile()))
+                problems.push_back({std::string(code.WordingsFile()), 0, "falta: as redações vêm dos dois códigos ou de nenhum"});
+        }
     }
     for (const Code code : Code::All()) {
         const std::string name(code.WordingsFile());

@@ -41,4 +41,10 @@ CommandLine ParseCommandLine(std::span<const std::string> args);
 // "0", "penal" or "cp": the Código Penal, item 0; "1", "processo" or "cpp": item 1.
 Code CodeNamed(std::string_view code);
 
+// The words that name the codes, for messages and the help (UTF-8): "0,
+// penal, cp, 1, processo ou cpp"; by code, "0, penal ou cp (Código Penal), 1,
+// processo ou cpp (Código de Processo Penal)".
+std::string CodeWordsListed();
+std::string CodeWordsByCode();
+
 }  // namespace cp::texto

@@ -21,7 +21,7 @@ void PrintHelp(std::ostream& out, std::span<const Command> commands) {
     out << "\nComandos:\n";
     for (const Command& command : commands)
         out << "  " << command.name << ' ' << command.synopsis << "\n      " << command.summary << '\n';
-    out << "\nCÓDIGO: 0, penal ou cp (Código Penal), 1, processo ou cpp (Código de Processo Penal).\n"
+    out << "\nCÓDIGO: " << CodeWordsByCode() << ".\n"
            "ENTRADA: o título como o índice o escreve, ou um artigo como em Ir para (\"155\", \"art. 155\", \"cpp 41\").\n"
            "\nOpções:\n"
            "  --dados DIR  lê os arquivos de dados do diretório DIR\n"

@@ -6,6 +6,7 @@
 #include "app/window/key_table.h"
 #include "app/window/tree_tool_tips.h"
 #include "output_qt/qt_text.h"
+#include "text/code.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -159,7 +160,7 @@ void TformCivil::BuildLayout() {
     cCodigo = new QComboBox(pTopo);
     cCodigo->setObjectName(QStringLiteral("cCodigo"));
     cCodigo->setEditable(false);
-    cCodigo->addItems({QStringLiteral("Código Penal"), QStringLiteral("Código de Processo Penal")});
+    for (const Code code : Code::All()) cCodigo->addItem(FromCp1252(Cp1252View(code.Name())));
     cCodigo->setFont(SansFont(11));
     cCodigo->setGeometry(448, 73, 182, 21);
 

@@ -20,32 +20,32 @@ std::string Letters(int number, char from, char to) {
 
 TEST(MissingArticles, NamesEachNumberAndLetterThatNoLineCovers) {
     struct Case {
-        const CodeDescription& code;
+        Code code;
         std::string index;
         std::vector<std::string> missing;
     };
     const Case cases[] = {
-        {PenalCode(), "T\xCDTULO I\r\nArt. 1\xBA - A\r\nArt. 2\xBA\r\nCAP\xCDTULO I\r\nArt. 3\xBA\r\n", {}},
-        {PenalCode(), "Art. 1\xBA\r\nArt. 2\xBA\r\nArt. 5\xBA\r\n", {"Art. 3\xBA", "Art. 4\xBA"}},
-        {PenalCode(), "Art. 2\xBA\r\n", {"Art. 1\xBA"}},
-        {PenalCode(), "Art 1o.\r\nArt. 2\xB0\r\n", {}},
-        {ProcedureCode(), "Art. 1\xBA\r\nArt. 2 a 5\r\nArt. 6 e 7 - B\r\nArt. 8\r\n", {}},
-        {ProcedureCode(), Articles(2) + "Art. 3-A\r\nArt. 3-C\r\nArt. 4\xBA\r\n", {"Art. 3\xBA", "Art. 3\xBA-B"}},
-        {PenalCode(), Articles(121) + Letters(121, 'A', 'A') + Letters(121, 'C', 'C'), {"Art. 121-B"}},
-        {PenalCode(), Articles(121) + Letters(121, 'B', 'C'), {"Art. 121-A"}},
+        {Code::Penal(), "T\xCDTULO I\r\nArt. 1\xBA - A\r\nArt. 2\xBA\r\nCAP\xCDTULO I\r\nArt. 3\xBA\r\n", {}},
+        {Code::Penal(), "Art. 1\xBA\r\nArt. 2\xBA\r\nArt. 5\xBA\r\n", {"Art. 3\xBA", "Art. 4\xBA"}},
+        {Code::Penal(), "Art. 2\xBA\r\n", {"Art. 1\xBA"}},
+        {Code::Penal(), "Art 1o.\r\nArt. 2\xB0\r\n", {}},
+        {Code::Procedure(), "Art. 1\xBA\r\nArt. 2 a 5\r\nArt. 6 e 7 - B\r\nArt. 8\r\n", {}},
+        {Code::Procedure(), Articles(2) + "Art. 3-A\r\nArt. 3-C\r\nArt. 4\xBA\r\n", {"Art. 3\xBA", "Art. 3\xBA-B"}},
+        {Code::Penal(), Articles(121) + Letters(121, 'A', 'A') + Letters(121, 'C', 'C'), {"Art. 121-B"}},
+        {Code::Penal(), Articles(121) + Letters(121, 'B', 'C'), {"Art. 121-A"}},
         // The absences the official pages have, each only in its own code.
-        {ProcedureCode(), Articles(193) + "Art. 195\r\n", {}},
-        {ProcedureCode(), Articles(610) + "Art. 612\r\n", {}},
-        {PenalCode(), Articles(610) + "Art. 612\r\n", {"Art. 611"}},
-        {PenalCode(), Articles(193) + "Art. 195\r\n", {"Art. 194"}},
-        {PenalCode(), Articles(359) + Letters(359, 'A', 'R') + Letters(359, 'T', 'U'), {}},
-        {ProcedureCode(), Articles(359) + Letters(359, 'A', 'R') + Letters(359, 'T', 'U'), {"Art. 359-S"}},
+        {Code::Procedure(), Articles(193) + "Art. 195\r\n", {}},
+        {Code::Procedure(), Articles(610) + "Art. 612\r\n", {}},
+        {Code::Penal(), Articles(610) + "Art. 612\r\n", {"Art. 611"}},
+        {Code::Penal(), Articles(193) + "Art. 195\r\n", {"Art. 194"}},
+        {Code::Penal(), Articles(359) + Letters(359, 'A', 'R') + Letters(359, 'T', 'U'), {}},
+        {Code::Procedure(), Articles(359) + Letters(359, 'A', 'R') + Letters(359, 'T', 'U'), {"Art. 359-S"}},
     };
     for (const Case& c : cases) EXPECT_EQ(MissingArticles(c.code, c.index), c.missing) << c.index.substr(0, 80);
 }
 
 TEST(MissingArticles, ANumberNoCodeHasIsAMisprintNotAGap) {
-    EXPECT_EQ(MissingArticles(PenalCode(), "Art. 1\xBA\r\nArt. 999999\r\nArt. 2 a 999999\r\n"), std::vector<std::string>{});
+    EXPECT_EQ(MissingArticles(Code::Penal(), "Art. 1\xBA\r\nArt. 999999\r\nArt. 2 a 999999\r\n"), std::vector<std::string>{});
 }
 
 TEST(JoinedArticles, ListsThemAndCountsBeyondTwoHundred) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -111,6 +113,21 @@ TEST(RunVerifyCommand, AWordingsFileThatIsALinkLoopIsReportedAndTheCheckGoesOn) 
     for (std::string_view line : {"origem.txt: n\xC3\xA3o pode ser lido: h\xC3\xA1 links simb\xC3\xB3licos em ciclo\n",
                                   "cpenal.red: n\xC3\xA3o pode ser lido: h\xC3\xA1 links simb\xC3\xB3licos em ciclo\n"}) {
         EXPECT_NE(out.str().find(line), std::string::npos) << out.str();
+    }
+}
+
+TEST(RunVerifyCommand, OneCodesWordingsWithoutTheOthersNamesTheMissingFile) {
+    for (const auto& [present, missing] : {std::pair{"cpenal.red", "cpropenal.red"}, std::pair{"cpropenal.red", "cpenal.red"}}) {
+        SCOPED_TRACE(present);
+        TempDirectory dir;
+        WriteCleanCodes(dir);
+        dir.Write(present, "redacoes\t3\t0\n");
+        std::ostringstream out, err;
+        EXPECT_EQ(RunVerifyCommand(std::vector<std::string>{dir.Path().string()}, out, err), 1);
+        EXPECT_NE(out.str().find(std::string(missing) + ": falta: as reda\xC3\xA7\xC3\xB5" "es v\xC3\xAAm dos dois c\xC3\xB3" "digos ou de nenhum\n"),
+                  std::string::npos)
+            << out.str();
+        EXPECT_EQ(out.str().find(std::string(present) + ": falta"), std::string::npos) << out.str();
     }
 }
 

@@ -59,8 +59,8 @@ std::unique_ptr<ImportedCode> RealCodesTest::penal_;
 std::unique_ptr<ImportedCode> RealCodesTest::procedure_;
 
 TEST_F(RealCodesTest, RecognisesBothPages) {
-    EXPECT_EQ(penal_->code, &PenalCode());
-    EXPECT_EQ(procedure_->code, &ProcedureCode());
+    EXPECT_EQ(penal_->code, Code::Penal());
+    EXPECT_EQ(procedure_->code, Code::Procedure());
 }
 
 TEST_F(RealCodesTest, TheResultPassesTheChecker) {

@@ -36,9 +36,9 @@ protected:
 };
 
 TEST_F(WordingPagesTest, TakesBothReserialisedCopiesAndKnowsTheirCodes) {
-    EXPECT_EQ(ImportWordingPage(penal_, compiled_).code, &PenalCode());
+    EXPECT_EQ(ImportWordingPage(penal_, compiled_).code, Code::Penal());
     const ImportedWordingPage procedure = ImportWordingPage(procedure_, compiled_);
-    EXPECT_EQ(procedure.code, &ProcedureCode());
+    EXPECT_EQ(procedure.code, Code::Procedure());
     // More than the compiled page: the revoked articles it leaves out.
     const std::vector<std::string> keys = PageArticleKeys(ExtractTextLines(procedure.page));
     for (std::string_view key : {"194", "557", "560", "562", "611"})
@@ -51,7 +51,7 @@ TEST_F(WordingPagesTest, TakesTheGovernmentsOwnFormInWindows1252) {
     std::string page = penal_;
     for (std::size_t at = page.find("&#xe7;"); at != std::string::npos; at = page.find("&#xe7;", at)) page.replace(at, 6, "\xE7");
     page += "\r\n</body></html>\r\n";
-    EXPECT_EQ(ImportWordingPage(page, compiled_).code, &PenalCode());
+    EXPECT_EQ(ImportWordingPage(page, compiled_).code, Code::Penal());
 }
 
 TEST_F(WordingPagesTest, RefusesAPageThatEndsBeforeTheLastArticle) {

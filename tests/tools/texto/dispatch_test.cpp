@@ -40,6 +40,20 @@ TEST(DispatchTest, HelpListsEveryCommandOfTheTable) {
     EXPECT_EQ(RunCommand(kCommands, std::vector<std::string>{"--help"}, out, err), kExitSuccess);
     EXPECT_NE(out.str().find("importar ORIGEM"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("verifica os dados"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\nCÓDIGO: 0, penal ou cp (Código Penal), 1, processo ou cpp (Código de Processo Penal).\n"),
+              std::string::npos)
+        << out.str();
+}
+
+TEST(DispatchTest, ACodeIsNamedByItsItemItsWordOrItsAbbreviationInAnyCase) {
+    for (const char* word : {"0", "penal", "cp", "Penal", "CP"}) EXPECT_EQ(CodeNamed(word), Code::Penal()) << word;
+    for (const char* word : {"1", "processo", "cpp", "PROCESSO", "Cpp"}) EXPECT_EQ(CodeNamed(word), Code::Procedure()) << word;
+    try {
+        CodeNamed("cpx");
+        ADD_FAILURE() << "cpx names no code";
+    } catch (const UsageError& error) {
+        EXPECT_STREQ(error.what(), "código desconhecido: cpx (use 0, penal, cp, 1, processo ou cpp)");
+    }
 }
 
 TEST(DispatchTest, UnknownCommandWordIsBadUsage) {
