@@ -102,7 +102,7 @@ void BM_FrequentWordSearchWithTheListOpen(benchmark::State& state) {
     QPushButton& bFind = *ButtonOf(form, "bFind");
     FindDialog& findDialog = *FindDlgOf(form);
     OccurrencePanel& panel = *OccurrencePanelOf(form);
-    panel.toggle->setChecked(true);
+    ActionOf(form, "occurrences")->setChecked(true);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();

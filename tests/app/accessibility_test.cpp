@@ -46,7 +46,7 @@ TEST_F(AccessibilityTest, EveryControlHasAPortugueseName) {
         {Named<QSplitter>(form, "rxSplitter"), u"Divisão entre a estrutura e o texto"},
         {ButtonOf(form, "bFind"), u"Localizar"},       {ButtonOf(form, "bCopy"), u"Copiar"},
         {ButtonOf(form, "bPrint"), u"Imprimir"},       {ButtonOf(form, "bFullText"), u"Texto Completo"},
-        {ButtonOf(form, "bExit"), u"Sair"},            {OccurrencePanelOf(form)->view, u"Ocorrências"},
+        {ButtonOf(form, "bExit"), u"Sair"},            {OccurrenceListOf(form), u"Ocorrências"},
     };
     for (const Case& c : cases) {
         QAccessibleInterface* accessible = Accessible(c.control);
@@ -183,7 +183,7 @@ TEST_F(AccessibilityTest, F7GivesTheTextViewACaretThatTheArrowsMoveAndShiftSelec
     EXPECT_EQ(html.textCursor().position(), 0);  // no caret: the keys scroll
 
     QTest::keyClick(&form, Qt::Key_F7);
-    ASSERT_TRUE(ViewerCommandsOf(form)->caretBrowsing->isChecked());
+    ASSERT_TRUE(ActionOf(form, "caretBrowsing")->isChecked());
     EXPECT_TRUE(html.textInteractionFlags() & Qt::TextSelectableByKeyboard);
     html.setFocus();
     QTest::keyClick(&html, Qt::Key_Down);
@@ -214,10 +214,10 @@ TEST_F(AccessibilityTest, TheFocusedControlAloneIsFramedInTheHighlightColour) {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     // Shown, the list makes the text view short enough for its scroll bar.
-    OccurrencePanelOf(form)->toggle->setChecked(true);
+    ActionOf(form, "occurrences")->setChecked(true);
     QWidget* const controls[] = {HtmlOf(form), DisplayTreeOf(form), CodeListOf(form),
                                  ButtonOf(form, "bFind"), ButtonOf(form, "bCopy"), ButtonOf(form, "bPrint"),
-                                 ButtonOf(form, "bFullText"), ButtonOf(form, "bExit"), OccurrencePanelOf(form)->view};
+                                 ButtonOf(form, "bFullText"), ButtonOf(form, "bExit"), OccurrenceListOf(form)};
     for (QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
         control->setFocus(Qt::TabFocusReason);

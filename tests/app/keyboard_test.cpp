@@ -138,10 +138,10 @@ TEST_F(KeyboardTest, TabFollowsTheLayoutsOrder) {
 
 TEST_F(KeyboardTest, TheListOfOccurrencesFollowsTheTextInTheTabOrder) {
     TformCivil& form = OpenActive();
-    OccurrencePanelOf(form)->toggle->setChecked(true);
+    ActionOf(form, "occurrences")->setChecked(true);
     HtmlOf(form)->setFocus();
     QTest::keyClick(HtmlOf(form), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), OccurrencePanelOf(form)->view);
+    EXPECT_EQ(QApplication::focusWidget(), OccurrenceListOf(form));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), DisplayTreeOf(form));
 }

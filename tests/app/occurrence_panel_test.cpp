@@ -70,10 +70,10 @@ protected:
     }
 
     OccurrencePanel& Panel() const { return *OccurrencePanelOf(*window); }
-    OccurrenceView& List() const { return *Panel().view; }
-    int Rows() const { return Panel().model->rowCount(); }
+    OccurrenceView& List() const { return *OccurrenceListOf(*window); }
+    int Rows() const { return OccurrenceModelOf(*window)->rowCount(); }
     int CurrentRow() const { return List().currentIndex().row(); }
-    QString Counts() const { return Panel().counts->text(); }
+    QString Counts() const { return LabelOf(*window, "occurrenceCounts")->text(); }
     // The counts line as read, its link's markup aside.
     QString CountsRead() const {
         QString text = Counts();
@@ -107,7 +107,7 @@ protected:
     QString Current() const { return DisplayTreeOf(*window)->currentItem()->text(0); }
     QString Selected() const { return HtmlOf(*window)->textCursor().selectedText(); }
     QString SelectedLine() const { return HtmlOf(*window)->textCursor().block().text(); }
-    QString RowText(int row) const { return Panel().model->RowText(row); }
+    QString RowText(int row) const { return OccurrenceModelOf(*window)->RowText(row); }
 };
 
 TEST_F(OccurrencePanelTest, HiddenAtStartAndShownByCtrlShiftFWithTheFocusOnItsFirstRow) {
@@ -117,7 +117,7 @@ TEST_F(OccurrencePanelTest, HiddenAtStartAndShownByCtrlShiftFWithTheFocusOnItsFi
     EXPECT_TRUE(Panel().isHidden());
     ToggleList();
     ASSERT_TRUE(Panel().isVisible());
-    EXPECT_TRUE(OccurrencePanelOf(form)->toggle->isChecked());
+    EXPECT_TRUE(ActionOf(form, "occurrences")->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), &List());
     EXPECT_EQ(Rows(), 4);
     EXPECT_EQ(CurrentRow(), 0);
@@ -125,14 +125,14 @@ TEST_F(OccurrencePanelTest, HiddenAtStartAndShownByCtrlShiftFWithTheFocusOnItsFi
 
     ToggleList();
     EXPECT_TRUE(Panel().isHidden());
-    EXPECT_FALSE(OccurrencePanelOf(form)->toggle->isChecked());
+    EXPECT_FALSE(ActionOf(form, "occurrences")->isChecked());
 }
 
 TEST_F(OccurrencePanelTest, TheTextViewsMenuOffersTheList) {
     TformCivil& form = OpenActive();
     const QList<QAction*> entries = MenuActions(form);
-    EXPECT_TRUE(entries.contains(OccurrencePanelOf(form)->toggle));
-    EXPECT_EQ(OccurrencePanelOf(form)->toggle->text(), "Ocorrências");
+    EXPECT_TRUE(entries.contains(ActionOf(form, "occurrences")));
+    EXPECT_EQ(ActionOf(form, "occurrences")->text(), "Ocorrências");
 }
 
 TEST_F(OccurrencePanelTest, RowsCiteTheirPartInTheOrderOfTheCodeAndTellStruckWording) {
@@ -147,7 +147,7 @@ TEST_F(OccurrencePanelTest, RowsCiteTheirPartInTheOrderOfTheCodeAndTellStruckWor
               "art. 1º, § 1º, do Código Penal\t…alheia móvel: furto. § 1º - O «furto» praticado durante o repouso…");
     EXPECT_EQ(RowText(3), "art. 2º, caput, do Código Penal\tArt. 2º - «Furto» de uso. Revogado.");
     for (int row = 0; row < 4; ++row)
-        EXPECT_EQ(Panel().model->index(row).data(OccurrenceModel::StruckRole).toBool(), row == 3) << row;
+        EXPECT_EQ(OccurrenceModelOf(*window)->index(row).data(OccurrenceModel::StruckRole).toBool(), row == 3) << row;
 }
 
 TEST_F(OccurrencePanelTest, UpDownAndCtrlAMoveThroughAndSelectTheRows) {
@@ -177,13 +177,13 @@ TEST_F(OccurrencePanelTest, EnterAndAClickShowTheRowsHeadingAndSelectItsOccurren
     EXPECT_EQ(SelectedLine(), "§ 1º - O furto praticado durante o repouso noturno.");
     EXPECT_EQ(QApplication::focusWidget(), &List());
 
-    const QRect first = List().visualRect(Panel().model->index(0));
+    const QRect first = List().visualRect(OccurrenceModelOf(*window)->index(0));
     QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, first.center());
     EXPECT_EQ(CurrentRow(), 0);
     EXPECT_EQ(Current(), "TÍTULO I - DO FURTO");
     EXPECT_EQ(Selected(), "FURTO");
 
-    const QRect last = List().visualRect(Panel().model->index(3));
+    const QRect last = List().visualRect(OccurrenceModelOf(*window)->index(3));
     QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, last.center());
     EXPECT_EQ(Current(), "Art. 2º");
     EXPECT_EQ(Selected(), "Furto");
@@ -247,7 +247,7 @@ TEST_F(OccurrencePanelTest, TheCountsLineCountsArticlesAndTitlesAndLinksToTheOth
     ToggleList();
     EXPECT_EQ(CountsRead(), "4 ocorrências: 3 em 2 artigos e 1 em títulos; também 1 no Código de Processo Penal");
 
-    emit Panel().counts->linkActivated(QStringLiteral("#"));
+    emit LabelOf(*window, "occurrenceCounts")->linkActivated(QStringLiteral("#"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return CodeListOf(form)->currentIndex() == 1 && Rows() == 1 && Panel().Complete(); }));
     EXPECT_EQ(FindDlgOf(form)->textField->text(), "furto");
     EXPECT_EQ(CountsRead(), "1 ocorrência em 1 artigo; também 4 no Código Penal");
@@ -281,7 +281,7 @@ TEST_F(OccurrencePanelTest, TheListGoesWithItsSearchAndComesBackWithTheNext) {
     Search("furto");
     ASSERT_TRUE(QTest::qWaitFor([this] { return Panel().isVisible() && Panel().Complete(); }));
     EXPECT_EQ(Rows(), 4);
-    EXPECT_TRUE(Panel().toggle->isChecked());
+    EXPECT_TRUE(ActionOf(*window, "occurrences")->isChecked());
 
     ToggleList();  // closed by the reader
     ButtonOf(form, "bFind")->click();
@@ -306,7 +306,7 @@ TEST_F(OccurrencePanelTest, HidingStruckWordingTakesItsRowsOutAndTheListFollows)
     Search("furto");
     ToggleList();
     ASSERT_EQ(Rows(), 4);
-    ViewerCommandsOf(form)->hideRevoked->trigger();
+    ActionOf(form, "hideRevoked")->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return Panel().Complete(); }));
     EXPECT_EQ(Rows(), 3);
     EXPECT_TRUE(CountsRead().startsWith("3 ocorrências: 2 em 1 artigo e 1 em títulos"));
@@ -314,7 +314,7 @@ TEST_F(OccurrencePanelTest, HidingStruckWordingTakesItsRowsOutAndTheListFollows)
     for (int row = 0; row < Rows(); ++row) EXPECT_FALSE(RowText(row).isEmpty());
     List().repaint();
 
-    ViewerCommandsOf(form)->hideRevoked->trigger();
+    ActionOf(form, "hideRevoked")->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return Panel().Complete(); }));
     EXPECT_EQ(Rows(), 4);
 }
@@ -348,7 +348,7 @@ TEST_F(RealCodesOccurrencePanelTest, ViolenciaCountsItsOccurrencesInBothCodesAnd
     EXPECT_EQ(Rows(), 95);
     EXPECT_EQ(CountsRead(), "95 ocorrências em 53 artigos; também 17 no Código de Processo Penal");
 
-    emit Panel().counts->linkActivated(QStringLiteral("#"));
+    emit LabelOf(*window, "occurrenceCounts")->linkActivated(QStringLiteral("#"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return CodeListOf(form)->currentIndex() == 1 && Rows() == 17 && Panel().Complete(); }));
     EXPECT_TRUE(CountsRead().endsWith("; também 95 no Código Penal")) << CountsRead().toStdString();
 }
@@ -408,7 +408,7 @@ TEST_F(RealCodesOccurrencePanelTest, F3VisitsTheCompanionsRowsOneForOneAndTheCou
         for (int row = 0; row < Rows(); ++row) {
             Press(Qt::Key_F3);
             ASSERT_EQ(CurrentRow(), row);
-            const QModelIndex index = Panel().model->index(row);
+            const QModelIndex index = OccurrenceModelOf(*window)->index(row);
             const QString context = index.data(OccurrenceModel::ContextRole).toString();
             const int begin = index.data(OccurrenceModel::ContextBeginRole).toInt();
             const int end = index.data(OccurrenceModel::ContextEndRole).toInt();
@@ -464,8 +464,8 @@ TEST_F(RealCodesOccurrencePanelTest, AClickOnARowSelectsItsOccurrenceWithTheRead
     TformCivil& form = OpenActive();
     ToggleList();
     for (const auto& option : options) {
-        ViewerCommandsOf(form)->hideNotes->setChecked(option.hideNotes);
-        ViewerCommandsOf(form)->hideRevoked->setChecked(option.hideStruck);
+        ActionOf(form, "hideNotes")->setChecked(option.hideNotes);
+        ActionOf(form, "hideRevoked")->setChecked(option.hideStruck);
         for (const auto& [code, find] : searches) {
             SCOPED_TRACE(std::string(find) + (option.hideNotes ? " notes hidden" : "") +
                          (option.hideStruck ? " struck hidden" : ""));
@@ -473,7 +473,7 @@ TEST_F(RealCodesOccurrencePanelTest, AClickOnARowSelectsItsOccurrenceWithTheRead
             Search(QString::fromUtf8(find));
             ASSERT_GT(Rows(), 0);
             for (int row = 0; row < Rows(); ++row) {
-                const QModelIndex index = Panel().model->index(row);
+                const QModelIndex index = OccurrenceModelOf(*window)->index(row);
                 List().scrollTo(index);
                 QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, List().visualRect(index).center());
                 ASSERT_EQ(CurrentRow(), row);

@@ -5,6 +5,7 @@
 #include "app/commands/reader_tools.h"
 #include "app/commands/viewer_commands.h"
 #include "app/commands/wording_commands.h"
+#include "app/window/tree_places.h"
 #include "main_window_fixture.h"
 #include "window_controls.h"
 
@@ -44,11 +45,11 @@ TEST_F(ReaderSessionTest, HoldsWhatEachCommandLeavesOnScreen) {
              form.FindDlgFind();
          },
          {Code::Penal(), Path{"PARTE ESPECIAL"}, art3, {}, {}}},
-        {"struck wording hidden", [&] { ViewerCommandsOf(form)->hideRevoked->trigger(); },
+        {"struck wording hidden", [&] { ActionOf(form, "hideRevoked")->trigger(); },
          {Code::Penal(), Path{"PARTE ESPECIAL"}, art3, {.hideStruck = true}, {}}},
         {"the search ended", [&] { ButtonOf(form, "bFind")->click(); },
          {Code::Penal(), Path{"PARTE GERAL"}, {}, {.hideStruck = true}, {}}},
-        {"notes hidden", [&] { ViewerCommandsOf(form)->hideNotes->trigger(); },
+        {"notes hidden", [&] { ActionOf(form, "hideNotes")->trigger(); },
          {Code::Penal(), Path{"PARTE GERAL"}, {}, {true, true}, {}}},
         {"Ir para", [&] { ReaderToolsOf(form)->GoToArticle("CPP 20"); },
          {Code::Procedure(), Path{"LIVRO II", "Art. 20"}, {}, {true, true}, {}}},
@@ -69,6 +70,10 @@ TEST_F(ReaderSessionTest, HoldsWhatEachCommandLeavesOnScreen) {
         // The controls that show the state agree with it.
         EXPECT_EQ(FindingOf(form)->isHidden(), !state.search.has_value());
         EXPECT_EQ(CodeListOf(form)->currentIndex(), state.code->Item());
+        EXPECT_EQ(ActionOf(form, "hideRevoked")->isChecked(), state.reading.hideStruck);
+        EXPECT_EQ(ActionOf(form, "hideNotes")->isChecked(), state.reading.hideNotes);
+        ASSERT_TRUE(DisplayTreeOf(form)->currentItem());
+        EXPECT_EQ(HeadingPathOf(*DisplayTreeOf(form)->currentItem()), state.headingPath);
     }
 }
 
@@ -82,10 +87,24 @@ TEST_F(ReaderSessionTest, SaysWhatChangedOnceAndNothingWhenNothingDid) {
     session.SetReading({});
     session.SetSearch(std::nullopt);
     EXPECT_EQ(searches + readings, 0);
-    ViewerCommandsOf(form)->hideRevoked->trigger();
+    ActionOf(form, "hideRevoked")->trigger();
     CodeListOf(form)->setCurrentIndex(1);
     EXPECT_EQ(readings, 1);
     EXPECT_EQ(codes, 1);
+}
+
+TEST_F(ReaderSessionTest, TheReadingOptionsChecksFollowTheSessionWhoeverChangesIt) {
+    TformCivil& form = Open();
+    const QString shown = Shown();
+    form.Session().SetReading({.hideNotes = true, .hideStruck = true});
+    EXPECT_TRUE(ActionOf(form, "hideNotes")->isChecked());
+    EXPECT_TRUE(ActionOf(form, "hideRevoked")->isChecked());
+    EXPECT_EQ(form.Session().Reading(), (ReadingOptions{.hideNotes = true, .hideStruck = true}));
+    form.Session().SetReading({});
+    EXPECT_FALSE(ActionOf(form, "hideNotes")->isChecked());
+    EXPECT_FALSE(ActionOf(form, "hideRevoked")->isChecked());
+    EXPECT_EQ(form.Session().Reading(), ReadingOptions{});
+    EXPECT_EQ(Shown(), shown);
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ TEST_F(RealCodesToolsTest, TheCitationCopyOfASelectedParagraphGivesItsWordsAndOr
 }
 
 TEST_F(RealCodesToolsTest, TheLeiSecaHidesEveryAmendmentNoteAndKeepsTheRevocations) {
-    ViewerCommandsOf(*window)->hideNotes->setChecked(true);
+    ActionOf(*window, "hideNotes")->setChecked(true);
     ReaderToolsOf(*window)->GoToArticle("121-A");
     EXPECT_FALSE(HtmlOf(*window)->toPlainText().contains("(Inclu"));
     ReaderToolsOf(*window)->CopyWithReference();
@@ -265,7 +265,7 @@ TEST_F(RealCodesToolsTest, TheLeiSecaHidesEveryAmendmentNoteAndKeepsTheRevocatio
     FindDlgOf(*window)->textField->setText("Lei nº 14.994");
     window->FindDlgFind();
     EXPECT_FALSE(window->InSearchMode());
-    ViewerCommandsOf(*window)->hideNotes->setChecked(false);
+    ActionOf(*window, "hideNotes")->setChecked(false);
     window->FindDlgFind();
     EXPECT_TRUE(window->InSearchMode());
 }

@@ -319,7 +319,7 @@ TEST_F(ReaderToolsTest, ImprimirDiagramadoPrintsWhatSalvarEmPdfSavesWithTheReadi
     };
 
     EXPECT_TRUE(printed().contains("palavra revogada"));
-    ViewerCommandsOf(form)->hideRevoked->setChecked(true);
+    ActionOf(form, "hideRevoked")->setChecked(true);
     const QString withoutStruck = printed();
     EXPECT_TRUE(withoutStruck.contains("vigente fim")) << withoutStruck.toStdString();
     EXPECT_FALSE(withoutStruck.contains("revogada"));

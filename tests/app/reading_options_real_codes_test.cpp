@@ -59,8 +59,8 @@ protected:
         directory.Write("cpenal.red", (*wordings_)[0]);
         directory.Write("cpropenal.red", (*wordings_)[1]);
         OpenWithFakes().resize(640, 420);
-        ViewerCommandsOf(*window)->hideNotes->setChecked(GetParam().hideNotes);
-        ViewerCommandsOf(*window)->hideRevoked->setChecked(GetParam().hideStruck);
+        ActionOf(*window, "hideNotes")->setChecked(GetParam().hideNotes);
+        ActionOf(*window, "hideRevoked")->setChecked(GetParam().hideStruck);
     }
 
     QString Selected() const { return HtmlOf(*window)->textCursor().selectedText().replace(QChar(0xA0), ' '); }
@@ -179,11 +179,11 @@ TEST_P(ReadingOptionsTest, RedacoesOpensForThePartUnderTheCaret) {
         ASSERT_FALSE(caret.isNull());
         caret.clearSelection();
         HtmlOf(*window)->setTextCursor(caret);
-        WordingCommandsOf(*window)->wordings->trigger();
+        ActionOf(*window, "wordings")->trigger();
         EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.join('|').toStdString();
-        ASSERT_TRUE(WordingCommandsOf(*window)->panel);
-        ASSERT_TRUE(WordingCommandsOf(*window)->panel->isVisible());
-        const QString heading = WordingCommandsOf(*window)->panel->heading->text().remove(QRegularExpression("<[^>]*>"));
+        ASSERT_TRUE(WordingsPanelOf(*window));
+        ASSERT_TRUE(WordingsPanelOf(*window)->isVisible());
+        const QString heading = WordingsPanelOf(*window)->heading->text().remove(QRegularExpression("<[^>]*>"));
         EXPECT_EQ(heading, QStringLiteral("Redações do ") + QString::fromUtf8(c.heading));
     }
 }

@@ -116,7 +116,7 @@ protected:
 TEST_F(ViewerCommandsTest, HidingRevokedTextStartsOffAndLeavesStruckWordingOutOfViewerCopyAndPrintout) {
     TformCivil& form = OpenActive();
     EXPECT_FALSE(form.HideRevoked());
-    EXPECT_TRUE(ViewerCommandsOf(form)->hideRevoked->isCheckable());
+    EXPECT_TRUE(ActionOf(form, "hideRevoked")->isCheckable());
     Select("Art. 2");
     EXPECT_TRUE(Shown().contains("furto antigo"));
     EXPECT_TRUE(Copied().contains("furto antigo"));
@@ -153,7 +153,7 @@ TEST_F(ViewerCommandsTest, HidingNotesLeavesThemOutOfViewerCopyPrintoutAndSearch
     directory.Write("cpenal.idx", "Art. 1\r\nArt. 2\r\n");
     TformCivil& form = OpenActive();
     EXPECT_FALSE(form.HideNotes());
-    EXPECT_TRUE(ViewerCommandsOf(form)->hideNotes->isCheckable());
+    EXPECT_TRUE(ActionOf(form, "hideNotes")->isCheckable());
     Select("Art. 1");
     EXPECT_TRUE(HtmlOf(form)->toPlainText().contains("(Reda\u00E7\u00E3o dada"));
 
@@ -189,11 +189,11 @@ TEST_F(ViewerCommandsTest, TogglingTheHidingKeepsTheLineAtTheTopOfTheView) {
     const auto topLine = [&form] { return HtmlOf(form)->cursorForPosition(QPoint(0, 0)).block().text(); };
     ASSERT_EQ(topLine(), "linha 30");
 
-    ViewerCommandsOf(form)->hideRevoked->trigger();
+    ActionOf(form, "hideRevoked")->trigger();
     ASSERT_FALSE(Shown().contains("antigo"));
     EXPECT_EQ(topLine(), "linha 30");
 
-    ViewerCommandsOf(form)->hideRevoked->trigger();
+    ActionOf(form, "hideRevoked")->trigger();
     ASSERT_TRUE(Shown().contains("antigo"));
     EXPECT_EQ(topLine(), "linha 30");
 }
@@ -227,9 +227,9 @@ TEST_F(ViewerCommandsTest, TheZoomIsKeptThroughHeadingsCodesAndSearchModeButNotP
     const QString normalPrint = Printed();
     const qreal normalSize = HtmlOf(form)->document()->defaultFont().pointSizeF();
 
-    ViewerCommandsOf(form)->zoomIn->trigger();
-    ViewerCommandsOf(form)->zoomIn->trigger();
-    ViewerCommandsOf(form)->zoomIn->trigger();
+    ActionOf(form, "zoomIn")->trigger();
+    ActionOf(form, "zoomIn")->trigger();
+    ActionOf(form, "zoomIn")->trigger();
     ASSERT_EQ(HtmlOf(form)->Zoom(), 150);
 
     Select("Art. 3");
@@ -322,7 +322,7 @@ TEST_F(ViewerCommandsTest, TheMarkF3FindsIsInViewAndIsWhatCopiarCopies) {
 
 TEST_F(ViewerCommandsTest, WithRevokedTextHiddenF3PassesOverASectionWhoseOnlyMarkIsStruck) {
     TformCivil& form = OpenActive();
-    ViewerCommandsOf(form)->hideRevoked->trigger();
+    ActionOf(form, "hideRevoked")->trigger();
     Search("furto");
     Press(Qt::Key_F3);
     Press(Qt::Key_F3);
@@ -365,7 +365,7 @@ TEST_F(ViewerCommandsTest, ARightClickOnTheViewerOpensTheProgramsMenu) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->objectName(), "viewerMenu");
-    EXPECT_TRUE(menu->actions().contains(ViewerCommandsOf(form)->copy));
+    EXPECT_TRUE(menu->actions().contains(ActionOf(form, "copy")));
     menu->close();
 }
 
@@ -374,8 +374,8 @@ TEST_F(ViewerCommandsTest, TheMenusCopiarIsTheProgramsPlainTextCopyAndSelectAllS
     Select("Art. 4");
     QGuiApplication::clipboard()->clear();
 
-    ViewerCommandsOf(form)->selectAll->trigger();
-    ViewerCommandsOf(form)->copy->trigger();
+    ActionOf(form, "selectAll")->trigger();
+    ActionOf(form, "copy")->trigger();
 
     EXPECT_EQ(HtmlOf(form)->textCursor().selectedText(), "furto quatro");
     ASSERT_EQ(clipboard.texts.size(), 1);

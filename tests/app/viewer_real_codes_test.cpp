@@ -78,12 +78,12 @@ TEST_F(ViewerRealCodesTest, TheRevokedChapterBesideArticle316OfTheProcedureCodeI
     const QString revoked = QStringLiteral("APRESENTAÇÃO ESPONTÂNEA");
     EXPECT_TRUE(Copied().contains(revoked));
 
-    ViewerCommandsOf(form)->hideRevoked->trigger();
+    ActionOf(form, "hideRevoked")->trigger();
     const QString hidden = Copied();
     EXPECT_FALSE(hidden.contains(revoked));
     EXPECT_TRUE(hidden.contains(QStringLiteral("Decretada a prisão preventiva")));
 
-    ViewerCommandsOf(form)->hideRevoked->trigger();
+    ActionOf(form, "hideRevoked")->trigger();
     EXPECT_TRUE(Copied().contains(revoked));
 }
 

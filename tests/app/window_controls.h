@@ -9,9 +9,11 @@
 #include "app/dialogs/find_dialog.h"
 #include "app/dialogs/form_status.h"
 #include "app/dialogs/occurrence_panel.h"
+#include "app/dialogs/wordings_panel.h"
 #include "app/viewer/html_viewer.h"
 #include "app/window/form_civil.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -37,9 +39,21 @@ inline HtmlViewer* HtmlOf(const TformCivil& window) {
 inline QTreeWidget* DisplayTreeOf(const TformCivil& window) {
     return PartOf<QTreeWidget>(window, "DisplayTree", "QTreeWidget");
 }
-// bFind, bCopy, bPrint, bFullText or bExit.
+// bFind, bCopy, bPrint, bFullText, bExit; Texto em's bTextoAtual or bCompararComAtual.
 inline QPushButton* ButtonOf(const TformCivil& window, const char* name) {
     return PartOf<QPushButton>(window, name, "QPushButton");
+}
+// A command of the window, by its id in the key table ("hideRevoked", "occurrences", ...).
+inline QAction* ActionOf(const TformCivil& window, const char* id) {
+    return PartOf<QAction>(window, id, "QAction");
+}
+// Texto em's bar (pTextoEm) and its banner (lTextoEm); the counts line of
+// the list of occurrences (occurrenceCounts).
+inline QWidget* WidgetOf(const TformCivil& window, const char* name) {
+    return PartOf<QWidget>(window, name, "QWidget");
+}
+inline QLabel* LabelOf(const TformCivil& window, const char* name) {
+    return PartOf<QLabel>(window, name, "QLabel");
 }
 inline FindDialog* FindDlgOf(const TformCivil& window) {
     return PartOf<FindDialog>(window, "FindDlg", "FindDialog");
@@ -65,8 +79,19 @@ inline ReaderTools* ReaderToolsOf(const TformCivil& window) {
 inline OccurrencePanel* OccurrencePanelOf(const TformCivil& window) {
     return PartOf<OccurrencePanel>(window, "occurrences", "OccurrencePanel");
 }
+// The rows of the list of occurrences, and their model.
+inline OccurrenceView* OccurrenceListOf(const TformCivil& window) {
+    return PartOf<OccurrenceView>(window, "occurrenceList", "OccurrenceView");
+}
+inline OccurrenceModel* OccurrenceModelOf(const TformCivil& window) {
+    return PartOf<OccurrenceModel>(window, nullptr, "OccurrenceModel");
+}
 inline WordingCommands* WordingCommandsOf(const TformCivil& window) {
     return PartOf<WordingCommands>(window, nullptr, "WordingCommands");
+}
+// Redações' panel, made when first shown.
+inline WordingsPanel* WordingsPanelOf(const TformCivil& window) {
+    return PartOf<WordingsPanel>(window, "wordingsPanel", "WordingsPanel");
 }
 
 }  // namespace cp::test

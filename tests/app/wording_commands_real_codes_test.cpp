@@ -80,8 +80,8 @@ protected:
     }
     QStringList Listed() const {
         QStringList items;
-        for (int i = 0; i < WordingCommandsOf(*window)->panel->list->count(); ++i)
-            items << WordingCommandsOf(*window)->panel->list->item(i)->text();
+        for (int i = 0; i < WordingsPanelOf(*window)->list->count(); ++i)
+            items << WordingsPanelOf(*window)->list->item(i)->text();
         return items;
     }
 
@@ -95,57 +95,57 @@ std::unique_ptr<ImportedFiles> WordingCommandsTest::files_;
 TEST_F(WordingCommandsTest, RedacoesListsEveryWordingOfThePartUnderTheCaretWithItsAct) {
     ReaderToolsOf(*window)->GoToArticle("157");
     CaretAt(QStringLiteral("Se da violência resulta:"));
-    Commands().wordings->trigger();
-    ASSERT_TRUE(Commands().panel && Commands().panel->isVisible());
+    ActionOf(*window, "wordings")->trigger();
+    ASSERT_TRUE(WordingsPanelOf(*window)->isVisible());
     const QStringList listed = Listed();
     ASSERT_EQ(listed.size(), 4);
     EXPECT_EQ(listed[0], "Redação original (1940)");
     EXPECT_TRUE(listed[1].startsWith("Lei nº 8.072, de 25/07/1990 (vigência")) << listed[1].toStdString();
     EXPECT_TRUE(listed[2].startsWith("Lei nº 9.426, de ")) << listed[2].toStdString();
     EXPECT_EQ(listed[3], "Lei nº 13.654, de 23/04/2018 (vigência: 24/04/2018)");
-    EXPECT_TRUE(Commands().panel->heading->text().contains("art. 157, § 3º"));
+    EXPECT_TRUE(WordingsPanelOf(*window)->heading->text().contains("art. 157, § 3º"));
     // Two selected: the diff, what went struck.
-    QListWidget& list = *Commands().panel->list;
+    QListWidget& list = *WordingsPanelOf(*window)->list;
     list.clearSelection();
     list.item(0)->setSelected(true);
     list.item(1)->setSelected(true);
-    const QString diff = Commands().panel->text->toHtml();
+    const QString diff = WordingsPanelOf(*window)->text->toHtml();
     EXPECT_TRUE(diff.contains("line-through")) << diff.toStdString();
-    EXPECT_TRUE(Commands().panel->text->toPlainText().contains("vinte"));
+    EXPECT_TRUE(WordingsPanelOf(*window)->text->toPlainText().contains("vinte"));
     EXPECT_TRUE(messages.errors.isEmpty());
 }
 
 TEST_F(WordingCommandsTest, RedacoesShowsAParagraphWithItsIncisosAndTheParteGeralOf1940Apart) {
     ReaderToolsOf(*window)->GoToArticle("157");
     CaretAt(QStringLiteral("Se da violência resulta:"));
-    Commands().wordings->trigger();
-    QListWidget& list = *Commands().panel->list;
+    ActionOf(*window, "wordings")->trigger();
+    QListWidget& list = *WordingsPanelOf(*window)->list;
     list.setCurrentRow(list.count() - 1);
-    EXPECT_TRUE(Commands().panel->text->toPlainText().contains("II – morte")) << Commands().panel->text->toPlainText().toStdString();
+    EXPECT_TRUE(WordingsPanelOf(*window)->text->toPlainText().contains("II – morte")) << WordingsPanelOf(*window)->text->toPlainText().toStdString();
 
     ReaderToolsOf(*window)->GoToArticle("75");
     CaretAt(QStringLiteral("O tempo de cumprimento"));
-    Commands().wordings->trigger();
+    ActionOf(*window, "wordings")->trigger();
     ASSERT_GE(list.count(), 3);
     EXPECT_EQ(list.item(0)->text(), "Parte Geral de 1940 (substituída pela Lei nº 7.209, de 1984): antigo art. 75");
     list.clearSelection();
     list.item(0)->setSelected(true);
     list.item(1)->setSelected(true);
-    EXPECT_FALSE(Commands().panel->text->toHtml().contains("line-through"));
-    EXPECT_TRUE(Commands().panel->text->toPlainText().contains("A Parte Geral de 1940 era outra lei"));
+    EXPECT_FALSE(WordingsPanelOf(*window)->text->toHtml().contains("line-through"));
+    EXPECT_TRUE(WordingsPanelOf(*window)->text->toPlainText().contains("A Parte Geral de 1940 era outra lei"));
 }
 
 TEST_F(WordingCommandsTest, ComparesTheTextOfTheDayWithTodaysAndCtrlShiftTDoesTheSame) {
     ReaderToolsOf(*window)->GoToArticle("75");
-    EXPECT_FALSE(Commands().compareWithCurrent->isEnabled());
+    EXPECT_FALSE(ActionOf(*window, "compareWithCurrent")->isEnabled());
     dialogs.answer = QStringLiteral("10/03/2018");
-    Commands().textOnDate->trigger();
-    ASSERT_TRUE(Commands().bCompare->isVisible());
-    Commands().bCompare->click();
+    ActionOf(*window, "textOnDate")->trigger();
+    ASSERT_TRUE(ButtonOf(*window, "bCompararComAtual")->isVisible());
+    ButtonOf(*window, "bCompararComAtual")->click();
     EXPECT_TRUE(Shown().contains("art. 75: Lei nº 13.964, de 24/12/2019")) << Shown().toStdString();
     EXPECT_TRUE(Shown().contains("30") && Shown().contains("40"));
     EXPECT_TRUE(HtmlOf(*window)->toHtml().contains("line-through"));
-    EXPECT_TRUE(Commands().banner->text().startsWith("De 10/03/2018 até o texto atual"));
+    EXPECT_TRUE(LabelOf(*window, "lTextoEm")->text().startsWith("De 10/03/2018 até o texto atual"));
 
     Commands().ShowTextOn({2018, 3, 10});
     EXPECT_FALSE(Shown().contains("Lei nº 13.964, de 24/12/2019"));
@@ -158,7 +158,7 @@ TEST_F(WordingCommandsTest, ComparesTheTextOfTheDayWithTodaysAndCtrlShiftTDoesTh
 
 TEST_F(WordingCommandsTest, ADayBeforeTheCodeIsRefusedWithTheDayItTookEffect) {
     dialogs.answer = QStringLiteral("10/03/1930");
-    Commands().textOnDate->trigger();
+    ActionOf(*window, "textOnDate")->trigger();
     ASSERT_EQ(messages.errors.size(), 1);
     EXPECT_EQ(messages.errors[0], "O Código Penal entrou em vigor em 01/01/1942.");
     EXPECT_FALSE(Commands().ShownDay());
@@ -170,22 +170,22 @@ TEST_F(WordingCommandsTest, CtrlHInTheTextOpensRedacoes) {
     ReaderToolsOf(*window)->GoToArticle("cp 157 § 3º");
     HtmlOf(*window)->setFocus();
     QTest::keyClick(HtmlOf(*window), Qt::Key_H, Qt::ControlModifier);
-    ASSERT_TRUE(Commands().panel && Commands().panel->isVisible());
-    EXPECT_TRUE(Commands().panel->heading->text().contains("art. 157, § 3º"));
+    ASSERT_TRUE(WordingsPanelOf(*window)->isVisible());
+    EXPECT_TRUE(WordingsPanelOf(*window)->heading->text().contains("art. 157, § 3º"));
     // Closed by its button too, as by Esc.
-    EXPECT_EQ(Commands().panel->closeButton->text(), "Fechar");
-    Commands().panel->closeButton->click();
-    EXPECT_FALSE(Commands().panel->isVisible());
+    EXPECT_EQ(WordingsPanelOf(*window)->closeButton->text(), "Fechar");
+    WordingsPanelOf(*window)->closeButton->click();
+    EXPECT_FALSE(WordingsPanelOf(*window)->isVisible());
 }
 
 TEST_F(WordingCommandsTest, TextoEmShowsTheSectionAsItReadAndTextoAtualReturns) {
     ReaderToolsOf(*window)->GoToArticle("75");
     dialogs.answer = QStringLiteral("10/03/2018");
-    Commands().textOnDate->trigger();
+    ActionOf(*window, "textOnDate")->trigger();
     EXPECT_TRUE(Shown().contains("30 (trinta) anos")) << Shown().toStdString();
     EXPECT_FALSE(Shown().contains("40 (quarenta) anos"));
-    ASSERT_TRUE(Commands().bannerBar->isVisible());
-    EXPECT_TRUE(Commands().banner->text().startsWith(
+    ASSERT_TRUE(WidgetOf(*window, "pTextoEm")->isVisible());
+    EXPECT_TRUE(LabelOf(*window, "lTextoEm")->text().startsWith(
         "Texto em 10/03/2018, reconstituído das redações anteriores pela vigência dos atos; confira no DOU"));
     // The citation says which day the text is of, and how it was rebuilt.
     ReaderToolsOf(*window)->CopyWithReference();
@@ -195,9 +195,9 @@ TEST_F(WordingCommandsTest, TextoEmShowsTheSectionAsItReadAndTextoAtualReturns) 
         "anteriores pela vigência dos atos)\r\n"))
         << clipboard.texts.back().toStdString();
 
-    Commands().currentText->trigger();
+    ActionOf(*window, "currentText")->trigger();
     EXPECT_TRUE(Shown().contains("40 (quarenta) anos"));
-    EXPECT_FALSE(Commands().bannerBar->isVisible());
+    EXPECT_FALSE(WidgetOf(*window, "pTextoEm")->isVisible());
     EXPECT_FALSE(Commands().ShownDay());
 }
 
@@ -219,7 +219,7 @@ TEST_F(WordingCommandsTest, TextoEmsReferenceNamesTheActThatGaveTheQuotedWording
     for (const Case& c : cases) {
         ReaderToolsOf(*window)->GoToArticle(c.article);
         dialogs.answer = QStringLiteral("01/06/2018");
-        Commands().textOnDate->trigger();
+        ActionOf(*window, "textOnDate")->trigger();
         const QTextCursor selected = HtmlOf(*window)->document()->find(c.selected);
         ASSERT_FALSE(selected.isNull()) << c.article;
         HtmlOf(*window)->setTextCursor(selected);
@@ -228,14 +228,14 @@ TEST_F(WordingCommandsTest, TextoEmsReferenceNamesTheActThatGaveTheQuotedWording
         EXPECT_TRUE(clipboard.texts.back().endsWith(c.note)) << clipboard.texts.back().toStdString();
         // Today's note, which may speak of a later wording, is not in the citation.
         EXPECT_EQ(clipboard.texts.back().count(QStringLiteral("pela Lei")), 1) << clipboard.texts.back().toStdString();
-        Commands().currentText->trigger();
+        ActionOf(*window, "currentText")->trigger();
     }
 }
 
 TEST_F(WordingCommandsTest, ThePrintoutIsOfTheTextShownWithItsBanner) {
     ReaderToolsOf(*window)->GoToArticle("75");
     dialogs.answer = QStringLiteral("10/03/2018");
-    Commands().textOnDate->trigger();
+    ActionOf(*window, "textOnDate")->trigger();
     ButtonOf(*window, "bPrint")->click();
     const QString printed = printer.canvas.drawn.join(' ').simplified();
     EXPECT_TRUE(printed.contains("Texto em 10/03/2018")) << printed.toStdString();
@@ -252,15 +252,15 @@ TEST_F(WordingCommandsTest, AnArticleNotYetInForceIsLeftOutWithItsRubricaAndName
     ReaderToolsOf(*window)->GoToArticle("121-A");
     ASSERT_TRUE(Shown().contains("Art. 121-A"));
     dialogs.answer = QStringLiteral("01/01/2024");
-    Commands().textOnDate->trigger();
+    ActionOf(*window, "textOnDate")->trigger();
     EXPECT_FALSE(Shown().contains("Art. 121-A")) << Shown().toStdString();
     EXPECT_FALSE(Shown().contains("Feminicídio"));
-    EXPECT_TRUE(Commands().banner->text().contains("art. 121-A: incluído pela Lei nº 14.994, de 09/10/2024"))
-        << Commands().banner->text().toStdString();
+    EXPECT_TRUE(LabelOf(*window, "lTextoEm")->text().contains("art. 121-A: incluído pela Lei nº 14.994, de 09/10/2024"))
+        << LabelOf(*window, "lTextoEm")->text().toStdString();
     // Another heading keeps the day: the feminicide was still Art. 121's.
     ReaderToolsOf(*window)->GoToArticle("121");
     EXPECT_TRUE(Shown().contains("contra a mulher por razões da condição de sexo feminino")) << Shown().toStdString();
-    Commands().bCurrentText->click();
+    ButtonOf(*window, "bTextoAtual")->click();
     EXPECT_FALSE(Shown().contains("contra a mulher por razões da condição de sexo feminino"));
 }
 
@@ -276,23 +276,23 @@ TEST_F(WordingCommandsTest, MarkupInAnActsNameOrATypedDateIsShownAsText) {
     WordingCommandsOf(*window)->SetDialogs(dialogs);
     ReaderToolsOf(*window)->GoToArticle("121-A");
     dialogs.answer = QStringLiteral("01/01/2024");
-    Commands().textOnDate->trigger();
-    EXPECT_EQ(Commands().banner->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(Commands().banner->text().contains("art. 121-A: incluído pela Lei<b>BOLD</b><img src=x> nº 14.994, de 09/10/2024"))
-        << Commands().banner->text().toStdString();
+    ActionOf(*window, "textOnDate")->trigger();
+    EXPECT_EQ(LabelOf(*window, "lTextoEm")->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(LabelOf(*window, "lTextoEm")->text().contains("art. 121-A: incluído pela Lei<b>BOLD</b><img src=x> nº 14.994, de 09/10/2024"))
+        << LabelOf(*window, "lTextoEm")->text().toStdString();
     dialogs.answer = QStringLiteral("01/01/2000<b>x</b>");
-    Commands().textOnDate->trigger();
+    ActionOf(*window, "textOnDate")->trigger();
     ASSERT_EQ(messages.errors.size(), 1);
     EXPECT_EQ(messages.errors[0], "Data inválida: \"01/01/2000<b>x</b>\". Escreva-a como DD/MM/AAAA.");
 }
 
 TEST_F(WordingCommandsTest, ADateThatIsNoDayIsRefusedAndNothingChanges) {
     dialogs.answer = QStringLiteral("31/02/2020");
-    Commands().textOnDate->trigger();
+    ActionOf(*window, "textOnDate")->trigger();
     EXPECT_EQ(messages.errors.size(), 1);
     EXPECT_FALSE(Commands().ShownDay());
     dialogs.answer.reset();
-    Commands().textOnDate->trigger();
+    ActionOf(*window, "textOnDate")->trigger();
     EXPECT_FALSE(Commands().ShownDay());
 }
 
@@ -302,8 +302,8 @@ protected:
 };
 
 TEST_F(NoWordingsTest, TheCommandsSayThatNoWordingsWereImported) {
-    Commands().wordings->trigger();
-    Commands().textOnDate->trigger();
+    ActionOf(*window, "wordings")->trigger();
+    ActionOf(*window, "textOnDate")->trigger();
     ASSERT_EQ(messages.errors.size(), 2);
     EXPECT_TRUE(messages.errors[0].startsWith("Nenhuma redação anterior foi importada"));
     EXPECT_FALSE(Commands().ShownDay());

@@ -1,7 +1,7 @@
 // Ir para: from a reference typed as lawyers write it ("CP, art. 155, § 4º,
 // I") straight to the article, or to the part selected with its sub-parts, in
 // either code. A miss says what is missing and changes nothing.
-#include "app/window/form_civil.h"
+#include "app/window/reader_context.h"
 #include "app/viewer/html_viewer.h"
 #include "app/window/plain_text.h"
 #include "app/commands/reader_tools.h"
@@ -26,7 +26,7 @@ void ReaderTools::GoToArticleClick() {
     const std::optional<Code> shown = window_.ShownCode();
     const QString title = QStringLiteral("Ir para — ") + (shown ? FromCp1252(Cp1252View(shown->Name())) : QString());
     // OK on an empty field is as good as Cancelar.
-    const std::optional<QString> typed = dialogs_->AskArticle(&window_, title);
+    const std::optional<QString> typed = dialogs_->AskArticle(&window_.Window(), title);
     if (typed && !typed->trimmed().isEmpty()) GoToArticle(*typed);
 }
 
@@ -35,7 +35,7 @@ void ReaderTools::GoToArticle(const QString& typed) {
         // Everything is looked up before anything changes, search mode included.
         const std::optional<PartQuery> query = ParsePartQuery(ToCp1252(typed.normalized(QString::NormalizationForm_C)));
         if (!query) {
-            window_.Messages().ShowError(&window_, kArticleNotFound + EchoedText(typed));
+            window_.Messages().ShowError(&window_.Window(), kArticleNotFound + EchoedText(typed));
             return;
         }
         const std::optional<Code> shown = window_.ShownCode();
@@ -43,7 +43,7 @@ void ReaderTools::GoToArticle(const QString& typed) {
         CodeLibrary& library = window_.Library();
         const FoundPart found = library.FindPart(*query, *shown);
         if (!found.lookup.Found()) {
-            window_.Messages().ShowError(&window_, FromCp1252(Cp1252View(found.missing)));
+            window_.Messages().ShowError(&window_.Window(), FromCp1252(Cp1252View(found.missing)));
             return;
         }
         const StructureTree& index = library.Index(found.code);
@@ -67,7 +67,7 @@ void ReaderTools::SelectParagraphs(Code code, const Article& article, std::size_
                                    std::optional<std::size_t> head) {
     HtmlViewer& viewer = html_;
     const ViewerParagraphs shown(*viewer.document(), window_.Library().Parts(code).paragraphs, article.firstParagraph,
-                                 article.endParagraph, window_.ParagraphsAsShown(code));
+                                 article.endParagraph, window_.Library().ParagraphsAsShown(code, window_.Reading()));
     const std::optional<ViewerParagraphs::Place> place = shown.PlaceOf(first, end);
     if (!place) return;
     // From the part's own label, below its rubrica, through its sub-parts.

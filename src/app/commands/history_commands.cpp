@@ -1,6 +1,6 @@
 // Voltar and Avançar: the headings shown during the run, across searches and
 // changes of code. Nothing of it outlives the run.
-#include "app/window/form_civil.h"
+#include "app/window/reader_context.h"
 #include "app/viewer/html_viewer.h"
 #include "app/commands/reader_tools.h"
 #include "app/window/tree_places.h"
@@ -11,14 +11,8 @@
 
 namespace cp {
 
-void ReaderTools::Record(QTreeWidgetItem* node) {
-    if (moving_ || !node) return;
-    history_.Visit(PlaceOf(*node));
-    UpdateHistoryActions();
-}
-
 void ReaderTools::RecordShownPlace() {
-    if (const QTreeWidgetItem* node = tree_.currentItem()) history_.Visit(PlaceOf(*node));
+    if (const std::vector<std::string>& path = window_.ShownHeadingPath(); !path.empty()) history_.Visit(PlaceOf(path));
     UpdateHistoryActions();
 }
 
@@ -52,7 +46,7 @@ void ReaderTools::ShowPlace(const ReadingPlace& place) {
         if (place.inSearch && window_.InSearchMode()) node = FindByHeadingPath(tree_, place.path);
         if (!node) {
             // A heading of the full index: the search ends first, as bFind ends it.
-            if (window_.InSearchMode()) window_.bFindClick();
+            window_.EndSearch();
             node = FindByHeadingPath(tree_, place.path);
         }
         if (!node) return;

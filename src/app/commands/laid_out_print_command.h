@@ -2,11 +2,9 @@
 
 #include <QObject>
 
-class QTreeWidget;
-
 namespace cp {
 
-class TformCivil;
+class ReaderContext;
 
 // Imprimir diagramado...: the section of the selected heading printed as
 // Salvar em PDF lays it out, on the printer's paper. Imprimir keeps its own
@@ -15,14 +13,13 @@ class LaidOutPrintCommand : public QObject {
     Q_OBJECT
 public:
     // Adds its action, with the key table's keys, to the window; prints the
-    // section of the heading selected in `tree`.
-    LaidOutPrintCommand(TformCivil& window, QTreeWidget& tree);
+    // section of the heading shown.
+    explicit LaidOutPrintCommand(ReaderContext& window);
 
     void Print();
 
 private:
-    TformCivil& window_;
-    QTreeWidget& tree_;
+    ReaderContext& window_;
 };
 
 }  // namespace cp

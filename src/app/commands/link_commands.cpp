@@ -1,6 +1,6 @@
 // The links of the text: the page's own and the references it makes, to the
 // article or part they cite in either code.
-#include "app/window/form_civil.h"
+#include "app/window/reader_context.h"
 #include "app/viewer/html_viewer.h"
 #include "app/commands/reader_tools.h"
 #include "app/viewer/view_place.h"

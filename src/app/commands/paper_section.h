@@ -6,11 +6,11 @@
 
 namespace cp {
 
-class TformCivil;
+class ReaderContext;
 
 // The section of `heading` as Salvar em PDF and Imprimir diagramado lay it
 // out: the text shown (Texto em... included), with the reading options that
 // are on, the code's name and the source line.
-PdfSection PaperSectionOf(TformCivil& window, const std::string& heading);
+PdfSection PaperSectionOf(ReaderContext& window, const std::string& heading);
 
 }  // namespace cp

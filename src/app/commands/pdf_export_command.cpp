@@ -1,9 +1,8 @@
 // Salvar em PDF: the section of the selected heading laid out for paper, as a
 // file, without any printer.
-#include "app/window/form_civil.h"
+#include "app/window/reader_context.h"
 #include "app/commands/paper_section.h"
 #include "app/commands/reader_tools.h"
-#include "app/window/tree_copy.h"
 #include "output_qt/pdf_export.h"
 #include "output_qt/qt_text.h"
 #include "reading/article_parts.h"
@@ -14,36 +13,35 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
-#include <QTreeWidget>
 
 namespace cp {
 
-PdfSection PaperSectionOf(TformCivil& window, const std::string& heading) {
+PdfSection PaperSectionOf(ReaderContext& window, const std::string& heading) {
     const std::optional<Code> code = window.ShownCode();
     // Texto em...: the PDF is of the text shown.
     const std::string past = window.PastDocument(heading);
-    return {.html = past.empty() ? SectionHtml(window.ReadingHtml(), heading, {}, {.hideStruck = window.HideRevoked()})
+    return {.html = past.empty() ? SectionHtml(window.ReadingHtml(), heading, {}, {.hideStruck = window.Reading().hideStruck})
                                  : SectionHtml(past, heading, {}),
             .heading = FromCp1252(Cp1252View(heading)),
             .codeName = FromCp1252(Cp1252View(code ? code->Name() : std::string_view())),
-            .sourceLine = FromCp1252(Cp1252View(code ? ReadPageSourceLine(window.Store().DataDirectoryPath(), *code) : std::string())),
+            .sourceLine = FromCp1252(Cp1252View(code ? ReadPageSourceLine(window.Library().Store().DataDirectoryPath(), *code) : std::string())),
             .creator = QGuiApplication::applicationDisplayName()};
 }
 
 void ReaderTools::SaveAsPdf() {
     Guarded([this] {
-        const QTreeWidgetItem* node = tree_.currentItem();
-        const std::string heading = node ? HeadingOf(*node) : std::string();
+        const std::vector<std::string>& path = window_.ShownHeadingPath();
+        const std::string heading = path.empty() ? std::string() : path.back();
         QString name = FromCp1252(Cp1252View(SafeFileName(heading)));
         if (name.isEmpty()) name = QGuiApplication::applicationDisplayName();
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!QDir(folder).exists()) folder = QDir::homePath();
         const std::optional<QString> chosen =
-            dialogs_->ChoosePdfFile(&window_, QDir(folder).filePath(name + QStringLiteral(".pdf")));
+            dialogs_->ChoosePdfFile(&window_.Window(), QDir(folder).filePath(name + QStringLiteral(".pdf")));
         if (!chosen) return;
         QString cause;
-        if (!node || !SaveSectionAsPdf(*chosen, PaperSectionOf(window_, heading), cause))
-            window_.Messages().ShowError(&window_, PdfFailureMessage(cause));
+        if (path.empty() || !SaveSectionAsPdf(*chosen, PaperSectionOf(window_, heading), cause))
+            window_.Messages().ShowError(&window_.Window(), PdfFailureMessage(cause));
     });
 }
 

@@ -1,9 +1,9 @@
 #include "app/commands/reader_tools.h"
 
-#include "app/window/form_civil.h"
+#include "app/window/failure_guard.h"
+#include "app/window/reader_context.h"
 #include "app/viewer/html_viewer.h"
 #include "app/window/key_table.h"
-#include "app/window/tree_places.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,31 +12,35 @@
 
 namespace cp {
 
-ReaderTools::ReaderTools(TformCivil& window, QTreeWidget& tree, HtmlViewer& html)
-    : QObject(&window), window_(window), tree_(tree), html_(html), history_(window.Session().History()) {
+ReaderTools::ReaderTools(ReaderContext& window, QTreeWidget& tree, HtmlViewer& html)
+    : QObject(&window.Window()), window_(window), tree_(tree), html_(html), history_(window.Session().History()) {
     actions_.goToArticle = AddAction("goToArticle", &ReaderTools::GoToArticleClick);
     actions_.copyWithReference = AddAction("copyWithReference", &ReaderTools::CopyWithReference);
     actions_.saveAsPdf = AddAction("saveAsPdf", &ReaderTools::SaveAsPdf);
     actions_.back = AddAction("back", &ReaderTools::Back);
     actions_.forward = AddAction("forward", &ReaderTools::Forward);
 
-    // The session says so once the section is shown.
-    connect(&window_.Session(), &ReaderSession::headingShown, this,
-            [this] { Record(tree_.currentItem()); });
+    // The session says so once the section is shown; a command that moves
+    // the reader records where it went itself.
+    connect(&window_.Session(), &ReaderSession::headingShown, this, [this] {
+        if (!moving_) RecordShownPlace();
+    });
     // A heading picked in the tree, or a change of code, leaves the place
     // shown; the commands that move the reader keep its position themselves.
     connect(&html_, &HtmlViewer::leavingDocument, this, [this](int position) {
         if (!moving_) history_.KeepPosition(position);
     });
-    Record(tree_.currentItem());
+    RecordShownPlace();
+    html_.SetProgramLinks([this](const QUrl& link) { FollowProgramLink(link); },
+                          [this](const QUrl& link) { return ProgramLinkToolTip(link); });
     qApp->installEventFilter(this);
 }
 
 QAction* ReaderTools::AddAction(std::string_view id, void (ReaderTools::*command)()) {
-    QAction* action = NewKeyAction(id, &window_);
+    QAction* action = NewKeyAction(id, &window_.Window());
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, command);
-    window_.addAction(action);
+    window_.Window().addAction(action);
     return action;
 }
 
@@ -44,7 +48,7 @@ bool ReaderTools::eventFilter(QObject* watched, QEvent* event) {
     // A quick second press comes as a double click.
     const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     if (press && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == &window_) {
+        static_cast<QWidget*>(watched)->window() == &window_.Window()) {
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (button == Qt::BackButton || button == Qt::ForwardButton) {
             (button == Qt::BackButton ? actions_.back : actions_.forward)->trigger();
@@ -55,12 +59,12 @@ bool ReaderTools::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ReaderTools::Guarded(const std::function<void()>& command) {
-    ReportFailures(window_.Messages(), &window_, command);
+    ReportFailures(window_.Messages(), &window_.Window(), command);
 }
 
-ReadingPlace ReaderTools::PlaceOf(const QTreeWidgetItem& node) const {
+ReadingPlace ReaderTools::PlaceOf(const std::vector<std::string>& path) const {
     // A heading is shown only from a code's index.
-    return {window_.ShownCode().value_or(Code::Penal()), HeadingPathOf(node), window_.InSearchMode(),
+    return {window_.ShownCode().value_or(Code::Penal()), path, window_.InSearchMode(),
             html_.VerticalPosition()};
 }
 

@@ -25,7 +25,7 @@ class QUrl;
 namespace cp {
 
 class HtmlViewer;
-class TformCivil;
+class ReaderContext;
 
 // The reader's commands beyond the buttons, as actions of the main window, so
 // that their keys work anywhere in it and menus can offer them.
@@ -43,8 +43,9 @@ class ReaderTools : public QObject {
     Q_OBJECT
 public:
     // Made once the window has shown its first heading, which is the first
-    // place of the history. Acts on the window's tree of headings and text view.
-    ReaderTools(TformCivil& window, QTreeWidget& tree, HtmlViewer& html);
+    // place of the history. Acts on the window's tree of headings and text
+    // view, whose links inside the program it follows.
+    ReaderTools(ReaderContext& window, QTreeWidget& tree, HtmlViewer& html);
 
     const ReaderActions& Actions() const { return actions_; }
     // Tests answer the dialogs themselves.
@@ -69,12 +70,11 @@ protected:
 private:
     // The table's action `id`, its keys working anywhere in the window.
     QAction* AddAction(std::string_view id, void (ReaderTools::*command)());
-    void Record(QTreeWidgetItem* node);
     // The place shown now, at the view's position, as a move of its own.
     void RecordShownPlace();
     // Before a command moves the reader: where the view stands in the place left.
     void KeepShownPosition();
-    ReadingPlace PlaceOf(const QTreeWidgetItem& node) const;
+    ReadingPlace PlaceOf(const std::vector<std::string>& path) const;
     void ShowPlace(const ReadingPlace& place);
     // The link of the shown code that `link` names; none for any other address.
     const CodeLink* ProgramLinkOf(const QUrl& link);
@@ -95,7 +95,7 @@ private:
     // Reports what the command did not catch, as the window's handlers do.
     void Guarded(const std::function<void()>& command);
 
-    TformCivil& window_;
+    ReaderContext& window_;
     QTreeWidget& tree_;
     HtmlViewer& html_;
     SystemReaderDialogs systemDialogs_;

@@ -2,10 +2,9 @@
 // it comes from, so that a pasted passage can be cited and found again. Within
 // an article the reference names the deepest part that holds the selection,
 // and an inciso, alínea or item comes with the heads above it.
-#include "app/window/form_civil.h"
+#include "app/window/reader_context.h"
 #include "app/viewer/html_viewer.h"
 #include "app/commands/reader_tools.h"
-#include "app/window/tree_places.h"
 #include "app/viewer/viewer_paragraphs.h"
 #include "app/commands/wording_commands.h"
 #include "output_qt/pastable_text.h"
@@ -16,7 +15,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QTextCursor>
-#include <QTreeWidget>
 
 namespace cp {
 
@@ -61,36 +59,35 @@ std::string ReaderTools::ReferenceOfSelection(std::vector<std::string>& heads) {
     const std::optional<Code> shown = window_.ShownCode();
     if (!shown) return {};
     const Code code = *shown;
-    const QTreeWidgetItem* node = tree_.currentItem();
-    const std::vector<std::string> path = node ? HeadingPathOf(*node) : std::vector<std::string>();
+    const std::vector<std::string>& path = window_.ShownHeadingPath();
     const std::optional<ArticleHeading> heading = path.empty() ? std::nullopt : ParseArticleHeading(path.back());
     const CodeParts& parts = window_.Library().Parts(code);
     const Article* article = heading && !heading->IsRange() ? parts.FindArticle({heading->first, heading->letters}) : nullptr;
     // Any other heading, or an article the model lacks: the heading's path.
     const QDate today = QDate::currentDate();
     const AccessDay accessed{today.day(), today.month(), today.year()};
-    if (!article) return ReferenceBlock(code, path, window_.Store().CurrentHtml, accessed);
+    if (!article) return ReferenceBlock(code, path, window_.Library().Store().CurrentHtml, accessed);
     const QTextCursor selection = html_.textCursor();
     std::optional<std::pair<std::size_t, std::size_t>> selected;
     if (selection.hasSelection()) {
         const ViewerParagraphs shown(*html_.document(), parts.paragraphs, article->firstParagraph,
-                                     article->endParagraph, window_.ParagraphsAsShown(code));
+                                     article->endParagraph, window_.Library().ParagraphsAsShown(code, window_.Reading()));
         selected = shown.ParagraphsIn(selection.selectionStart(), selection.selectionEnd());
         if (selected)
             heads = HeadsOfSelection(*article, selected->first, selection.selectionStart(), shown, parts,
-                                     window_.ParagraphsAsShown(code));
+                                     window_.Library().ParagraphsAsShown(code, window_.Reading()));
     }
     // On a past day the wording quoted is that day's, which its own line names:
     // today's note would speak of another.
     const bool lawInForce = !window_.Session().Day();
     if (!selected)
-        return PartReferenceBlock(code, ArticleCitation(*article), PartPageAnchor(*article, 0, window_.Store().CurrentHtml),
+        return PartReferenceBlock(code, ArticleCitation(*article), PartPageAnchor(*article, 0, window_.Library().Store().CurrentHtml),
                                   accessed, lawInForce ? WordingOrigin(*article, std::nullopt, parts.paragraphs) : std::string());
     const std::optional<std::size_t> holder = article->PartHolding(selected->first, selected->second);
     const std::string citation = SelectionCitation(*article, selected->first, selected->second);
     // Several parts cited at once have no one origin.
     const bool onePart = holder && citation == PartCitation(*article, *holder);
-    return PartReferenceBlock(code, citation, PartPageAnchor(*article, holder.value_or(0), window_.Store().CurrentHtml),
+    return PartReferenceBlock(code, citation, PartPageAnchor(*article, holder.value_or(0), window_.Library().Store().CurrentHtml),
                               accessed, onePart && lawInForce ? WordingOrigin(*article, holder, parts.paragraphs) : std::string());
 }
 

@@ -1,6 +1,7 @@
 #include "app/commands/viewer_commands.h"
 
-#include "app/window/form_civil.h"
+#include "app/window/failure_guard.h"
+#include "app/window/reader_context.h"
 #include "app/viewer/html_viewer.h"
 #include "app/window/key_table.h"
 #include "app/window/search_results.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QAbstractButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace cp {
@@ -27,15 +29,15 @@ private:
 
 }  // namespace
 
-ViewerCommands::ViewerCommands(TformCivil& window, QTreeWidget& tree, HtmlViewer& html, QAbstractButton& copyButton)
-    : QObject(&window), window_(window), tree_(tree), html_(html) {
+ViewerCommands::ViewerCommands(ReaderContext& window, QTreeWidget& tree, HtmlViewer& html, QAbstractButton& copyButton)
+    : QObject(&window.Window()), window_(window), tree_(tree), html_(html) {
 
     // Its keys belong to the window's own copy shortcut; here it only shows them.
-    copy = NewKeyAction("copy", &window);
+    copy = NewKeyAction("copy", &window.Window());
     connect(copy, &QAction::triggered, &copyButton, &QAbstractButton::click);
 
     // The viewer's own select-all key already does this where the focus is.
-    selectAll = NewKeyAction("selectAll", &window);
+    selectAll = NewKeyAction("selectAll", &window.Window());
     selectAll->setShortcutContext(Qt::WidgetShortcut);
     html.addAction(selectAll);
     connect(selectAll, &QAction::triggered, &html, &QTextEdit::selectAll);
@@ -50,6 +52,12 @@ ViewerCommands::ViewerCommands(TformCivil& window, QTreeWidget& tree, HtmlViewer
     connect(hideRevoked, &QAction::toggled, this, setReading);
     connect(hideNotes, &QAction::toggled, this, setReading);
     connect(&window.Session(), &ReaderSession::readingChanged, this, &ViewerCommands::ReloadShownSection);
+    // The checks show the session's options, whoever changed them.
+    connect(&window.Session(), &ReaderSession::readingChanged, this, [this] {
+        const QSignalBlocker quietNotes(hideNotes), quietStruck(hideRevoked);
+        hideNotes->setChecked(window_.Reading().hideNotes);
+        hideRevoked->setChecked(window_.Reading().hideStruck);
+    });
 
     caretBrowsing = WindowAction("caretBrowsing");
     caretBrowsing->setCheckable(true);
@@ -70,7 +78,7 @@ ViewerCommands::ViewerCommands(TformCivil& window, QTreeWidget& tree, HtmlViewer
     connect(nextMark, &QAction::triggered, this, [this] { GoToMark(MarkDirection::Next); });
     connect(previousMark, &QAction::triggered, this, [this] { GoToMark(MarkDirection::Previous); });
 
-    InstallViewerContextMenu(html, [&window] { return MenuActions(window); });
+    InstallViewerContextMenu(html, [&owner = window.Window()] { return MenuActions(owner); });
 }
 
 ViewerCommands::~ViewerCommands() {
@@ -78,21 +86,21 @@ ViewerCommands::~ViewerCommands() {
 }
 
 QAction* ViewerCommands::WindowAction(std::string_view id) {
-    QAction* action = NewKeyAction(id, &window_);
-    window_.addAction(action);
+    QAction* action = NewKeyAction(id, &window_.Window());
+    window_.Window().addAction(action);
     return action;
 }
 
 void ViewerCommands::ReloadShownSection() {
-    ReportFailures(window_.Messages(), &window_, [this] {
-        if (const QTreeWidgetItem* node = tree_.currentItem())
-            html_.ReloadHtml(window_.ViewerSectionOf(*node), window_.ShownSectionFormattingOf(*node));
+    ReportFailures(window_.Messages(), &window_.Window(), [this] {
+        if (const std::vector<std::string>& path = window_.ShownHeadingPath(); !path.empty())
+            html_.ReloadHtml(window_.ViewerSectionOf(path.back()), window_.ShownSectionFormattingOf(path.back()));
     });
 }
 
 void ViewerCommands::GoToMark(MarkDirection direction) {
     if (!window_.InSearchMode()) return;
-    ReportFailures(window_.Messages(), &window_, [this, direction] {
+    ReportFailures(window_.Messages(), &window_.Window(), [this, direction] {
         SearchResults& results = window_.Results();
         const std::shared_ptr<ListedSections> sections = results.Sections();
         const std::optional<std::size_t> heading = results.IndexOf(tree_.currentItem());

@@ -17,7 +17,7 @@ class QTreeWidget;
 namespace cp {
 
 class HtmlViewer;
-class TformCivil;
+class ReaderContext;
 
 // The text view's commands, as actions of the main window with their keys:
 // the hiding of struck wording, the zoom, the marks of a search, and the
@@ -27,21 +27,8 @@ class ViewerCommands : public QObject {
 public:
     // Acts on the window's tree of headings and text view; Copiar in the
     // menu presses `copyButton`.
-    ViewerCommands(TformCivil& window, QTreeWidget& tree, HtmlViewer& html, QAbstractButton& copyButton);
+    ViewerCommands(ReaderContext& window, QTreeWidget& tree, HtmlViewer& html, QAbstractButton& copyButton);
     ~ViewerCommands() override;
-
-    QAction* copy;
-    QAction* selectAll;
-    QAction* hideRevoked;
-    QAction* hideNotes;
-    // F7: the text view's keyboard caret; on by itself while assistive
-    // technology is active.
-    QAction* caretBrowsing;
-    QAction* zoomIn;
-    QAction* zoomOut;
-    QAction* zoomNormal;
-    QAction* nextMark;
-    QAction* previousMark;
 
     // In search mode: the next (or previous) mark of the shown section or,
     // past its last (first), the first mark behind it (the last before it) in
@@ -61,9 +48,22 @@ private:
     QAction* WindowAction(std::string_view id);
     void ReloadShownSection();
 
-    TformCivil& window_;
+    ReaderContext& window_;
     QTreeWidget& tree_;
     HtmlViewer& html_;
+    // Named by the key table's ids, as tests and the text view's menu find them.
+    QAction* copy;
+    QAction* selectAll;
+    QAction* hideRevoked;
+    QAction* hideNotes;
+    // F7: the text view's keyboard caret; on by itself while assistive
+    // technology is active.
+    QAction* caretBrowsing;
+    QAction* zoomIn;
+    QAction* zoomOut;
+    QAction* zoomNormal;
+    QAction* nextMark;
+    QAction* previousMark;
     std::unique_ptr<QAccessible::ActivationObserver> assistiveTechnologyWatch_;
 };
 

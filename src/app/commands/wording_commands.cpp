@@ -1,7 +1,8 @@
 // Redações and Texto em...: the earlier wordings of the codes in the window.
 #include "app/commands/wording_commands.h"
 
-#include "app/window/form_civil.h"
+#include "app/window/failure_guard.h"
+#include "app/window/reader_context.h"
 #include "app/viewer/html_viewer.h"
 #include "app/window/key_table.h"
 #include "app/window/message_sink.h"
@@ -13,7 +14,6 @@
 #include "reading/citation.h"
 #include "text/failure.h"
 #include "text/section_html.h"
-#include "app/window/tree_copy.h"
 #include "wordings/day_reference.h"
 #include "wordings/section_on_date.h"
 #include "wordings/text_on_date.h"
@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace cp {
@@ -43,18 +42,18 @@ std::optional<QString> SystemWordingDialogs::AskDate(QWidget* owner, const QStri
     return typed;
 }
 
-WordingCommands::WordingCommands(TformCivil& window, QTreeWidget& tree, HtmlViewer& html)
-    : QObject(&window), window_(window), tree_(tree), html_(html) {
+WordingCommands::WordingCommands(ReaderContext& window, HtmlViewer& html)
+    : QObject(&window.Window()), window_(window), html_(html) {
     try {
         window.Library().ReadWordings();
     } catch (const Failure& failure) {
         loadFailure_ = failure.what();
     }
     const auto add = [&](std::string_view id, void (WordingCommands::*command)()) {
-        QAction* action = NewKeyAction(id, &window_);
+        QAction* action = NewKeyAction(id, &window_.Window());
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, command);
-        window_.addAction(action);
+        window_.Window().addAction(action);
         return action;
     };
     wordings = add("wordings", &WordingCommands::ShowWordings);
@@ -64,7 +63,7 @@ WordingCommands::WordingCommands(TformCivil& window, QTreeWidget& tree, HtmlView
     compareWithCurrent = add("compareWithCurrent", &WordingCommands::CompareWithCurrent);
     compareWithCurrent->setEnabled(false);
 
-    bannerBar = new QWidget(&window);
+    bannerBar = new QWidget(&window.Window());
     bannerBar->setObjectName(QStringLiteral("pTextoEm"));
     bannerBar->setAutoFillBackground(true);
     QPalette palette = bannerBar->palette();
@@ -94,7 +93,7 @@ WordingCommands::WordingCommands(TformCivil& window, QTreeWidget& tree, HtmlView
     barLayout->addWidget(bCompare);
     barLayout->addWidget(bCurrentText);
     connect(bCurrentText, &QPushButton::clicked, this, &WordingCommands::ShowCurrentText);
-    window.PlaceAboveText(*bannerBar);
+    window.PlaceAboveText(*bannerBar, *bCurrentText);
     connect(bCompare, &QPushButton::clicked, this, &WordingCommands::CompareWithCurrent);
     bannerBar->hide();
 
@@ -113,14 +112,14 @@ void WordingCommands::FollowDay() {
 }
 
 void WordingCommands::Guarded(const std::function<void()>& command) {
-    ReportFailures(window_.Messages(), &window_, command);
+    ReportFailures(window_.Messages(), &window_.Window(), command);
 }
 
 const CodeWordings* WordingCommands::CurrentWordings() {
     const std::optional<Code> code = window_.ShownCode();
     const CodeWordings* wordings = code ? window_.Library().Wordings(*code) : nullptr;
     if (wordings) return wordings;
-    window_.Messages().ShowError(&window_, loadFailure_.empty()
+    window_.Messages().ShowError(&window_.Window(), loadFailure_.empty()
         ? QStringLiteral("Nenhuma redação anterior foi importada para este código. Importe as páginas não "
                          "compiladas (codigo-penal-texto importar --redacoes).")
         : QStringLiteral("As redações anteriores não puderam ser lidas: ") + FromUtf8(loadFailure_));
@@ -130,19 +129,19 @@ const CodeWordings* WordingCommands::CurrentWordings() {
 std::vector<const PartChain*> WordingCommands::PartsAtCaret(const CodeWordings& wordings, QString& title, bool selectedOnly) {
     std::vector<const PartChain*> chains;
     const std::optional<CalendarDay>& day = ShownDay();
-    const QTreeWidgetItem* node = tree_.currentItem();
+    const std::vector<std::string>& path = window_.ShownHeadingPath();
     const std::optional<Code> code = window_.ShownCode();
-    if (!node || !code) return chains;
+    if (path.empty() || !code) return chains;
     CodeLibrary& library = window_.Library();
     // Today's section is a stretch of the code's parts; a past one has parts of its own.
-    const CodeParts& parts = day ? library.PartsOfSectionOn(*code, HeadingOf(*node), window_.Reading(), *day) : library.Parts(*code);
+    const CodeParts& parts = day ? library.PartsOfSectionOn(*code, path.back(), window_.Reading(), *day) : library.Parts(*code);
     const auto [sectionFirst, sectionEnd] = day ? std::pair<std::size_t, std::size_t>(0, parts.paragraphs.size())
-                                                 : library.SectionParagraphs(*code, HeadingOf(*node));
+                                                 : library.SectionParagraphs(*code, path.back());
     const QTextCursor cursor = html_.textCursor();
     const QTextDocument& shown = *html_.document();
     const ViewerParagraphs places = day ? ViewerParagraphs::ByText(shown, parts.paragraphs, sectionFirst, sectionEnd)
                                         : ViewerParagraphs(shown, parts.paragraphs, sectionFirst, sectionEnd,
-                                                           window_.ParagraphsAsShown(*code));
+                                                           library.ParagraphsAsShown(*code, window_.Reading()));
     // A caret right behind a paragraph's last word (its notes hidden) is still in it.
     const auto touched = places.ParagraphsIn(cursor.selectionStart(), cursor.selectionEnd());
     std::optional<std::size_t> first, last;
@@ -197,10 +196,10 @@ void WordingCommands::ShowWordings() {
         QString title;
         const std::vector<const PartChain*> parts = PartsAtCaret(*wordings, title);
         if (parts.empty()) {
-            window_.Messages().ShowError(&window_, QStringLiteral("Nenhum artigo nesta seção."));
+            window_.Messages().ShowError(&window_.Window(), QStringLiteral("Nenhum artigo nesta seção."));
             return;
         }
-        if (!panel) panel = new WordingsPanel(&window_);
+        if (!panel) panel = new WordingsPanel(&window_.Window());
         panel->Show(*wordings, parts, QStringLiteral("Redações do %1").arg(title));
     });
 }
@@ -209,19 +208,19 @@ void WordingCommands::TextOnDateClick() {
     Guarded([this] {
         if (!CurrentWordings()) return;
         const QString suggested = ShownDay() ? FromCp1252(Cp1252View(FormatCalendarDay(*ShownDay()))) : QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-        const std::optional<QString> typed = dialogs_->AskDate(&window_, suggested);
+        const std::optional<QString> typed = dialogs_->AskDate(&window_.Window(), suggested);
         if (!typed) return;
         const std::optional<CalendarDay> day = ParseCalendarDay(ToCp1252(typed->trimmed()));
         if (!day) {
             window_.Messages().ShowError(
-                &window_, QStringLiteral("Data inválida: \"%1\". Escreva-a como DD/MM/AAAA.").arg(EchoedText(*typed)));
+                &window_.Window(), QStringLiteral("Data inválida: \"%1\". Escreva-a como DD/MM/AAAA.").arg(EchoedText(*typed)));
             return;
         }
         const std::optional<Code> shown = window_.ShownCode();
         if (!shown) return;
         const Code code = *shown;
         if (*day < CodeInForce(code)) {
-            window_.Messages().ShowError(&window_, FromCp1252(Cp1252View(CodeInForceSentence(code))));
+            window_.Messages().ShowError(&window_.Window(), FromCp1252(Cp1252View(CodeInForceSentence(code))));
             return;
         }
         ShowTextOn(*day);
@@ -233,14 +232,14 @@ void WordingCommands::ShowTextOn(const CalendarDay& day) {
     ReloadSection();
 }
 
-std::string WordingCommands::PastSectionOf(const QTreeWidgetItem& node, const CalendarDay& day) {
+std::string WordingCommands::PastSectionOf(const std::string& heading, const CalendarDay& day) {
     const std::optional<Code> code = window_.ShownCode();
     const CodeWordings* wordings = code ? window_.Library().Wordings(*code) : nullptr;
     if (!wordings) {
         window_.Session().SetDay(std::nullopt);
-        return window_.ViewerSectionOf(node);
+        return window_.ViewerSectionOf(heading);
     }
-    const SectionOnDate& section = window_.Library().SectionOn(*code, HeadingOf(node), window_.Reading(), day);
+    const SectionOnDate& section = window_.Library().SectionOn(*code, heading, window_.Reading(), day);
     pastSection_ = section.html;
     pastBanner_ = SectionOnDateBanner(section, day);
     banner->setText(FromCp1252(Cp1252View(pastBanner_)));
@@ -249,8 +248,10 @@ std::string WordingCommands::PastSectionOf(const QTreeWidgetItem& node, const Ca
 
 void WordingCommands::ReloadSection() {
     Guarded([this] {
-        if (const QTreeWidgetItem* node = tree_.currentItem()) {
-            html_.LoadHtml(window_.SectionToShow(*node), window_.ShownSectionFormattingOf(*node));
+        if (const std::vector<std::string>& path = window_.ShownHeadingPath(); !path.empty()) {
+            const std::optional<CalendarDay>& day = ShownDay();
+            html_.LoadHtml(day ? PastSectionOf(path.back(), *day) : window_.ViewerSectionOf(path.back()),
+                           window_.ShownSectionFormattingOf(path.back()));
         } else {
             window_.Session().SetDay(std::nullopt);
         }
@@ -261,10 +262,10 @@ void WordingCommands::CompareWithCurrent() {
     Guarded([this] {
         const std::optional<Code> code = window_.ShownCode();
         const CodeWordings* wordings = code ? window_.Library().Wordings(*code) : nullptr;
-        const QTreeWidgetItem* node = tree_.currentItem();
+        const std::vector<std::string>& path = window_.ShownHeadingPath();
         const std::optional<CalendarDay>& day = ShownDay();
-        if (!wordings || !node || !day) return;
-        pastSection_ = SectionComparisonHtml(*wordings, window_.Library().SectionOf(*code, HeadingOf(*node), window_.Reading()), *day);
+        if (!wordings || path.empty() || !day) return;
+        pastSection_ = SectionComparisonHtml(*wordings, window_.Library().SectionOf(*code, path.back(), window_.Reading()), *day);
         html_.LoadHtml(pastSection_);
         banner->setText(FromCp1252(Cp1252View("De " + FormatCalendarDay(*day) + " at\xE9 o texto atual: riscado o que saiu, sublinhado o "
                                    "que entrou; cada parte mudada com os atos que a mudaram. " + pastBanner_)));

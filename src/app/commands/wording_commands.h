@@ -16,14 +16,12 @@
 class QAction;
 class QLabel;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
 class QWidget;
 
 namespace cp {
 
 class HtmlViewer;
-class TformCivil;
+class ReaderContext;
 class WordingsPanel;
 struct ArticlePart;
 
@@ -46,8 +44,8 @@ public:
 class WordingCommands : public QObject {
     Q_OBJECT
 public:
-    // Acts on the window's tree of headings and text view.
-    WordingCommands(TformCivil& window, QTreeWidget& tree, HtmlViewer& html);
+    // Acts on the window's text view, on the section of the heading shown.
+    WordingCommands(ReaderContext& window, HtmlViewer& html);
 
     void SetDialogs(WordingDialogs& dialogs) { dialogs_ = &dialogs; }
 
@@ -63,9 +61,9 @@ public:
 
     // The day shown, none while the law in force is.
     const std::optional<CalendarDay>& ShownDay() const;
-    // The section of a node's heading as it read on `day`, the banner saying
+    // The section of `heading` as it read on `day`, the banner saying
     // so; today's, Texto em ended, when the code has no wordings.
-    std::string PastSectionOf(const QTreeWidgetItem& node, const CalendarDay& day);
+    std::string PastSectionOf(const std::string& heading, const CalendarDay& day);
     // While a past day is shown, the text shown as a document of its own with
     // `heading`'s anchor, the banner first: what the printout and the PDF
     // take in place of the code's document. Empty while the law in force is.
@@ -73,16 +71,6 @@ public:
     // While a past day is shown, what a citation of the part under the caret
     // or the selection adds (DayReferenceNote); empty while the law in force is.
     std::string DayReference();
-
-    QAction* wordings = nullptr;
-    QAction* textOnDate = nullptr;
-    QAction* currentText = nullptr;
-    QAction* compareWithCurrent = nullptr;
-    QWidget* bannerBar = nullptr;
-    QLabel* banner = nullptr;
-    QPushButton* bCurrentText = nullptr;
-    QPushButton* bCompare = nullptr;
-    WordingsPanel* panel = nullptr;
 
 private:
     const CodeWordings* CurrentWordings();
@@ -97,8 +85,18 @@ private:
     void FollowDay();
     void Guarded(const std::function<void()>& command);
 
-    TformCivil& window_;
-    QTreeWidget& tree_;
+    ReaderContext& window_;
+    // Named by the key table's ids and the controls' names, as tests and
+    // screen readers find them.
+    QAction* wordings = nullptr;
+    QAction* textOnDate = nullptr;
+    QAction* currentText = nullptr;
+    QAction* compareWithCurrent = nullptr;
+    QWidget* bannerBar = nullptr;
+    QLabel* banner = nullptr;
+    QPushButton* bCurrentText = nullptr;
+    QPushButton* bCompare = nullptr;
+    WordingsPanel* panel = nullptr;  // made when first shown
     HtmlViewer& html_;
     SystemWordingDialogs systemDialogs_;
     WordingDialogs* dialogs_ = &systemDialogs_;

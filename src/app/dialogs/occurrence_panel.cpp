@@ -1,7 +1,8 @@
 #include "app/dialogs/occurrence_panel.h"
 
 #include "app/dialogs/find_dialog.h"
-#include "app/window/form_civil.h"
+#include "app/window/failure_guard.h"
+#include "app/window/reader_context.h"
 #include "app/window/key_table.h"
 #include "app/window/plain_text.h"
 #include "app/window/search_results.h"
@@ -150,9 +151,9 @@ void OccurrenceView::keyPressEvent(QKeyEvent* event) {
     QListView::keyPressEvent(event);
 }
 
-OccurrencePanel::OccurrencePanel(TformCivil& window, ViewerCommands& marks)
-    : QWidget(&window),
-      toggle(NewKeyAction("occurrences", &window)),
+OccurrencePanel::OccurrencePanel(ReaderContext& window, ViewerCommands& marks)
+    : QWidget(&window.Window()),
+      toggle(NewKeyAction("occurrences", &window.Window())),
       counts(new QLabel(this)),
       view(new OccurrenceView(this)),
       model(new OccurrenceModel(this)),
@@ -179,10 +180,10 @@ OccurrencePanel::OccurrencePanel(TformCivil& window, ViewerCommands& marks)
     layout->addWidget(view, 1);
     setMinimumHeight(kPanelMinimumHeight);
     hide();
-    window.PlaceBelowText(*this);
+    window.PlaceBelowText(*this, *view);
 
     toggle->setCheckable(true);
-    window.addAction(toggle);
+    window.Window().addAction(toggle);
     connect(toggle, &QAction::toggled, this, &OccurrencePanel::OnToggled);
     connect(view, &QAbstractItemView::clicked, this, &OccurrencePanel::ShowRow);
     connect(view, &OccurrenceView::rowChosen, this, &OccurrencePanel::ShowRow);
@@ -232,7 +233,7 @@ void OccurrencePanel::Refresh() {
     building_->stop();
     otherCodeCounted_ = false;
     if (isHidden()) return;
-    ReportFailures(window_.Messages(), &window_, [this] {
+    ReportFailures(window_.Messages(), &window_.Window(), [this] {
         std::shared_ptr<ListedSections> sections = window_.Results().Sections();
         if (!sections) {
             // The list goes with its search; opened with none, it says so.
@@ -266,7 +267,7 @@ bool OccurrencePanel::Complete() const {
 
 void OccurrencePanel::BuildMore() {
     if (!model->List()) return;
-    ReportFailures(window_.Messages(), &window_, [this] {
+    ReportFailures(window_.Messages(), &window_.Window(), [this] {
         QElapsedTimer spent;
         spent.start();
         bool complete = false;
@@ -288,7 +289,7 @@ void OccurrencePanel::ShowCounts() {
     QTimer::singleShot(0, this, [this, list = model->List(), text]() mutable {
         if (model->List() != list || otherCodeCounted_) return;
         otherCodeCounted_ = true;
-        ReportFailures(window_.Messages(), &window_, [&] {
+        ReportFailures(window_.Messages(), &window_.Window(), [&] {
             const std::optional<Code> shown = window_.ShownCode();
             if (!shown) return;
             if (const std::size_t elsewhere = window_.OccurrencesInOtherCode(); elsewhere > 0)
@@ -330,7 +331,7 @@ void OccurrencePanel::CopySelectedRows() {
 void OccurrencePanel::SwitchToOtherCode() {
     const std::optional<Code> shown = window_.ShownCode();
     window_.ShowCode(shown.value_or(Code::Penal()).Other());
-    QTimer::singleShot(0, &window_, [this] { window_.FindDlgFind(); });
+    QTimer::singleShot(0, &window_.Window(), [this] { window_.RunAskedSearch(); });
 }
 
 }  // namespace cp

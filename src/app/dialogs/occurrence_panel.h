@@ -17,7 +17,7 @@ class QTimer;
 
 namespace cp {
 
-class TformCivil;
+class ReaderContext;
 class ViewerCommands;
 
 // The rows of an occurrence list, laid out only as they are shown. It keeps
@@ -75,12 +75,7 @@ class OccurrencePanel : public QWidget {
     Q_OBJECT
 public:
     // Shows its rows' marks, and follows F3's, through `marks`.
-    OccurrencePanel(TformCivil& window, ViewerCommands& marks);
-
-    QAction* toggle;  // "Ocorrências", checkable
-    QLabel* counts;
-    OccurrenceView* view;
-    OccurrenceModel* model;
+    OccurrencePanel(ReaderContext& window, ViewerCommands& marks);
 
     // Builds the rows of the search shown now, or empties them outside search
     // mode. A long list goes on building from the event loop.
@@ -101,7 +96,11 @@ private:
     // Shown or hidden with the toggle's check following, without its focus change.
     void ShowAsToggled(bool shown);
 
-    TformCivil& window_;
+    QAction* toggle;  // "Ocorrências", checkable
+    QLabel* counts;
+    OccurrenceView* view;
+    OccurrenceModel* model;
+    ReaderContext& window_;
     ViewerCommands& marks_;
     QTimer* building_;
     bool otherCodeCounted_ = false;

@@ -4,7 +4,6 @@
 #include "app/window/plain_text.h"
 #include "app/viewer/view_place.h"
 #include "app/viewer/viewer_links.h"
-#include "app/viewer/viewer_accessible.h"
 #include "app/viewer/zoom_steps.h"
 
 #include "output_qt/composed_letters.h"
@@ -84,7 +83,6 @@ HtmlViewer::HtmlViewer(QWidget* parent)
     // The scroll bars would otherwise take the wheel for themselves.
     verticalScrollBar()->installEventFilter(this);
     horizontalScrollBar()->installEventFilter(this);
-    InstallViewerAccessibility();
 }
 
 void HtmlViewer::SetCaretBrowsing(bool on) {

@@ -55,7 +55,8 @@ private:
     QString toldLink_;
 };
 
-// Makes Qt ask for a ViewerAccessible for every text view; once is enough.
+// Makes Qt ask for a ViewerAccessible for every text view; once is enough,
+// before the first is made (the main window does so first of all).
 void InstallViewerAccessibility();
 
 }  // namespace cp

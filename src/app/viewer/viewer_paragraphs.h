@@ -27,7 +27,7 @@ namespace cp {
 // and digits compared with accents, blanks and line breaks left out, and the
 // ordinal signs º, ° and a raised o all read as "o". When a reading option
 // leaves words out of the viewer, the paragraphs are compared as it leaves
-// them (TformCivil::ParagraphsAsShown).
+// them (CodeLibrary::ParagraphsAsShown).
 class ViewerParagraphs {
 public:
     // A stretch of the document, as cursor positions [begin, end).

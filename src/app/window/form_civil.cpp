@@ -6,6 +6,7 @@
 #include "app/dialogs/find_dialog.h"
 #include "app/window/focus_frame.h"
 #include "app/viewer/html_viewer.h"
+#include "app/viewer/viewer_accessible.h"
 #include "app/dialogs/key_list_dialog.h"
 #include "app/window/key_table.h"
 #include "app/commands/laid_out_print_command.h"
@@ -80,6 +81,9 @@ TformCivil::TformCivil(DocumentStore& store, MessageSink& messages, OutputSeams 
 TformCivil::~TformCivil() = default;
 
 void TformCivil::Create() {
+    // Before any text view exists, so that assistive technology never meets
+    // one without its own interface.
+    InstallViewerAccessibility();
     BuildLayout();
     results_ = std::make_unique<SearchResults>(*this, *DisplayTree);
     FindDlg = new FindDialog(this);
@@ -89,17 +93,15 @@ void TformCivil::Create() {
     html->SetLinkOpener([this](const QUrl& link) { OpenWebLink(link); });
     FormCreate();
     readerTools = new ReaderTools(*this, *DisplayTree, *html);
-    new LaidOutPrintCommand(*this, *DisplayTree);
-    html->SetProgramLinks([this](const QUrl& link) { readerTools->FollowProgramLink(link); },
-                          [this](const QUrl& link) { return readerTools->ProgramLinkToolTip(link); });
+    new LaidOutPrintCommand(*this);
     InstallKeyList(*this);
     occurrencePanel = new OccurrencePanel(*this, *viewerCommands);
     NameForAssistiveTechnology(*this);
     ShowFocusFrames(*this);
-    wordingCommands = new WordingCommands(*this, *DisplayTree, *html);
+    wordingCommands = new WordingCommands(*this, *html);
     // The text's own panels come right behind it when Tab leaves the text.
-    setTabOrder(html, wordingCommands->bCurrentText);
-    setTabOrder(wordingCommands->bCurrentText, occurrencePanel->view);
+    setTabOrder(html, aboveTextTabStop_);
+    setTabOrder(aboveTextTabStop_, belowTextTabStop_);
     // Once the first section is on screen, so that the first change of code
     // finds them ready, as every later one does.
     QTimer::singleShot(0, this, &TformCivil::PrepareOtherCode);
@@ -126,16 +128,16 @@ void TformCivil::ConnectEvents() {
     connect(bFullText, &QPushButton::clicked, this, &TformCivil::bFullTextClick);
 }
 
-std::optional<Code> TformCivil::ShownCode() const {
-    return session_->ShownCode();
-}
-
 void TformCivil::ShowCode(Code code) {
     cCodigo->setCurrentIndex(code.Item());
 }
 
-bool TformCivil::InSearchMode() const {
-    return session_->Search().has_value();
+void TformCivil::EndSearch() {
+    if (InSearchMode()) bFindClick();
+}
+
+void TformCivil::RunAskedSearch() {
+    FindDlgFind();
 }
 
 std::string TformCivil::FindText() const {
@@ -155,10 +157,6 @@ bool TformCivil::HideNotes() const {
     return session_->Reading().hideNotes;
 }
 
-ReadingOptions TformCivil::Reading() const {
-    return session_->Reading();
-}
-
 std::string_view TformCivil::ReadingHtml() const {
     const std::optional<Code> code = ShownCode();
     return code ? library_.ReadingHtml(*code, Reading()) : store_.CurrentHtml;
@@ -171,17 +169,17 @@ std::string TformCivil::ShownSectionOf(const QTreeWidgetItem& node) const {
     return SectionHtml(document, HeadingOf(node), find, FindOptions());
 }
 
-std::string TformCivil::ViewerSectionOf(const QTreeWidgetItem& node) const {
+std::string TformCivil::ViewerSectionOf(const std::string& heading) const {
     const std::string find = InSearchMode() ? session_->Search()->text : std::string();
     const std::optional<Code> code = ShownCode();
-    if (!code) return SectionHtml(store_.CurrentHtml, HeadingOf(node), find, FindOptions());
-    return library_.ViewerSection(*code, Reading(), HeadingOf(node), find, FindOptions());
+    if (!code) return SectionHtml(store_.CurrentHtml, heading, find, FindOptions());
+    return library_.ViewerSection(*code, Reading(), heading, find, FindOptions());
 }
 
-std::string TformCivil::ShownSectionFormattingOf(const QTreeWidgetItem& node) const {
+std::string TformCivil::ShownSectionFormattingOf(const std::string& heading) const {
     const std::optional<Code> code = ShownCode();
     const std::string_view document = code ? library_.ShownHtml(*code, Reading()) : store_.CurrentHtml;
-    return SectionFormatting(document, HeadingOf(node));
+    return SectionFormatting(document, heading);
 }
 
 std::string_view TformCivil::ViewerDocument() const {
@@ -263,10 +261,6 @@ void TformCivil::LoadIndex() {
     library_.Links(*code);
 }
 
-const std::vector<std::string>* TformCivil::ParagraphsAsShown(Code code) const {
-    return library_.ParagraphsAsShown(code, Reading());
-}
-
 void TformCivil::SetTreeToolTips(QTreeView* tree, bool on) {
     cp::SetTreeToolTips(*tree, on);
 }
@@ -322,15 +316,22 @@ void TformCivil::SelectFirstTopic() {
 }
 
 void TformCivil::DisplayTreeChange(QTreeWidgetItem* node) {
-    if (!node) return;
-    Guarded([this, node] { html->LoadHtml(SectionToShow(*node), ShownSectionFormattingOf(*node)); });
+    // An emptied tree shows no heading until one is selected again.
+    if (!node) {
+        session_->ShowHeading({});
+        return;
+    }
+    Guarded([this, node] {
+        const std::string heading = HeadingOf(*node);
+        html->LoadHtml(SectionToShow(heading), ShownSectionFormattingOf(heading));
+    });
     // Shown or not, it is the heading the reader went to.
     session_->ShowHeading(HeadingPathOf(*node));
 }
 
-std::string TformCivil::SectionToShow(const QTreeWidgetItem& node) const {
-    if (const std::optional<CalendarDay>& day = session_->Day()) return wordingCommands->PastSectionOf(node, *day);
-    return ViewerSectionOf(node);
+std::string TformCivil::SectionToShow(const std::string& heading) const {
+    if (const std::optional<CalendarDay>& day = session_->Day()) return wordingCommands->PastSectionOf(heading, *day);
+    return ViewerSectionOf(heading);
 }
 
 std::string TformCivil::PastDocument(std::string_view heading) const {

@@ -3,6 +3,7 @@
 #include "app/window/failure_guard.h"
 #include "app/window/message_sink.h"
 #include "app/window/output_seams.h"
+#include "app/window/reader_context.h"
 #include "app/window/reader_session.h"
 #include "index/structure_tree.h"
 #include "library/code_library.h"
@@ -41,7 +42,8 @@ class WordingCommands;
 // The main window. What the program knows of the codes lives in its
 // library; what the reader looks at, in its session, which its controls
 // follow (the banner's visibility and bFind's caption show the search).
-class TformCivil : public QWidget {
+// Its commands and panels know it only as their ReaderContext.
+class TformCivil : public QWidget, public ReaderContext {
     Q_OBJECT
 public:
     // Builds the controls and runs FormCreate, so the first code's first
@@ -57,23 +59,19 @@ public:
     TformStatus* StatusForm() const { return formStatus; }
 
     DocumentStore& Store() { return store_; }
-    // The open codes and everything worked out from them.
-    CodeLibrary& Library() const { return library_; }
+    QWidget& Window() override { return *this; }
+    CodeLibrary& Library() const override { return library_; }
     // The master tree: the shown code's index, as the last change of code read it.
     const StructureTree& Indice() const { return *indice_; }
-    // What the reader looks at; commands change it, the controls follow it.
-    ReaderSession& Session() const { return *session_; }
-    // The code shown; none while cCodigo shows none.
-    std::optional<Code> ShownCode() const;
+    ReaderSession& Session() const override { return *session_; }
     // Picks `code` in cCodigo, which changes the code shown when it differs.
-    void ShowCode(Code code);
-    MessageSink& Messages() { return messages_; }
-    OutputSeams& Output() { return output_; }
-    // The headings the search lists and their marks, for F3 and the list of occurrences.
-    SearchResults& Results() { return *results_; }
+    void ShowCode(Code code) override;
+    MessageSink& Messages() override { return messages_; }
+    OutputSeams& Output() override { return output_; }
+    SearchResults& Results() override { return *results_; }
+    void EndSearch() override;
+    void RunAskedSearch() override;
 
-    // Search mode is on exactly while the session holds a search, which the banner shows.
-    bool InSearchMode() const;
     // The find dialog's text, as typed, in the codes' bytes.
     std::string FindText() const;
     // The search the find dialog asks for now.
@@ -83,12 +81,10 @@ public:
     // "Ocultar notas de alteração" is on: amendment notes are not shown,
     // copied, printed or searched.
     bool HideNotes() const;
-    // Both reading options.
-    ReadingOptions Reading() const;
     // The current document as the text view, the copies, the printout, the
     // PDF and the search read it: without its amendment notes when they are
     // hidden.
-    std::string_view ReadingHtml() const;
+    std::string_view ReadingHtml() const override;
     // The current document with its links, as the text view shows it (as
     // read until the links are found).
     std::string_view ViewerDocument() const;
@@ -96,40 +92,28 @@ public:
     std::string ShownSectionOf(const QTreeWidgetItem& node) const;
     // The same as handed to the text view: with the places of its paragraphs
     // and marks carried (library/shown_places.h).
-    std::string ViewerSectionOf(const QTreeWidgetItem& node) const;
-    // The formatting the page has open at that section, to draw it inside.
-    std::string ShownSectionFormattingOf(const QTreeWidgetItem& node) const;
-    // How the search and the marks compare the find text with the text shown.
-    MatchOptions FindOptions() const;
-    // The section of a node's heading as the text view shows it now: as it
-    // read on the day Texto em shows, or today's (ViewerSectionOf).
-    std::string SectionToShow(const QTreeWidgetItem& node) const;
-    // While Texto em shows a past day, the text shown as a document of its
-    // own (WordingCommands::ShownDocument); empty while the law in force is.
-    std::string PastDocument(std::string_view heading) const;
-    // While Texto em shows a past day, what a citation of the selection adds
-    // (WordingCommands::DayReference); empty while the law in force is.
-    std::string DayReference();
-    // How many occurrences of the find text the code not shown holds, as its
-    // list of occurrences would count them; kept for the search's options.
-    std::size_t OccurrencesInOtherCode();
+    std::string ViewerSectionOf(const std::string& heading) const override;
+    std::string ShownSectionFormattingOf(const std::string& heading) const override;
+    MatchOptions FindOptions() const override;
+    // The section of `heading` as the text view shows it now: as it read on
+    // the day Texto em shows (WordingCommands::PastSectionOf), or today's.
+    std::string SectionToShow(const std::string& heading) const;
+    // WordingCommands::ShownDocument.
+    std::string PastDocument(std::string_view heading) const override;
+    // WordingCommands::DayReference.
+    std::string DayReference() override;
+    // As its list of occurrences would count them; kept for the search's options.
+    std::size_t OccurrencesInOtherCode() override;
 
     void LoadIndex();
-    // The text of each of the code's paragraphs (CodeLibrary::Parts) as the
-    // reading options now leave it in the text view; null when they leave
-    // nothing out.
-    const std::vector<std::string>* ParagraphsAsShown(Code code) const;
     // Fills DisplayTree with the headings whose own text holds the find text,
     // with their ancestors; true when there is at least one.
     bool SearchTopics(const SearchQuery& search);
     void SelectFirstTopic();
     void SetTreeToolTips(QTreeView* tree, bool on);
 
-    // The text's own bars and panels, which the window lays out: a bar
-    // between the banner and the text (Texto em's), a panel below the text
-    // that takes part of its height (Ocorrências).
-    void PlaceAboveText(QWidget& bar);
-    void PlaceBelowText(QWidget& panel);
+    void PlaceAboveText(QWidget& bar, QWidget& tabStop) override;
+    void PlaceBelowText(QWidget& panel, QWidget& tabStop) override;
 
     // The top edge goes to 0 on a screen exactly 480 pixels high.
     void KeepOnShortScreen(int screenHeight);
@@ -207,6 +191,9 @@ private:
     OccurrencePanel* occurrencePanel = nullptr;
     // Redações and Texto em...: the earlier wordings.
     WordingCommands* wordingCommands = nullptr;
+    // Where Tab goes from the text: the bar's control, then the panel's.
+    QWidget* aboveTextTabStop_ = nullptr;
+    QWidget* belowTextTabStop_ = nullptr;
 
     // The layout's panels and pictures, the splitter and the print view: the window's own.
     QWidget* pTexto;

@@ -236,15 +236,17 @@ void TformCivil::BuildLayout() {
     PressWith("exit", bExit, this);
 }
 
-void TformCivil::PlaceAboveText(QWidget& bar) {
+void TformCivil::PlaceAboveText(QWidget& bar, QWidget& tabStop) {
     auto& text = static_cast<QVBoxLayout&>(*pTexto->layout());
     text.insertWidget(text.indexOf(rxSplitter), &bar);
+    aboveTextTabStop_ = &tabStop;
 }
 
-void TformCivil::PlaceBelowText(QWidget& panel) {
+void TformCivil::PlaceBelowText(QWidget& panel, QWidget& tabStop) {
     auto& text = static_cast<QVBoxLayout&>(*pTexto->layout());
     text.setStretchFactor(rxSplitter, kTextStretch);
     text.addWidget(&panel, kPanelStretch);
+    belowTextTabStop_ = &tabStop;
 }
 
 }  // namespace cp

@@ -1,6 +1,6 @@
 #include "app/window/search_results.h"
 
-#include "app/window/form_civil.h"
+#include "app/window/reader_context.h"
 #include "app/window/tree_copy.h"
 
 #include <QTreeWidget>
@@ -17,7 +17,7 @@ std::shared_ptr<ListedSections> SearchResults::Sections() {
     const MatchOptions options = window_.FindOptions();
     // The document the viewer shows, whose marks the sections' marks must be.
     const std::string_view document = window_.ReadingHtml();
-    Key key{window_.ShownCode(), window_.HideNotes(), window_.Session().Search()->text, options.ignoreAccents, options.hideStruck,
+    Key key{window_.ShownCode(), window_.Reading().hideNotes, window_.Session().Search()->text, options.ignoreAccents, options.hideStruck,
             options.wholeWords, nodes.empty() ? nullptr : nodes.front(), nodes.size()};
     if (sections_ && key_ == key && nodes == nodes_) return sections_;
     nodes_ = std::move(nodes);

@@ -15,7 +15,7 @@ class QTreeWidgetItem;
 
 namespace cp {
 
-class TformCivil;
+class ReaderContext;
 
 // The headings that the search lists now, in the order of the tree, with
 // the marks of their sections: what F3 and the list of occurrences walk.
@@ -24,7 +24,7 @@ class TformCivil;
 class SearchResults {
 public:
     // `tree`: the window's DisplayTree, whose headings are the ones listed.
-    SearchResults(TformCivil& window, QTreeWidget& tree) : window_(window), tree_(tree) {}
+    SearchResults(ReaderContext& window, QTreeWidget& tree) : window_(window), tree_(tree) {}
 
     // Null outside search mode. Shared, so that a list built from them
     // outlives a change of search.
@@ -44,7 +44,7 @@ private:
         bool operator==(const Key&) const = default;
     };
 
-    TformCivil& window_;
+    ReaderContext& window_;
     QTreeWidget& tree_;
     std::optional<Key> key_;
     std::vector<QTreeWidgetItem*> nodes_;
