@@ -17,6 +17,7 @@
 #include "page_text.h"
 #include "text/failure.h"
 #include "text/section_html.h"
+#include "windows1252_check.h"
 
 #include <algorithm>
 #include <cstddef>

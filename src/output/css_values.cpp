@@ -1,7 +1,7 @@
 #include "output/css_values.h"
 
 #include "text/cp1252.h"
-#include "text/html_scanner.h"
+#include "text/html_attributes.h"
 
 #include <charconv>
 #include <string>

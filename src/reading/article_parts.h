@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reading/article_number.h"
+#include "reading/part_note.h"
 #include "reading/shown_paragraphs.h"
 
 #include <cstddef>
@@ -15,23 +16,6 @@ namespace cp {
 // the caput holds incisos; a paragraph holds its own incisos; an inciso
 // holds alíneas; an alínea holds items.
 enum class PartKind { Caput, Paragraph, Inciso, Alinea, Item };
-
-// A parenthesised note that follows a part's text and records what an act did
-// to it: "(Redação dada pela Lei nº 13.964, de 2019)", "(Incluído pela ...)",
-// "(Revogado pela ...)", "(Vide ...)", "(Vigência)", "(VETADO)".
-enum class NoteKind { NewWording, Inclusion, Revocation, Renumbering, Reference, InForce, Veto, Other };
-
-struct PartNote {
-    NoteKind kind = NoteKind::Other;
-    // The act it names as the page writes it, "Lei nº 13.964, de 2019"; empty
-    // when it names none ("(Vigência)", "(VETADO)").
-    std::string act;
-    // Where the note lies, parentheses included: the paragraph (an index into
-    // the paragraphs the article was split from) and bytes of its text.
-    std::size_t paragraph = 0;
-    std::size_t begin = 0;
-    std::size_t end = 0;
-};
 
 struct ArticlePart {
     PartKind kind = PartKind::Caput;

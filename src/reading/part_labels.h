@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading/article_parts.h"
+#include "reading/article_number.h"
 
 #include <cstddef>
 #include <optional>

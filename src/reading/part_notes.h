@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading/article_parts.h"
+#include "reading/part_note.h"
 
 #include <cstddef>
 #include <string_view>

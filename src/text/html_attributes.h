@@ -1,11 +1,12 @@
 #pragma once
 
-#include "text/html_scanner.h"
-
 #include <cstddef>
 #include <string_view>
 
 namespace cp {
+
+// HTML's white space between a tag's parts.
+constexpr bool IsHtmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
 // One attribute of a start tag, as offsets into the scanned text.
 struct TagAttribute {

@@ -7,9 +7,6 @@
 
 namespace cp {
 
-// HTML's white space between a tag's parts.
-constexpr bool IsHtmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-
 // Offset behind the comment ("<!-- ... -->"), declaration ("<!DOCTYPE ...>")
 // or other bogus comment ("<!x>", "<?x>") that begins at `at`, read as the
 // HTML tokenizer reads it: "<!-->" and "<!--->" are whole comments, and

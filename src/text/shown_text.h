@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/match_options.h"
+#include "text/source_span.h"
 
 #include <cstddef>
 #include <string>
@@ -8,12 +9,6 @@
 #include <vector>
 
 namespace cp {
-
-// A stretch of an HTML fragment, as byte offsets [begin, end).
-struct SourceSpan {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-};
 
 // The text of an HTML fragment as a reader sees it, in the form the search
 // compares: tags, comments and the bodies of scripts and styles left out

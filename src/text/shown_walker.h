@@ -7,7 +7,7 @@
 #include "text/match_options.h"
 #include "text/ordinals.h"
 #include "text/shown_reference.h"
-#include "text/shown_text.h"
+#include "text/source_span.h"
 #include "text/struck_text.h"
 
 #include <array>

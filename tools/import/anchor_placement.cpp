@@ -2,8 +2,8 @@
 
 #include "html_tags.h"
 #include "text/heading_level.h"
+#include "text/html_attributes.h"
 #include "text/html_elements.h"
-#include "text/html_scanner.h"
 
 #include <algorithm>
 

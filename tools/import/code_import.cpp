@@ -8,6 +8,7 @@
 #include "page_edits.h"
 #include "text/cp1252.h"
 #include "text/failure.h"
+#include "windows1252_check.h"
 
 #include <algorithm>
 

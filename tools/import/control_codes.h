@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data_check.h"
+#include "data_problem.h"
 
 #include <cstddef>
 #include <string>

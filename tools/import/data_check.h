@@ -1,22 +1,13 @@
 #pragma once
 
+#include "data_problem.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace cp {
-
-struct DataProblem {
-    std::string file;     // file name within the data directory
-    std::size_t line = 0;  // 1-based; 0 for the file as a whole
-    std::string message;  // UTF-8, for the terminal
-};
-
-// Bytes that Windows-1252 does not hold or that betray another encoding:
-// NUL, the five undefined bytes, UTF-8 (byte-order mark or multi-byte
-// sequences throughout), and for a page a charset declared otherwise.
-std::vector<DataProblem> CheckWindows1252(std::string_view fileName, std::string_view bytes, bool isPage);
 
 // What the file may not hold, read as a browser reads it (see
 // FindActiveContent), each as "conteúdo ativo".
@@ -40,7 +31,5 @@ enum class GapCheck { Report, Skip };
 // The whole data directory: both codes' four files, and the articles each
 // index lacks (see MissingArticles).
 std::vector<DataProblem> CheckDataDirectory(const std::string& directory, GapCheck gaps = GapCheck::Report);
-
-std::string FormatProblem(const DataProblem& problem);
 
 }  // namespace cp

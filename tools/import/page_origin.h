@@ -1,7 +1,7 @@
 #pragma once
 
 #include "code_import.h"
-#include "data_check.h"
+#include "data_problem.h"
 #include "text/source_record.h"
 
 #include <string>

@@ -7,6 +7,7 @@
 #include "text/failure.h"
 #include "text/terminal_text.h"
 #include "text/trim.h"
+#include "windows1252_check.h"
 #include "wording_pages.h"
 #include "wordings/wordings_file.h"
 

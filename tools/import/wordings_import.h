@@ -2,7 +2,7 @@
 
 #include "act_table.h"
 #include "code_import.h"
-#include "data_check.h"
+#include "data_problem.h"
 #include "data_directory_writing.h"
 #include "wording_chain_building.h"
 

@@ -1,6 +1,7 @@
 #include "data_check.h"
 #include "import_commands.h"
 #include "temp_directory.h"
+#include "windows1252_check.h"
 
 #include <gtest/gtest.h>
 

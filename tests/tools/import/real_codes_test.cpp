@@ -9,6 +9,7 @@
 #include "text/heading_level.h"
 #include "text/section_html.h"
 #include "text/trim.h"
+#include "windows1252_check.h"
 
 #include <gtest/gtest.h>
 
