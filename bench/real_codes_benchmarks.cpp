@@ -249,44 +249,75 @@ void BM_SearchTopics(benchmark::State& state, std::string_view word, MatchOption
     state.SetLabel(std::string(word));
 }
 
+// What a list of the occurrences of `word` in the code of the benchmark's
+// argument is made of: the headings its search lists, the code's parts.
+struct Listing {
+    Listing(benchmark::State& state, std::string_view word)
+        : code(Selected(state)),
+          index(ReadIndexFile(IndexFilePath(Codes().store, code))),
+          lines(SplitIndexLines(index)),
+          document(Codes().store.CurrentHtml),
+          found(CollectMatchingLines(document, lines, word)),
+          parts(BuildCodeParts(document)) {}
+    Listing(const Listing&) = delete;
+    Listing& operator=(const Listing&) = delete;
+
+    // The benchmark's code, made the current one.
+    static Code Selected(benchmark::State& state) {
+        Codes().Select(CodeArg(state));
+        return CodeArg(state);
+    }
+
+    const Code code;
+    const std::string index;
+    const std::vector<std::string_view> lines;
+    const std::string_view document;
+    const std::vector<std::string_view> found;
+    const CodeParts parts;
+};
+
 // The list of occurrences of "a", tens of thousands of rows in the Código de
 // Processo Penal: what the window does before its first slice of rows (the
 // walk's sections and the list's start), and the whole list, which the
 // window builds in slices of its own.
 void BM_OccurrenceList(benchmark::State& state, OccurrenceList::Building building) {
-    RealCodes& codes = Codes();
-    codes.Select(CodeArg(state));
-    const std::string index = ReadIndexFile(IndexFilePath(codes.store, CodeArg(state)));
-    const std::vector<std::string_view> lines = SplitIndexLines(index);
-    const std::string_view document = codes.store.CurrentHtml;
-    const std::vector<std::string_view> found = CollectMatchingLines(document, lines, "a");
-    const CodeParts parts = BuildCodeParts(document);
+    const Listing listing(state, "a");
     std::size_t rows = 0;
     for (auto _ : state) {
-        ListedSections sections(document, found, "a", {});
-        const OccurrenceList list(sections, document, parts, building);
+        ListedSections sections(listing.document, listing.found, "a", {});
+        const OccurrenceList list(sections, listing.document, listing.parts, building);
         rows = list.Size();
         benchmark::DoNotOptimize(rows);
     }
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+// The start of the list of a frequent word as the window makes it: the
+// sections cut from the cuts of the code that the library keeps for the run.
+void BM_OccurrenceListStartOfKeptCuts(benchmark::State& state) {
+    const Listing listing(state, kFrequentWord);
+    SectionCuts cuts(listing.document, false);
+    // As an earlier search of the code has left them.
+    ListedSections earlier(cuts, listing.found, kFrequentWord, {});
+    for (std::size_t heading = 0; heading < earlier.Size(); ++heading) earlier.Section(heading);
+    for (auto _ : state) {
+        ListedSections sections(cuts, listing.found, kFrequentWord, {});
+        const OccurrenceList list(sections, listing.document, listing.parts, OccurrenceList::Building::Later);
+        benchmark::DoNotOptimize(list.Size());
+    }
+    state.counters["listed_headings"] = static_cast<double>(listing.found.size());
+}
+
 // Every row of the list of occurrences of a frequent word as Ctrl+C copies
 // it and `busca --ocorrencias` prints it: the context cut between words.
 void BM_OccurrenceRows(benchmark::State& state) {
-    RealCodes& codes = Codes();
-    codes.Select(CodeArg(state));
-    const std::string index = ReadIndexFile(IndexFilePath(codes.store, CodeArg(state)));
-    const std::vector<std::string_view> lines = SplitIndexLines(index);
-    const std::string_view document = codes.store.CurrentHtml;
-    const std::vector<std::string_view> found = CollectMatchingLines(document, lines, kFrequentWord);
-    const CodeParts parts = BuildCodeParts(document);
-    ListedSections sections(document, found, kFrequentWord, {});
-    const OccurrenceList list(sections, document, parts);
+    const Listing listing(state, kFrequentWord);
+    ListedSections sections(listing.document, listing.found, kFrequentWord, {});
+    const OccurrenceList list(sections, listing.document, listing.parts);
     std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        for (std::size_t row = 0; row < list.Size(); ++row) bytes += OccurrenceRowText(list, row, CodeArg(state)).size();
+        for (std::size_t row = 0; row < list.Size(); ++row) bytes += OccurrenceRowText(list, row, listing.code).size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["rows"] = static_cast<double>(list.Size());
@@ -473,6 +504,7 @@ BENCHMARK_CAPTURE(BM_SectionHtml, marked, kAccentsCount)->Apply(BothCodes)->Unit
 BENCHMARK_CAPTURE(BM_SectionHtml, marked_sem_acentos, kAccentsIgnored)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OccurrenceList, a_start, OccurrenceList::Building::Later)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OccurrenceList, a_whole, OccurrenceList::Building::AtOnce)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OccurrenceListStartOfKeptCuts)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OccurrenceRows)->Apply(BothCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomStep)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ToggleHiding)->Apply(BothCodes)->Unit(benchmark::kMillisecond)->UseRealTime();

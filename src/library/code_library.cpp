@@ -199,6 +199,12 @@ const std::vector<std::string>* CodeLibrary::ParagraphsAsShown(Code code, Readin
     return &*paragraphs;
 }
 
+SectionCuts& CodeLibrary::SearchCuts(Code code, ReadingOptions options) {
+    std::optional<SectionCuts>& cuts = Of(code).searchCuts[FormSlot(options)];
+    if (!cuts) cuts.emplace(ReadingHtml(code, options), options.hideStruck);
+    return *cuts;
+}
+
 FoundPart CodeLibrary::FindPart(const PartQuery& query, Code unnamed) {
     const Code code = query.code.value_or(unnamed);
     FoundPart found{code, LookUpPart(Index(code), Parts(code), query), {}};

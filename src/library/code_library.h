@@ -9,6 +9,7 @@
 #include "reading/part_query.h"
 #include "reading/code_links.h"
 #include "reading/linked_codes.h"
+#include "search/section_cuts.h"
 #include "text/code.h"
 #include "text/document_store.h"
 #include "text/left_out_text.h"
@@ -103,6 +104,10 @@ public:
     // nothing out.
     const std::vector<std::string>* ParagraphsAsShown(Code code, ReadingOptions options);
 
+    // The cuts of ReadingHtml(code, options) that every search of it shares,
+    // struck wording left out as the options say.
+    SectionCuts& SearchCuts(Code code, ReadingOptions options);
+
     // The article or part `query` names, in the code it names or else in
     // `unnamed`, looked up in the code's index and parts.
     FoundPart FindPart(const PartQuery& query, Code unnamed);
@@ -149,6 +154,8 @@ private:
         // ReadingHtml without its struck wording, and its parts, by hideNotes.
         std::array<std::string, 2> withoutStruck;
         std::array<std::optional<CodeParts>, 2> partsWithoutStruck;
+        // SearchCuts, by hideNotes * 2 + hideStruck.
+        std::array<std::optional<SectionCuts>, 4> searchCuts;
     };
     struct KeptPastSection {
         Code code;

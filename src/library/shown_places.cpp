@@ -76,15 +76,15 @@ std::string ViewerSectionHtml(std::string_view document, std::string_view headin
     const std::string key = find.empty() ? std::string() : ComparableFindText(find, options);
     if (key.empty()) return section;
     const ShownText shown = MapShownText(section, options);
-    std::vector<PlaceAt> places;
-    std::size_t mark = 0;
-    for (const TextOccurrence& occurrence : FindOccurrences(shown, key, options.wholeWords)) {
-        places.push_back({occurrence.source.begin, {PlaceKind::MarkFirst, mark}});
-        places.push_back({shown.characters[occurrence.shown.end - 1].begin, {PlaceKind::MarkLast, mark}});
-        ++mark;
+    const std::vector<TextOccurrence> found = FindOccurrences(shown, key, options.wholeWords);
+    std::vector<MarkupAt> anchors;
+    anchors.reserve(found.size() * 2);
+    for (std::size_t mark = 0; mark < found.size(); ++mark) {
+        anchors.push_back({found[mark].source.begin, PlaceAnchor({PlaceKind::MarkFirst, mark})});
+        anchors.push_back({shown.characters[found[mark].shown.end - 1].begin, PlaceAnchor({PlaceKind::MarkLast, mark})});
     }
-    // The anchors are mark-up: the marking finds the same occurrences around them.
-    return MarkOccurrences(WithPlaceAnchors(section, std::move(places)), find, options);
+    // The anchors are mark-up: marked with them, the occurrences are those found without them.
+    return MarkFoundOccurrences(section, shown, found, anchors);
 }
 
 }  // namespace cp

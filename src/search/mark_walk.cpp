@@ -1,50 +1,32 @@
 #include "search/mark_walk.h"
 
 #include "text/occurrences.h"
-#include "text/section_html.h"
-#include "text/struck_text.h"
 
 #include <algorithm>
 
 namespace cp {
-namespace {
 
-// Where each `<A NAME="name">` first stands, in one pass over the text.
-std::unordered_map<std::string_view, std::size_t> AnchorPositions(std::string_view text) {
-    std::unordered_map<std::string_view, std::size_t> anchors;
-    for (std::size_t at = text.find(kAnchorStart); at != std::string_view::npos; at = text.find(kAnchorStart, at + 1)) {
-        const std::size_t name = at + kAnchorStart.size();
-        const std::size_t end = text.find(kAnchorEnd, name);
-        if (end == std::string_view::npos) break;
-        anchors.try_emplace(text.substr(name, end - name), at);
-    }
-    return anchors;
+ListedSections::ListedSections(SectionCuts& cuts, std::vector<std::string_view> headings, std::string_view find,
+                               const MatchOptions& options)
+    : cuts_(cuts), headings_(std::move(headings)), key_(ComparableFindText(find, options)), options_(options) {
+    sections_.resize(headings_.size());
+    marks_.resize(headings_.size());
 }
-
-}  // namespace
 
 ListedSections::ListedSections(std::string_view document, std::vector<std::string_view> headings,
                                std::string_view find, const MatchOptions& options)
-    : headings_(std::move(headings)), key_(ComparableFindText(find, options)), options_(options) {
-    if (options.hideStruck) struckHidden_ = WithoutStruckText(document);
-    text_ = options.hideStruck ? std::string_view(struckHidden_) : document;
-    anchors_ = AnchorPositions(text_);
+    : ownCuts_(std::make_unique<SectionCuts>(document, options.hideStruck)),
+      cuts_(*ownCuts_),
+      headings_(std::move(headings)),
+      key_(ComparableFindText(find, options)),
+      options_(options) {
     sections_.resize(headings_.size());
     marks_.resize(headings_.size());
 }
 
 const SourceSpan& ListedSections::Section(std::size_t heading) {
     std::optional<SourceSpan>& section = sections_[heading];
-    if (!section) {
-        const std::string_view name = headings_[heading];
-        // A name holding the anchor's end is not one the pass can read.
-        if (name.find(kAnchorEnd) != std::string_view::npos) {
-            section = SectionSpan(text_, name);
-        } else {
-            const auto anchor = anchors_.find(name);
-            section = SectionSpanAt(text_, name, anchor == anchors_.end() ? std::string_view::npos : anchor->second);
-        }
-    }
+    if (!section) section = cuts_.Section(headings_[heading]);
     return *section;
 }
 
@@ -52,7 +34,7 @@ const std::vector<SourceSpan>& ListedSections::Marks(std::size_t heading) {
     std::optional<std::vector<SourceSpan>>& marks = marks_[heading];
     if (!marks) {
         const SourceSpan section = Section(heading);
-        const std::string_view html = text_.substr(section.begin, section.end - section.begin);
+        const std::string_view html = Text().substr(section.begin, section.end - section.begin);
         marks.emplace();
         if (!key_.empty()) {
             for (const TextOccurrence& found : FindOccurrences(MapShownText(html, options_), key_, options_.wholeWords))

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "search/section_cuts.h"
 #include "text/match_options.h"
 #include "text/shown_text.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace cp {
@@ -25,30 +26,34 @@ struct MarkStop {
 
 // The sections of the headings a search lists, in the order of the tree,
 // and their marks, each as bytes of one text: the document, or the document
-// without its struck wording when that is hidden, as the viewer shows it.
-// Sections and marks are worked out when first asked for.
+// without its struck wording when that is hidden, as the viewer shows it
+// (SectionCuts). Sections and marks are worked out when first asked for.
 class ListedSections {
 public:
-    // `headings` as the tree holds them; the views must outlive this.
+    // `headings` as the tree holds them; the views and `cuts`, whose
+    // struck wording is hidden as `options` say, must outlive this.
+    ListedSections(SectionCuts& cuts, std::vector<std::string_view> headings, std::string_view find,
+                   const MatchOptions& options);
+    // The same with cuts of `document` of its own.
     ListedSections(std::string_view document, std::vector<std::string_view> headings, std::string_view find,
                    const MatchOptions& options);
 
     std::size_t Size() const { return headings_.size(); }
     std::string_view Heading(std::size_t heading) const { return headings_[heading]; }
     // The text the spans are bytes of.
-    std::string_view Text() const { return text_; }
+    std::string_view Text() const { return cuts_.Text(); }
+    SectionCuts& Cuts() const { return cuts_; }
     const SourceSpan& Section(std::size_t heading);
     // The marks of the section, as SectionHtml marks them, in order.
     const std::vector<SourceSpan>& Marks(std::size_t heading);
     const SourceSpan& MarkAt(const MarkStop& stop) { return Marks(stop.heading)[stop.mark]; }
 
 private:
-    std::string struckHidden_;  // the text when struck wording is hidden
-    std::string_view text_;
+    std::unique_ptr<SectionCuts> ownCuts_;
+    SectionCuts& cuts_;
     std::vector<std::string_view> headings_;
     std::string key_;
     MatchOptions options_;
-    std::unordered_map<std::string_view, std::size_t> anchors_;  // where each anchor name first stands
     std::vector<std::optional<SourceSpan>> sections_;
     std::vector<std::optional<std::vector<SourceSpan>>> marks_;
 };

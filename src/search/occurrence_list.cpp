@@ -85,6 +85,13 @@ std::optional<MarkStop> MarkOfHeading(ListedSections& sections, std::size_t head
     return MarkStop{heading, static_cast<std::size_t>(found - marks.begin())};
 }
 
+// StruckTextSpans of `document`, as the sections' cuts keep them when it is theirs.
+std::vector<SourceSpan> StruckSpansOf(ListedSections& sections, std::string_view document) {
+    SectionCuts& cuts = sections.Cuts();
+    const bool theirs = cuts.Document().data() == document.data() && cuts.Document().size() == document.size();
+    return theirs ? cuts.StruckSpans() : StruckTextSpans(document);
+}
+
 bool InStruckText(const std::vector<SourceSpan>& struck, std::size_t at) {
     const auto after = std::ranges::upper_bound(struck, at, {}, [](const SourceSpan& s) { return s.begin; });
     return after != struck.begin() && at < std::prev(after)->end;
@@ -112,8 +119,8 @@ OccurrenceList::OccurrenceList(ListedSections& sections, std::string_view docume
                                Building building)
     : sections_(sections),
       parts_(parts),
-      toDocument_(sections.Text().data() != document.data() ? StruckTextSpans(document) : std::vector<SourceSpan>{}),
-      struck_(sections.Text().data() != document.data() ? std::vector<SourceSpan>{} : StruckTextSpans(document)) {
+      toDocument_(sections.Text().data() != document.data() ? StruckSpansOf(sections, document) : std::vector<SourceSpan>{}),
+      struck_(sections.Text().data() != document.data() ? std::vector<SourceSpan>{} : StruckSpansOf(sections, document)) {
     for (std::size_t h = 0; h < sections.Size(); ++h) {
         listed_.push_back(sections.Heading(h));
         sectionBegins_.push_back(sections.Section(h).begin);
@@ -244,10 +251,10 @@ std::string CountsText(const OccurrenceCounts& counts) {
            " e " + std::to_string(counts.outside) + " em t\xEDtulos";
 }
 
-std::size_t CountOccurrences(std::string_view document, std::span<const std::string_view> indexLines,
-                             std::string_view find, const MatchOptions& options) {
-    const std::vector<std::string_view> found = CollectMatchingLines(document, indexLines, find, {}, options);
-    ListedSections sections(document, found, find, options);
+std::size_t CountOccurrences(SectionCuts& cuts, std::span<const std::string_view> indexLines, std::string_view find,
+                             const MatchOptions& options) {
+    const std::vector<std::string_view> found = CollectMatchingLines(cuts.Document(), indexLines, find, {}, options);
+    ListedSections sections(cuts, found, find, options);
     return AllStops(sections).size();
 }
 

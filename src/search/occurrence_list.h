@@ -97,9 +97,10 @@ std::string CountsText(const OccurrenceCounts& counts);
 std::string HeadingCitation(std::span<const std::string_view> listed, std::size_t heading,
                             std::string_view unlisted = {});
 
-// How many rows the list of a search of `document` for `find` has: what
-// the other code holds.
-std::size_t CountOccurrences(std::string_view document, std::span<const std::string_view> indexLines,
-                             std::string_view find, const MatchOptions& options);
+// How many rows the list of a search for `find` of the document that `cuts`
+// are cut from has, its struck wording hidden as `options` say: what the
+// other code holds.
+std::size_t CountOccurrences(SectionCuts& cuts, std::span<const std::string_view> indexLines, std::string_view find,
+                             const MatchOptions& options);
 
 }  // namespace cp

@@ -1,6 +1,6 @@
 #include "text/mark_occurrences.h"
 
-#include "text/occurrences.h"
+#include <algorithm>
 
 namespace cp {
 namespace {
@@ -33,16 +33,41 @@ std::string MarkOccurrences(std::string_view html, std::string_view find, const 
     const std::string key = ComparableFindText(find, options);
     if (key.empty()) return std::string(html);
     const ShownText shown = MapShownText(html, options);
+    return MarkFoundOccurrences(html, shown, FindOccurrences(shown, key, options.wholeWords));
+}
+
+std::string MarkFoundOccurrences(std::string_view html, const ShownText& shown, std::span<const TextOccurrence> found,
+                                 std::span<const MarkupAt> added) {
     std::string result;
-    result.reserve(html.size() + 64);
+    std::size_t addedBytes = 0;
+    for (const MarkupAt& markup : added) addedBytes += markup.markup.size();
+    result.reserve(html.size() + addedBytes + 64);
     auto hidden = shown.hidden.cbegin();
+    auto next = added.begin();
+    const auto at = [&](const MarkupAt& markup) { return std::min(markup.at, html.size()); };
     std::size_t copied = 0;  // html before this offset is in the result
-    for (const TextOccurrence& occurrence : FindOccurrences(shown, key, options.wholeWords)) {
-        result.append(html, copied, occurrence.source.begin - copied);
-        AppendWrapped(html, occurrence.source.begin, occurrence.source.end, hidden, shown.hidden.cend(), result);
+    // Copies html up to `to`, the added mark-up in front of its bytes and of `to` too.
+    const auto copyThrough = [&](std::size_t to) {
+        for (; next != added.end() && at(*next) <= to; ++next) {
+            result.append(html, copied, at(*next) - copied);
+            copied = at(*next);
+            result += next->markup;
+        }
+        result.append(html, copied, to - copied);
+        copied = to;
+    };
+    for (const TextOccurrence& occurrence : found) {
+        copyThrough(occurrence.source.begin);
+        // Mark-up added inside the occurrence parts its marking as the page's own does.
+        for (; next != added.end() && at(*next) < occurrence.source.end; ++next) {
+            AppendWrapped(html, copied, at(*next), hidden, shown.hidden.cend(), result);
+            copied = at(*next);
+            result += next->markup;
+        }
+        AppendWrapped(html, copied, occurrence.source.end, hidden, shown.hidden.cend(), result);
         copied = occurrence.source.end;
     }
-    result.append(html, copied, std::string_view::npos);
+    copyThrough(html.size());
     return result;
 }
 

@@ -88,6 +88,20 @@ TEST_F(CodeLibraryTest, TheDocumentAsReadHasNoFormsOfItsOwn) {
     EXPECT_EQ(library.ReadingHtml(Code::Procedure(), {.hideNotes = true}).find("Inclu\xED" "do"), std::string_view::npos);
 }
 
+TEST_F(CodeLibraryTest, EverySearchOfACodeAndFormSharesOneCutOfItsReadingText) {
+    for (Code code : Code::All())
+        for (bool hideNotes : {false, true})
+            for (bool hideStruck : {false, true}) {
+                const ReadingOptions options{hideNotes, hideStruck};
+                cp::SectionCuts& cuts = library.SearchCuts(code, options);
+                EXPECT_EQ(&library.SearchCuts(code, options), &cuts);
+                EXPECT_EQ(cuts.Document().data(), library.ReadingHtml(code, options).data());
+                EXPECT_EQ(cuts.HideStruck(), hideStruck);
+            }
+    EXPECT_NE(&library.SearchCuts(Code::Penal(), {}), &library.SearchCuts(Code::Procedure(), {}));
+    EXPECT_NE(&library.SearchCuts(Code::Penal(), {}), &library.SearchCuts(Code::Penal(), {.hideStruck = true}));
+}
+
 TEST_F(CodeLibraryTest, OpeningACodeReadsItsIndexAfreshEachTime) {
     EXPECT_EQ(library.Open(Code::Procedure()).Size(), 1u);
     EXPECT_EQ(store.CurrentHtml.data(), store.ProcedureHtml.data());

@@ -121,4 +121,31 @@ TEST(MarkOccurrences, RemovingTheMarkUpGivesTheTextBack) {
     }
 }
 
+// Marking what the search found, with empty anchors added in front of each
+// character and at the end, is marking the text that holds them.
+TEST(MarkOccurrences, MarkingWhatWasFoundWithAnchorsAddedIsMarkingTheTextWithThem) {
+    std::vector<MarkCase> cases = MarkCases();
+    for (const MarkCase& c : ShownTextCases()) cases.push_back(c);
+    for (const MarkCase& c : cases) {
+        const cp::ShownText shown = cp::MapShownText(c.text, c.options);
+        const std::vector<cp::TextOccurrence> found =
+            cp::FindOccurrences(shown, cp::ComparableFindText(c.find, c.options), c.options.wholeWords);
+        std::vector<cp::MarkupAt> added;
+        for (const cp::SourceSpan& character : shown.characters)
+            added.push_back({character.begin, "<a name=\"" + std::to_string(added.size()) + "\"></a>"});
+        added.push_back({c.text.size(), "<a name=\"end\"></a>"});
+        std::string withAnchors;
+        std::size_t copied = 0;
+        for (const cp::MarkupAt& anchor : added) {
+            withAnchors.append(c.text, copied, anchor.at - copied);
+            withAnchors += anchor.markup;
+            copied = anchor.at;
+        }
+        withAnchors.append(c.text, copied);
+        EXPECT_EQ(cp::MarkFoundOccurrences(c.text, shown, found, added),
+                  cp::MarkOccurrences(withAnchors, c.find, c.options))
+            << c.name;
+    }
+}
+
 }  // namespace

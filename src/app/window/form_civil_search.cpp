@@ -115,7 +115,7 @@ std::size_t TformCivil::OccurrencesInOtherCode() {
     const OtherCodeCount key{other, session_->Search()->text, FindOptions(), HideNotes()};
     if (otherCodeCounted_ && otherCodeCounted_->Same(key)) return otherCodeOccurrences_;
     otherCodeCounted_.reset();
-    otherCodeOccurrences_ = CountOccurrences(library_.ReadingHtml(other, Reading()), library_.IndexLines(other),
+    otherCodeOccurrences_ = CountOccurrences(library_.SearchCuts(other, Reading()), library_.IndexLines(other),
                                              key.find, key.options);
     otherCodeCounted_ = key;
     return otherCodeOccurrences_;

@@ -15,17 +15,19 @@ std::shared_ptr<ListedSections> SearchResults::Sections() {
     std::vector<QTreeWidgetItem*> nodes;
     for (QTreeWidgetItemIterator it(&tree_); *it; ++it) nodes.push_back(*it);
     const MatchOptions options = window_.FindOptions();
-    // The document the viewer shows, whose marks the sections' marks must be.
-    const std::string_view document = window_.ReadingHtml();
     Key key{window_.ShownCode(), window_.Reading().hideNotes, window_.Session().Search()->text, options.ignoreAccents, options.hideStruck,
             options.wholeWords, nodes.empty() ? nullptr : nodes.front(), nodes.size()};
     if (sections_ && key_ == key && nodes == nodes_) return sections_;
     nodes_ = std::move(nodes);
     headings_.clear();
     for (const QTreeWidgetItem* node : nodes_) headings_.push_back(HeadingOf(*node));
-    sections_ = std::make_shared<ListedSections>(document,
-                                                 std::vector<std::string_view>(headings_.begin(), headings_.end()),
-                                                 key.find, options);
+    std::vector<std::string_view> headings(headings_.begin(), headings_.end());
+    // The document the viewer shows, whose marks the sections' marks must be.
+    if (key.code)
+        sections_ = std::make_shared<ListedSections>(window_.Library().SearchCuts(*key.code, window_.Reading()),
+                                                     std::move(headings), key.find, options);
+    else
+        sections_ = std::make_shared<ListedSections>(window_.ReadingHtml(), std::move(headings), key.find, options);
     key_ = std::move(key);
     return sections_;
 }
