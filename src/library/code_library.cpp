@@ -144,7 +144,7 @@ std::string_view CodeLibrary::ViewerHtml(Code code, ReadingOptions options) {
     std::vector<std::size_t> begins;
     begins.reserve(paragraphs.size());
     for (const ShownParagraph& paragraph : paragraphs) begins.push_back(paragraph.source.begin);
-    if (linked) begins = SameTextOffsets(document, shown, begins);
+    if (linked) begins = LinkedOffsets(linked->edits, begins);
     std::vector<PlaceAt> places;
     places.reserve(begins.size());
     for (std::size_t p = 0; p < begins.size(); ++p) places.push_back({begins[p], {PlaceKind::Paragraph, p}});

@@ -1,7 +1,5 @@
 #include "library/shown_places.h"
 
-#include "text/cp1252.h"
-#include "text/html_scanner.h"
 #include "text/mark_occurrences.h"
 #include "text/occurrences.h"
 #include "text/section_html.h"
@@ -18,37 +16,6 @@ constexpr std::array<std::string_view, 3> kPrefixes = {"cp-paragrafo-", "cp-marc
 
 std::string PlaceAnchor(const Place& place) {
     return "<a name=\"" + PlaceName(place) + "\"></a>";
-}
-
-// The text runs of `html` in order, raw text left out as the tokenizer reads it.
-template <typename OnText>
-void ForEachTextRun(std::string_view html, OnText onText) {
-    HtmlScanner scanner(html);
-    while (!scanner.AtEnd()) {
-        const HtmlToken token = scanner.Next();
-        if (token.type == HtmlToken::Type::Text) {
-            onText(static_cast<std::size_t>(token.bytes.data() - html.data()), token.bytes.size());
-        } else if (token.type == HtmlToken::Type::StartTag && !token.selfClosing &&
-                   (EqualIgnoringCase(token.name, "script") || EqualIgnoringCase(token.name, "style"))) {
-            scanner.RawTextThrough(token.name);
-        }
-    }
-}
-
-struct TextRun {
-    std::size_t at;
-    std::size_t size;
-    std::size_t textBefore;  // text bytes in the runs before it
-};
-
-std::vector<TextRun> TextRuns(std::string_view html) {
-    std::vector<TextRun> runs;
-    std::size_t text = 0;
-    ForEachTextRun(html, [&](std::size_t at, std::size_t size) {
-        runs.push_back({at, size, text});
-        text += size;
-    });
-    return runs;
 }
 
 }  // namespace
@@ -83,27 +50,6 @@ std::string WithPlaceAnchors(std::string_view html, std::vector<PlaceAt> places)
     }
     out.append(html, copied);
     return out;
-}
-
-std::vector<std::size_t> SameTextOffsets(std::string_view from, std::string_view to,
-                                         std::span<const std::size_t> offsets) {
-    const std::vector<TextRun> fromRuns = TextRuns(from);
-    const std::vector<TextRun> toRuns = TextRuns(to);
-    std::vector<std::size_t> mapped;
-    mapped.reserve(offsets.size());
-    auto fromRun = fromRuns.begin();
-    auto toRun = toRuns.begin();
-    for (const std::size_t offset : offsets) {
-        while (fromRun != fromRuns.end() && fromRun->at + fromRun->size <= offset) ++fromRun;
-        if (fromRun == fromRuns.end()) {
-            mapped.push_back(to.size());
-            continue;
-        }
-        const std::size_t text = fromRun->textBefore + (offset > fromRun->at ? offset - fromRun->at : 0);
-        while (toRun != toRuns.end() && toRun->textBefore + toRun->size <= text) ++toRun;
-        mapped.push_back(toRun == toRuns.end() ? to.size() : toRun->at + (text - toRun->textBefore));
-    }
-    return mapped;
 }
 
 std::vector<LeftOutText> MovedByPlaces(std::vector<LeftOutText> stretches, std::span<const PlaceAt> places) {

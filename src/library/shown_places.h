@@ -43,12 +43,6 @@ struct PlaceAt {
 // one byte in the order given.
 std::string WithPlaceAnchors(std::string_view html, std::vector<PlaceAt> places);
 
-// Where the text bytes `offsets` (ascending) of `from` stand in `to`, which
-// holds the same text with tags added (LinkedDocument); an offset that is no
-// text byte goes to the next one.
-std::vector<std::size_t> SameTextOffsets(std::string_view from, std::string_view to,
-                                         std::span<const std::size_t> offsets);
-
 // `stretches` of an HTML text moved as WithPlaceAnchors(html, places) moves
 // their bytes: an anchor at a stretch's first byte comes before it.
 std::vector<LeftOutText> MovedByPlaces(std::vector<LeftOutText> stretches, std::span<const PlaceAt> places);

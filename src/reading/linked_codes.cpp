@@ -8,8 +8,8 @@
 namespace cp {
 
 LinkedCode LinkCode(Code code, std::string_view document, const BothCodesParts& parts) {
-    LinkedCode linked{FindCodeLinks(code, document, parts), {}};
-    linked.shown = LinkedDocument(document, linked.links);
+    LinkedCode linked{FindCodeLinks(code, document, parts), {}, {}};
+    linked.shown = LinkedDocument(document, linked.links, &linked.edits);
     return linked;
 }
 

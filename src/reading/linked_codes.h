@@ -1,12 +1,14 @@
 #pragma once
 
 #include "reading/code_links.h"
+#include "reading/linked_document.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cp {
 
@@ -14,6 +16,7 @@ namespace cp {
 struct LinkedCode {
     CodeLinks links;
     std::string shown;  // LinkedDocument
+    std::vector<LinkedEdit> edits;  // what made `shown` of the document
 };
 
 // The links of code `code`, whose document is `document`, leading

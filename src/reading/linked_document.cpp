@@ -38,7 +38,7 @@ void WrapText(std::string_view document, std::size_t begin, std::size_t end, con
 }  // namespace
 
 std::string LinkAddress(std::size_t index) { return std::string(kLinkScheme) + ":" + std::to_string(index); }
-std::string LinkedDocument(std::string_view document, const CodeLinks& links) {
+std::string LinkedDocument(std::string_view document, const CodeLinks& links, std::vector<LinkedEdit>* made) {
     std::vector<Edit> edits;
     for (std::size_t i = 0; i < links.links.size(); ++i) {
         const CodeLink& link = links.links[i];
@@ -62,9 +62,27 @@ std::string LinkedDocument(std::string_view document, const CodeLinks& links) {
         linked.append(document.substr(copied, edit.at - copied));
         linked += edit.insert;
         copied = edit.at + edit.erase;
+        if (made) made->push_back({edit.at, edit.erase, edit.insert.size()});
     }
     linked.append(document.substr(copied));
     return linked;
+}
+
+std::vector<std::size_t> LinkedOffsets(std::span<const LinkedEdit> edits, std::span<const std::size_t> offsets) {
+    std::vector<std::size_t> moved;
+    moved.reserve(offsets.size());
+    auto edit = edits.begin();
+    std::size_t added = 0;
+    std::size_t erased = 0;
+    for (const std::size_t offset : offsets) {
+        // A text byte is never inside what an edit erased (an href's value).
+        for (; edit != edits.end() && edit->at <= offset; ++edit) {
+            added += edit->inserted;
+            erased += edit->erased;
+        }
+        moved.push_back(offset + added - erased);
+    }
+    return moved;
 }
 
 }  // namespace cp

@@ -1,5 +1,7 @@
 #include "library/shown_places.h"
 
+#include "reading/linked_document.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -21,10 +23,14 @@ TEST(ShownPlaces, AnchorsGoInFrontOfTheirBytesAndTheTextsOffsetsFollowAddedTags)
     EXPECT_EQ(WithPlaceAnchors(html, {{24, {PlaceKind::Paragraph, 1}}, {3, {PlaceKind::Paragraph, 0}}}),
               "<p><a name=\"cp-paragrafo-0\"></a>Art. 1 &amp; 2</p><p><a name=\"cp-paragrafo-1\"></a>Outro</p>");
     // The same text with a link added: each text byte where it went.
-    const std::string linked = "<p><a href=\"remissao:0\">Art. 1</a> &amp; 2</p><p>Outro</p>";
+    CodeLinks links;
+    links.links.push_back({LinkKind::WithinCode, 3, 9, LinkTarget{}, {}, 0, 0});
+    std::vector<LinkedEdit> edits;
+    const std::string linked = LinkedDocument(html, links, &edits);
+    ASSERT_EQ(linked, "<p><a href=\"remissao:0\">Art. 1</a> &amp; 2</p><p>Outro</p>");
     const std::vector<std::size_t> from = {3, 8, 10, 24};
     const std::vector<std::size_t> to = {24, 29, 35, 49};
-    EXPECT_EQ(SameTextOffsets(html, linked, from), to);
+    EXPECT_EQ(LinkedOffsets(edits, from), to);
     for (std::size_t i = 0; i < from.size(); ++i) EXPECT_EQ(html[from[i]], linked[to[i]]) << i;
 }
 

@@ -96,12 +96,18 @@ void HtmlViewer::LoadHtml(std::string_view cp1252, std::string_view around) {
     emit leavingDocument(VerticalPosition());
     // Loaded at normal size, so that the sizes the mark-up sets relative to
     // the default font are taken as written before the zoom scales them all.
-    document()->setDefaultFont(defaultFont_);
+    // Set only when zoomed: setting it lays out the document being left.
+    if (document()->defaultFont() != defaultFont_) document()->setDefaultFont(defaultFont_);
+    // The layout hears of the load and of the changes made to it after as
+    // one edit, and lays the section out once, not once for each.
+    QTextCursor whole(document());
+    whole.beginEditBlock();
     setHtml(FromCp1252(Cp1252View(RepairNestingForViewer(std::string(around).append(cp1252)))));
     DrawLinksWithoutUnderline(*document());
     KeepSizesAsSet(*document());
     ComposeLetters(*document());
     ApplyMargins();
+    whole.endEditBlock();
     if (zoom_ != kNormalZoom) ZoomDocument(*document(), defaultFont_, zoom_);
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
