@@ -162,13 +162,6 @@ std::string_view TformCivil::ReadingHtml() const {
     return code ? library_.ReadingHtml(*code, Reading()) : store_.CurrentHtml;
 }
 
-std::string TformCivil::ShownSectionOf(const QTreeWidgetItem& node) const {
-    const std::string find = InSearchMode() ? session_->Search()->text : std::string();
-    const std::optional<Code> code = ShownCode();
-    const std::string_view document = code ? library_.ShownHtml(*code, Reading()) : store_.CurrentHtml;
-    return SectionHtml(document, HeadingOf(node), find, FindOptions());
-}
-
 std::string TformCivil::ViewerSectionOf(const std::string& heading) const {
     const std::string find = InSearchMode() ? session_->Search()->text : std::string();
     const std::optional<Code> code = ShownCode();
@@ -182,12 +175,6 @@ std::string TformCivil::ShownSectionFormattingOf(const std::string& heading) con
     const std::optional<Code> code = ShownCode();
     const std::string_view document = code ? library_.ShownHtml(*code, Reading()) : store_.CurrentHtml;
     return SectionFormatting(document, heading);
-}
-
-std::string_view TformCivil::ViewerDocument() const {
-    const std::optional<Code> code = ShownCode();
-    const LinkedCode* linked = code ? library_.LinksFound(*code) : nullptr;
-    return linked ? std::string_view(linked->shown) : store_.CurrentHtml;
 }
 
 void TformCivil::FormCreate() {

@@ -85,13 +85,8 @@ public:
     // PDF and the search read it: without its amendment notes when they are
     // hidden.
     std::string_view ReadingHtml() const override;
-    // The current document with its links, as the text view shows it (as
-    // read until the links are found).
-    std::string_view ViewerDocument() const;
-    // The section of a node's heading as the viewer shows it now.
-    std::string ShownSectionOf(const QTreeWidgetItem& node) const;
-    // The same as handed to the text view: with the places of its paragraphs
-    // and marks carried (library/shown_places.h).
+    // The section of a heading as handed to the text view now: with the
+    // places of its paragraphs and marks carried (library/shown_places.h).
     std::string ViewerSectionOf(const std::string& heading) const override;
     std::string ShownSectionFormattingOf(const std::string& heading) const override;
     MatchOptions FindOptions() const override;
