@@ -194,24 +194,6 @@ void SplitArticlesIn(const std::vector<ShownParagraph>& paragraphs, std::size_t 
     if (article) CloseSubparts(*article);
 }
 
-// Where each anchor of the document stands, with its heading.
-struct Anchor {
-    std::size_t at = 0;
-    std::string_view heading;
-};
-
-std::vector<Anchor> Anchors(std::string_view document) {
-    std::vector<Anchor> anchors;
-    for (std::size_t at = document.find(kAnchorStart); at != std::string_view::npos;
-         at = document.find(kAnchorStart, at + 1)) {
-        const std::size_t nameBegin = at + kAnchorStart.size();
-        const std::size_t nameEnd = document.find(kAnchorEnd, nameBegin);
-        if (nameEnd == std::string_view::npos) break;
-        anchors.push_back({at, document.substr(nameBegin, nameEnd - nameBegin)});
-    }
-    return anchors;
-}
-
 }  // namespace
 
 const ArticlePart* Article::FindPart(std::string_view id) const {
@@ -265,7 +247,7 @@ CodeParts BuildCodeParts(std::string_view document) {
     CodeParts code;
     code.paragraphs = ShownParagraphs(document);
     const std::vector<ShownParagraph>& paragraphs = code.paragraphs;
-    const std::vector<Anchor> anchors = Anchors(document);
+    const std::vector<AnchorAt> anchors = AnchorsIn(document);
     // The first paragraph that begins at or behind byte `at`.
     const auto paragraphFrom = [&](std::size_t at) {
         return static_cast<std::size_t>(
@@ -276,7 +258,7 @@ CodeParts BuildCodeParts(std::string_view document) {
     bool anyArticle = false;
     // An article's section runs from its anchor, above its rubrica, to the next anchor.
     for (std::size_t a = 0; a < anchors.size(); ++a) {
-        if (!ParseArticleHeading(anchors[a].heading)) continue;
+        if (!ParseArticleHeading(anchors[a].name)) continue;
         anyArticle = true;
         const std::size_t end = a + 1 < anchors.size() ? paragraphFrom(anchors[a + 1].at) : paragraphs.size();
         SplitArticlesIn(paragraphs, paragraphFrom(anchors[a].at), end, true, code.articles);

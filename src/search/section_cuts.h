@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/section_html.h"
 #include "text/source_span.h"
 
 #include <cstddef>
@@ -42,7 +43,7 @@ private:
     std::string_view document_;
     bool hideStruck_;
     std::string struckHidden_;
-    std::unordered_map<std::string_view, std::size_t> anchors_;  // where each anchor name first stands
+    FirstAnchors anchors_;
     std::unordered_map<std::string, SourceSpan, HeadingHash, std::equal_to<>> sections_;
     std::vector<SourceSpan> struckSpans_;
     bool struckSpansFound_ = false;

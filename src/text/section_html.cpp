@@ -37,6 +37,28 @@ std::string AnchorOf(std::string_view heading) {
     return anchor;
 }
 
+std::vector<AnchorAt> AnchorsIn(std::string_view document) {
+    std::vector<AnchorAt> anchors;
+    for (std::size_t at = document.find(kAnchorStart); at != std::string_view::npos;
+         at = document.find(kAnchorStart, at + 1)) {
+        const std::size_t name = at + kAnchorStart.size();
+        const std::size_t end = document.find(kAnchorEnd, name);
+        if (end == std::string_view::npos) break;
+        anchors.push_back({at, document.substr(name, end - name)});
+    }
+    return anchors;
+}
+
+FirstAnchors::FirstAnchors(std::string_view document) : document_(document) {
+    for (const AnchorAt& anchor : AnchorsIn(document)) first_.try_emplace(anchor.name, anchor.at);
+}
+
+std::size_t FirstAnchors::Find(std::string_view heading) const {
+    if (heading.find(kAnchorEnd) != std::string_view::npos) return document_.find(AnchorOf(heading));
+    const auto found = first_.find(heading);
+    return found == first_.end() ? std::string_view::npos : found->second;
+}
+
 SourceSpan SectionSpan(std::string_view document, std::string_view heading) {
     const std::size_t at = document.find(AnchorOf(heading));
     return SectionSpanAt(document, heading, at);

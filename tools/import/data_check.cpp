@@ -19,35 +19,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <unordered_map>
 
 namespace cp {
 namespace {
-
-// The offset of each anchor's first occurrence, by name, from one pass over
-// the document.
-class AnchorOffsets {
-public:
-    explicit AnchorOffsets(std::string_view document) : document_(document) {
-        for (std::size_t at = document.find(kAnchorStart); at != std::string_view::npos;
-             at = document.find(kAnchorStart, at + 1)) {
-            const std::size_t name = at + kAnchorStart.size();
-            const std::size_t end = document.find(kAnchorEnd, name);
-            if (end == std::string_view::npos) break;
-            first_.emplace(document.substr(name, end - name), at);
-        }
-    }
-    std::size_t Find(std::string_view heading) const {
-        // A name that holds the anchor's own end is found only by a search.
-        if (heading.find(kAnchorEnd) != std::string_view::npos) return document_.find(AnchorOf(heading));
-        const auto found = first_.find(heading);
-        return found == first_.end() ? std::string_view::npos : found->second;
-    }
-
-private:
-    std::string_view document_;
-    std::unordered_map<std::string_view, std::size_t> first_;
-};
 
 std::string Quoted(std::string_view cp1252) { return "\"" + Cp1252ToUtf8(cp1252) + "\""; }
 
@@ -78,7 +52,7 @@ std::vector<DataProblem> CheckActiveContent(std::string_view documentName, std::
 
 std::vector<std::string> EmptySections(std::string_view document, std::string_view index) {
     std::vector<std::string> empty;
-    const AnchorOffsets anchors(document);
+    const FirstAnchors anchors(document);
     for (const std::string_view line : SplitIndexLines(index)) {
         const std::string_view heading = TrimControls(line);
         if (heading.empty()) continue;
@@ -97,7 +71,7 @@ std::vector<DataProblem> CheckCodeFiles(std::string_view documentName, std::stri
     std::map<std::size_t, std::string> listedAnchors;  // offset -> text
     std::size_t previousAt = 0;
     std::size_t previousLine = 0;
-    const AnchorOffsets anchors(document);
+    const FirstAnchors anchors(document);
     const std::vector<std::string_view> lines = SplitIndexLines(index);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t n = i + 1;
